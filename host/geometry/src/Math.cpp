@@ -1,0 +1,203 @@
+#include "geometry/Math.h"
+
+#include <algorithm>
+
+double KOVPositiveAngle(double radians)
+{
+    const double remainder = std::fmod(radians, KOVTwoPi);
+    const double angle = remainder < 0 ? remainder + KOVTwoPi : remainder;
+    return angle < KOVTwoPi ? angle : 0;
+}
+
+double KOVSignedAngle(double radians)
+{
+    const double angle = std::remainder(radians, KOVTwoPi);
+    return angle <= -KOVPi ? KOVPi : angle;
+}
+
+KOVMathVector2D KOVMathVector2D::Normalized() const
+{
+    const double norm = Norm();
+    return norm > 0 ? *this / norm : KOVMathVector2D{};
+}
+
+KOVMathVector2D KOVMathVector2D::Rotated(double angle) const
+{
+    return *this * std::cos(angle) + Perpendicular() * std::sin(angle);
+}
+
+double KOVMathVector2D::GetAngleTo(KOVMathVector2D other) const
+{
+    const double sine = Cross(other);
+    const double cosine = Dot(other);
+    return sine == 0 && cosine == 0 ? 0 : KOVSignedAngle(std::atan2(sine, cosine));
+}
+
+bool KOVMathVector2D::IsParallel(KOVMathVector2D other, double angleTolerance) const
+{
+    return std::abs(Cross(other)) <= std::sin(angleTolerance) * Norm() * other.Norm();
+}
+
+bool KOVMathVector2D::IsOrthogonal(KOVMathVector2D other, double angleTolerance) const
+{
+    return IsParallel(other.Perpendicular(), angleTolerance);
+}
+
+KOVMathDirection2D::KOVMathDirection2D(KOVMathVector2D vector)
+    : KOVMathVector2D(vector.SquareNorm() > 0 ? vector.Normalized() : KOVMathVector2D{1, 0})
+{}
+
+std::optional<KOVMathPoint2D> KOVMathLine2D::Intersect(const KOVMathLine2D& other, double angleTolerance) const
+{
+    if (direction.IsParallel(other.direction, angleTolerance))
+        return std::nullopt;
+    return EvalPoint((other.origin - origin).Cross(other.direction) / direction.Cross(other.direction));
+}
+
+KOVMathBox2D& KOVMathBox2D::Add(KOVMathPoint2D point)
+{
+    min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+    max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    return *this;
+}
+
+KOVMathBox2D& KOVMathBox2D::Add(const KOVMathBox2D& box)
+{
+    return box.IsEmpty() ? *this : Add(box.min).Add(box.max);
+}
+
+KOVMathBox2D KOVMathBox2D::Inflated(double margin) const
+{
+    const KOVMathVector2D growth{margin, margin};
+    const KOVMathBox2D box{min - growth, max + growth};
+    return box.IsEmpty() ? KOVMathBox2D{} : box;
+}
+
+bool KOVMathBox2D::Intersects(const KOVMathBox2D& box) const
+{
+    return min.x <= box.max.x && box.min.x <= max.x && min.y <= box.max.y && box.min.y <= max.y;
+}
+
+double KOVMathBox2D::DistanceTo(KOVMathPoint2D point) const
+{
+    return KOVMathVector2D{std::max({min.x - point.x, 0.0, point.x - max.x}),
+                           std::max({min.y - point.y, 0.0, point.y - max.y})}
+        .Norm();
+}
+
+namespace {
+
+KOVMathTransformation2D About(KOVMathPoint2D fixedPoint, KOVMathTransformation2D linear)
+{
+    linear.translation = fixedPoint - linear * fixedPoint;
+    return linear;
+}
+
+KOVMathTransformation2D AxesOn(const std::array<KOVMathPoint2D, 3>& points)
+{
+    return {points[1] - points[0], points[2] - points[0], points[0].AsVector()};
+}
+
+} // namespace
+
+KOVMathTransformation2D KOVMathTransformation2D::Rotation(double angle, KOVMathPoint2D centre)
+{
+    return About(centre, Placement({}, angle));
+}
+
+KOVMathTransformation2D KOVMathTransformation2D::Scaling(double factor, KOVMathPoint2D centre)
+{
+    return About(centre, Placement({}, 0, factor));
+}
+
+KOVMathTransformation2D KOVMathTransformation2D::Reflection(const KOVMathLine2D& mirror)
+{
+    const KOVMathVector2D mirroredX = KOVMathVector2D::Polar(2 * mirror.direction.Angle());
+    return About(mirror.origin, {mirroredX, -mirroredX.Perpendicular(), {}});
+}
+
+KOVMathTransformation2D KOVMathTransformation2D::Placement(KOVMathPoint2D origin, double angle, double scale)
+{
+    const KOVMathVector2D axis = KOVMathVector2D::Polar(angle, scale);
+    return {axis, axis.Perpendicular(), origin.AsVector()};
+}
+
+std::optional<KOVMathTransformation2D> KOVMathTransformation2D::Mapping(const std::array<KOVMathPoint2D, 3>& from,
+                                                                        const std::array<KOVMathPoint2D, 3>& to)
+{
+    const KOVMathTransformation2D source = AxesOn(from);
+    if (source.xAxis.IsParallel(source.yAxis))
+        return std::nullopt;
+    return AxesOn(to) * source.Inverse();
+}
+
+bool KOVMathTransformation2D::IsTranslation() const
+{
+    return (xAxis - KOVMathVector2D{1, 0}).IsZero() && (yAxis - KOVMathVector2D{0, 1}).IsZero();
+}
+
+bool KOVMathTransformation2D::IsRotation() const
+{
+    return IsSimilarity() && std::abs(Determinant() - 1) <= KOVMathLengthTolerance && !IsTranslation();
+}
+
+bool KOVMathTransformation2D::IsSimilarity() const
+{
+    const KOVMathVector2D expected = IsMirror() ? -xAxis.Perpendicular() : xAxis.Perpendicular();
+    return (yAxis - expected).IsZero(KOVMathAngleTolerance * xAxis.Norm());
+}
+
+KOVMathTransformation2D KOVMathTransformation2D::Inverse() const
+{
+    const double determinant = Determinant();
+    if (!std::isnormal(determinant))
+        return {};
+    KOVMathTransformation2D inverse{
+        KOVMathVector2D{yAxis.y, -xAxis.y} / determinant, KOVMathVector2D{-yAxis.x, xAxis.x} / determinant, {}};
+    inverse.translation = -(inverse * translation);
+    return inverse;
+}
+
+KOVMathBox2D KOVMathTransformation2D::operator*(const KOVMathBox2D& box) const
+{
+    KOVMathBox2D image;
+    if (!box.IsEmpty())
+        for (const KOVMathPoint2D corner : box.Corners())
+            image.Add(*this * corner);
+    return image;
+}
+
+KOVMathVector KOVMathVector::Normalized() const
+{
+    const double norm = Norm();
+    return norm > 0 ? KOVMathVector{x / norm, y / norm, z / norm} : KOVMathVector{};
+}
+
+double KOVMathVector::GetAngleTo(KOVMathVector other) const
+{
+    return KOVMathVector2D{Dot(other), Cross(other).Norm()}.Angle();
+}
+
+double KOVMathVector::GetAngleTo(KOVMathVector other, KOVMathVector normal) const
+{
+    const double angle = GetAngleTo(other);
+    return Cross(other).Dot(normal) < 0 ? KOVSignedAngle(-angle) : angle;
+}
+
+bool KOVMathVector::IsParallel(KOVMathVector other, double angleTolerance) const
+{
+    return Cross(other).Norm() <= std::sin(angleTolerance) * Norm() * other.Norm();
+}
+
+KOVMathTransformation KOVMathTransformation::Inverse() const
+{
+    const double determinant = xAxis.Dot(yAxis.Cross(zAxis));
+    if (!std::isnormal(determinant))
+        return {};
+    const KOVMathVector a = yAxis.Cross(zAxis) * (1 / determinant);
+    const KOVMathVector b = zAxis.Cross(xAxis) * (1 / determinant);
+    const KOVMathVector c = xAxis.Cross(yAxis) * (1 / determinant);
+    KOVMathTransformation inverse{{a.x, b.x, c.x}, {a.y, b.y, c.y}, {a.z, b.z, c.z}, {}};
+    inverse.translation = -(inverse * translation);
+    return inverse;
+}
