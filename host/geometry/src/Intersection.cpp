@@ -29,21 +29,44 @@ Points Meet(const KOVMathArc2D& first, const KOVMathArc2D& second, double tolera
                 first, tolerance);
 }
 
-/// Newton's method from a pair of parameters. It also converges, though slowly, on a tangency.
-KOVMathPoint2D Converge(const KOVMathCurve2D& first, double s, const KOVMathCurve2D& second, double t)
+/// How far two parameters should move, given the curves there; nothing when there is no telling.
+using NewtonStep = std::optional<KOVMathVector2D> (*)(const host::CurveJet&, const host::CurveJet&);
+
+std::optional<KOVMathVector2D> TowardsCrossing(const host::CurveJet& a, const host::CurveJet& b)
 {
-    constexpr int MostSteps = 40;
-    for (int step = 0; step < MostSteps; ++step) {
-        const host::CurveJet a = host::Evaluate(first, s);
-        const host::CurveJet b = host::Evaluate(second, t);
-        const KOVMathVector2D gap = b.point - a.point;
-        if (gap.IsZero(KOVMathLengthTolerance / 1000) || a.first.IsParallel(b.first))
+    if (a.first.IsParallel(b.first))
+        return std::nullopt;
+    const KOVMathVector2D gap = b.point - a.point;
+    return KOVMathVector2D{gap.Cross(b.first), gap.Cross(a.first)} / a.first.Cross(b.first);
+}
+
+/// Towards the place where the curves face each other with parallel tangents: a tangency, or a near miss.
+std::optional<KOVMathVector2D> TowardsTangency(const host::CurveJet& a, const host::CurveJet& b)
+{
+    const KOVMathVector2D gap = b.point - a.point;
+    const KOVMathVector2D residual{gap.Dot(a.first), a.first.Cross(b.first)};
+    const KOVMathVector2D byFirst{gap.Dot(a.second) - a.first.SquareNorm(), a.second.Cross(b.first)};
+    const KOVMathVector2D bySecond{b.first.Dot(a.first), a.first.Cross(b.second)};
+    if (byFirst.IsParallel(bySecond))
+        return std::nullopt;
+    return KOVMathVector2D{bySecond.Cross(residual), residual.Cross(byFirst)} / byFirst.Cross(bySecond);
+}
+
+/// Newton's method from a pair of parameters; nothing when it leaves the curves apart.
+std::optional<KOVMathPoint2D> Converge(const KOVMathCurve2D& first, double s, const KOVMathCurve2D& second, double t,
+                                       NewtonStep newtonStep, double tolerance)
+{
+    constexpr int MostSteps = 30;
+    constexpr double LeastStep = 1e-13;
+    for (int count = 0; count < MostSteps; ++count) {
+        const std::optional<KOVMathVector2D> step = newtonStep(host::Evaluate(first, s), host::Evaluate(second, t));
+        if (!step || step->IsZero(LeastStep))
             break;
-        const double determinant = a.first.Cross(b.first);
-        s = std::clamp(s + gap.Cross(b.first) / determinant, first.StartParameter(), first.EndParameter());
-        t = std::clamp(t + gap.Cross(a.first) / determinant, second.StartParameter(), second.EndParameter());
+        s = std::clamp(s + step->x, first.StartParameter(), first.EndParameter());
+        t = std::clamp(t + step->y, second.StartParameter(), second.EndParameter());
     }
-    return first.PointAt(s);
+    const KOVMathPoint2D point = first.PointAt(s);
+    return point.IsNear(second.PointAt(t), tolerance) ? std::optional(point) : std::nullopt;
 }
 
 Points MeetBySearch(const KOVMathCurve2D& first, const KOVMathCurve2D& second, double tolerance)
@@ -61,7 +84,9 @@ Points MeetBySearch(const KOVMathCurve2D& first, const KOVMathCurve2D& second, d
             if (KOVMathSegment2D{b[j - 1].point, b[j].point}.Touches(reach))
                 for (const double s : {a[i - 1].parameter, a[i].parameter})
                     for (const double t : {b[j - 1].parameter, b[j].parameter})
-                        points.push_back(Converge(first, s, second, t));
+                        for (const NewtonStep step : {TowardsTangency, TowardsCrossing})
+                            if (const auto point = Converge(first, s, second, t, step, tolerance))
+                                points.push_back(*point);
     }
     return points;
 }
@@ -69,8 +94,6 @@ Points MeetBySearch(const KOVMathCurve2D& first, const KOVMathCurve2D& second, d
 /// Points that include every crossing and tangency; those beyond the curves' ends are weeded out afterwards.
 Points Candidates(const KOVMathCurve2D& first, const KOVMathCurve2D& second, double tolerance)
 {
-    if (!first.BoundingBox().Inflated(tolerance).Intersects(second.BoundingBox()))
-        return {};
     if (const auto* polyline = first.As<KOVMathPolyline2D>()) {
         Points points;
         for (const KOVMathSegment2D& side : polyline->Segments())

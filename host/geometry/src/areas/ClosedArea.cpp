@@ -1,0 +1,157 @@
+#include "Arrangement.h"
+#include "geometry/Intersection.h"
+
+#include <algorithm>
+
+namespace {
+
+using host::Face;
+using host::Path;
+
+/// A curve that cannot meet itself, except at its ends.
+struct Edge
+{
+    KOVMathCurve2D curve;
+    /// Grown by the tolerance.
+    KOVMathBox2D box;
+};
+using Edges = std::vector<const Edge*>;
+
+std::vector<Edge> SplitIntoEdges(std::span<const KOVMathCurve2D> curves, double tolerance)
+{
+    std::vector<Edge> edges;
+    edges.reserve(curves.size());
+    const auto add = [&](KOVMathCurve2D curve) {
+        const KOVMathBox2D box = curve.BoundingBox();
+        if (std::isnormal(box.Diagonal()))
+            edges.push_back({std::move(curve), box.Inflated(tolerance)});
+    };
+    for (const KOVMathCurve2D& curve : curves)
+        if (const auto* polyline = curve.As<KOVMathPolyline2D>())
+            std::ranges::for_each(polyline->Segments(), add);
+        else if (const auto* spline = curve.As<KOVMathSpline2D>())
+            for (int span = 0; span < spline->SpanCount(); ++span)
+                add(curve.Trimmed(span, span + 1));
+        else
+            add(curve);
+    return edges;
+}
+
+/// Chords alone would miss a tangency, or an end that rests on an arc. So contacts are found on the true curves and
+/// become corners of the paths, and a short bridge joins the two corners of each.
+class Network
+{
+public:
+    Network(Edges edges, double tolerance) : _edges(std::move(edges)), _corners(_edges.size())
+    {
+        std::vector<KOVMathBox2D> boxes;
+        for (std::size_t i = 0; i < _edges.size(); ++i) {
+            const KOVMathCurve2D& curve = _edges[i]->curve;
+            boxes.push_back(_edges[i]->box);
+            _corners[i] = {curve.StartParameter(), curve.EndParameter()};
+            if (curve.StartPoint().IsNear(curve.EndPoint(), tolerance))
+                Join(i, curve.StartParameter(), i, curve.EndParameter());
+        }
+        for (const auto& [i, j] : host::OverlappingPairs(boxes))
+            for (const KOVMathIntersection2D& contact : KOVIntersect(_edges[i]->curve, _edges[j]->curve, tolerance))
+                Join(i, contact.firstParameter, j, contact.secondParameter);
+        for (std::vector<double>& corners : _corners)
+            std::ranges::sort(corners);
+    }
+
+    /// Curves are followed within `sag` where they touch the window, and more loosely elsewhere.
+    std::vector<Path> Trace(const KOVMathBox2D& window = {}, double sag = 0) const
+    {
+        std::vector<Path> paths = _bridges;
+        for (std::size_t i = 0; i < _edges.size(); ++i) {
+            const KOVMathCurve2D& curve = _edges[i]->curve;
+            const double looseSag = RelativeSag * _edges[i]->box.Diagonal();
+            Path& path = paths.emplace_back(1, curve.StartPoint());
+            for (std::size_t k = 1; k < _corners[i].size(); ++k) {
+                const KOVMathCurve2D stretch = curve.Trimmed(_corners[i][k - 1], _corners[i][k]);
+                const Path points =
+                    stretch.Tessellate(window.Intersects(stretch.BoundingBox()) ? std::min(sag, looseSag) : looseSag);
+                path.insert(path.end(), points.begin() + 1, points.end() - 1);
+                path.push_back(curve.PointAt(_corners[i][k]));
+            }
+        }
+        return paths;
+    }
+
+private:
+    static constexpr double RelativeSag = 1e-4;
+
+    void Join(std::size_t first, double firstParameter, std::size_t second, double secondParameter)
+    {
+        _corners[first].push_back(firstParameter);
+        _corners[second].push_back(secondParameter);
+        const KOVMathPoint2D from = _edges[first]->curve.PointAt(firstParameter);
+        const KOVMathPoint2D to = _edges[second]->curve.PointAt(secondParameter);
+        if (from != to)
+            _bridges.push_back({from, to});
+    }
+
+    Edges _edges;
+    std::vector<std::vector<double>> _corners;
+    std::vector<Path> _bridges;
+};
+
+/// Chords lose at most two thirds of the sag all along the perimeter, so a slender face is traced again, more finely.
+KOVMathRegion2D Refine(const Network& network, Face face, std::optional<KOVMathPoint2D> point)
+{
+    constexpr double RelativeError = 5e-4;
+    constexpr int MostPasses = 4;
+    double sag = std::numeric_limits<double>::infinity();
+    for (int pass = 0; pass < MostPasses; ++pass) {
+        const double neededSag = RelativeError * face.area / face.perimeter;
+        if (neededSag > sag / 2)
+            break;
+        sag = neededSag;
+        std::optional<Face> finer = host::FindFace(network.Trace(face.region.BoundingBox(), sag), point);
+        if (!finer)
+            break;
+        face = std::move(*finer);
+    }
+    return std::move(face.region);
+}
+
+Edges Touching(const std::vector<Edge>& edges, const KOVMathBox2D& window)
+{
+    Edges touching;
+    for (const Edge& edge : edges)
+        if (edge.box.Intersects(window))
+            touching.push_back(&edge);
+    return touching;
+}
+
+} // namespace
+
+std::optional<KOVMathRegion2D> KOVFindClosedArea(std::span<const KOVMathCurve2D> curves,
+                                                 std::optional<KOVMathPoint2D> point, double tolerance)
+{
+    constexpr double WindowGrowth = 3;
+    tolerance = std::max(tolerance, KOVMathContactTolerance);
+    const std::vector<Edge> edges = SplitIntoEdges(curves, tolerance);
+    KOVMathBox2D whole;
+    for (const Edge& edge : edges)
+        whole.Add(edge.box);
+    if (whole.IsEmpty() || (point && !whole.Contains(*point)))
+        return std::nullopt;
+
+    // Most areas are small beside their view, so the search starts near the point. A face is final once every edge
+    // that could cut it has been taken into account.
+    KOVMathBox2D window = point ? KOVMathBox2D::Around(*point, whole.Diagonal() / std::sqrt(edges.size()) / 2) : whole;
+    for (;;) {
+        const Edges nearby = Touching(edges, window);
+        const Network network(nearby, tolerance);
+        if (std::optional<Face> face = host::FindFace(network.Trace(), point)) {
+            if (Touching(edges, window.Add(face->region.BoundingBox())).size() == nearby.size())
+                return Refine(network, std::move(*face), point);
+        } else if (nearby.size() == edges.size()) {
+            return std::nullopt;
+        } else {
+            while (Touching(edges, window).size() == nearby.size())
+                window = window.Inflated(window.Width() * (WindowGrowth - 1) / 2);
+        }
+    }
+}

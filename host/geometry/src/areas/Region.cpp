@@ -1,0 +1,146 @@
+#include "geometry/Region.h"
+
+#include <algorithm>
+
+namespace {
+
+using Contour = KOVMathRegion2D::Contour;
+
+template <class Visitor>
+void ForEachSide(const Contour& contour, Visitor visit)
+{
+    for (std::size_t i = 0; i < contour.size(); ++i)
+        visit(contour[i], contour[(i + 1) % contour.size()]);
+}
+
+KOVMathBox2D BoxOf(const Contour& contour)
+{
+    KOVMathBox2D box;
+    for (const KOVMathPoint2D point : contour)
+        box.Add(point);
+    return box;
+}
+
+double AreaOf(const Contour& contour)
+{
+    double twice = 0;
+    ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) { twice += (a - contour[0]).Cross(b - contour[0]); });
+    return std::abs(twice) / 2;
+}
+
+/// Adds the parameters at which the line enters or leaves the contour. A corner on the line counts as lying to its
+/// left, so crossings always come in pairs.
+void AddCrossings(std::vector<double>& crossings, const KOVMathLine2D& line, const Contour& contour)
+{
+    ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+        const double from = line.SignedDistanceTo(a);
+        const double to = line.SignedDistanceTo(b);
+        if ((from < 0) != (to < 0))
+            crossings.push_back(line.ParameterOf(KOVInterpolate(a, b, from / (from - to))));
+    });
+}
+
+bool Encloses(const Contour& contour, KOVMathPoint2D point)
+{
+    std::vector<double> crossings;
+    AddCrossings(crossings, {point, {}}, contour);
+    return std::ranges::count_if(crossings, [](double parameter) { return parameter > 0; }) % 2 == 1;
+}
+
+void AddInsideStretches(std::vector<KOVMathSegment2D>& stretches, const KOVMathLine2D& line,
+                        std::vector<double>& crossings)
+{
+    std::ranges::sort(crossings);
+    for (std::size_t i = 1; i < crossings.size(); i += 2)
+        if (crossings[i] - crossings[i - 1] > KOVMathLengthTolerance)
+            stretches.push_back({line.EvalPoint(crossings[i - 1]), line.EvalPoint(crossings[i])});
+}
+
+} // namespace
+
+double KOVMathRegion2D::Area() const
+{
+    std::vector<KOVMathBox2D> boxes(contours.size());
+    std::ranges::transform(contours, boxes.begin(), BoxOf);
+
+    double area = 0;
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        if (contours[i].size() < 3)
+            continue;
+        // Contours may touch at a corner, so a corner would be a poor witness.
+        const KOVMathPoint2D witness = KOVMidpoint(contours[i][0], contours[i][1]);
+        bool isHole = false;
+        for (std::size_t j = 0; j < contours.size(); ++j)
+            if (j != i && boxes[j].Contains(boxes[i]) && Encloses(contours[j], witness))
+                isHole = !isHole;
+        area += isHole ? -AreaOf(contours[i]) : AreaOf(contours[i]);
+    }
+    return area;
+}
+
+KOVMathBox2D KOVMathRegion2D::BoundingBox() const
+{
+    KOVMathBox2D box;
+    for (const Contour& contour : contours)
+        box.Add(BoxOf(contour));
+    return box;
+}
+
+bool KOVMathRegion2D::Contains(KOVMathPoint2D point) const
+{
+    return std::ranges::count_if(contours, [point](const Contour& contour) { return Encloses(contour, point); }) % 2 ==
+           1;
+}
+
+KOVMathRegion2D KOVMathRegion2D::Transformed(const KOVMathTransformation2D& transformation) const
+{
+    KOVMathRegion2D image = *this;
+    for (Contour& contour : image.contours)
+        for (KOVMathPoint2D& point : contour)
+            point = transformation * point;
+    return image;
+}
+
+std::vector<KOVMathSegment2D> KOVMathRegion2D::Clip(const KOVMathSegment2D& segment) const
+{
+    const KOVMathLine2D line = segment.Line();
+    std::vector<double> crossings;
+    for (const Contour& contour : contours)
+        AddCrossings(crossings, line, contour);
+    for (double& crossing : crossings)
+        crossing = std::clamp(crossing, 0.0, segment.Length());
+
+    std::vector<KOVMathSegment2D> stretches;
+    AddInsideStretches(stretches, line, crossings);
+    return stretches;
+}
+
+std::vector<KOVMathSegment2D> KOVMathRegion2D::Hatch(const KOVMathLine2D& line, double pitch) const
+{
+    constexpr double MostLines = 4000;
+    const KOVMathTransformation2D axes{line.direction, line.direction.Perpendicular(), line.origin.AsVector()};
+    const KOVMathRegion2D level = Transformed(axes.Inverse());
+    const KOVMathBox2D box = level.BoundingBox();
+    if (!(pitch > 0) || !std::isnormal(box.Height() / pitch))
+        return {};
+    pitch *= std::ceil(box.Height() / pitch / MostLines);
+
+    // Each side is visited once and handed to the rows that it spans, so that many islands cost no more than their
+    // sides.
+    const double firstRow = std::ceil(box.min.y / pitch);
+    const auto rowAbove = [&](double y) { return static_cast<std::size_t>(std::ceil(y / pitch) - firstRow); };
+    const auto heightOf = [&](std::size_t row) { return (firstRow + static_cast<double>(row)) * pitch; };
+    std::vector<std::vector<double>> rows(rowAbove(box.max.y));
+    for (const Contour& contour : level.contours)
+        ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+            if (a.y > b.y)
+                std::swap(a, b);
+            for (std::size_t row = rowAbove(a.y); row < rowAbove(b.y); ++row)
+                rows[row].push_back(std::lerp(a.x, b.x, std::clamp((heightOf(row) - a.y) / (b.y - a.y), 0.0, 1.0)));
+        });
+
+    std::vector<KOVMathSegment2D> stretches;
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        AddInsideStretches(stretches, {axes * KOVMathPoint2D{0, heightOf(row)}, line.direction}, rows[row]);
+    return stretches;
+}

@@ -1,0 +1,128 @@
+#include "geometry/Region.h"
+#include "Near.h"
+
+namespace {
+
+using Curves = std::vector<KOVMathCurve2D>;
+using Segment = KOVMathSegment2D;
+using Arc = KOVMathArc2D;
+
+constexpr double Tolerance = 0.02;
+
+/// The rectangle (0, 0) to (40, 20), with more curves.
+Curves Plate(Curves curves = {})
+{
+    curves.push_back(KOVMathPolyline2D{{{0, 0}, {40, 0}, {40, 20}, {0, 20}}, true});
+    return curves;
+}
+
+/// The same rectangle from four sides that each run on by `overhang`, or stop short when it is negative.
+Curves LooseSides(double overhang)
+{
+    const double e = overhang;
+    return {Segment{{-e, 0}, {40 + e, 0}}, Segment{{40, -e}, {40, 20 + e}}, Segment{{-e, 20}, {40 + e, 20}},
+            Segment{{0, 20 + e}, {0, -e}}};
+}
+
+double CapArea(double radius, double height)
+{
+    const double angle = 2 * std::acos(1 - height / radius);
+    return radius * radius * (angle - std::sin(angle)) / 2;
+}
+
+double TotalLength(const std::vector<Segment>& segments)
+{
+    double length = 0;
+    for (const Segment& segment : segments)
+        length += segment.Length();
+    return length;
+}
+
+} // namespace
+
+TEST(ClosedArea, SurvivesWhatRealDrawingsHold)
+{
+    const double corner = 100 - 25 * KOVPi;
+    const struct
+    {
+        const char* name;
+        Curves curves;
+        KOVMathPoint2D point;
+        double area;
+        std::size_t islands = 0;
+    } cases[] = {
+        {"overhangs", LooseSides(5), {10, 5}, 800},
+        {"gaps", LooseSides(-0.01), {10, 5}, 800},
+        {"T-junctions", Plate({Segment{{10, 0}, {10, 19.99}}}), {5, 5}, 200},
+        {"dangling line", Plate({Segment{{10, 0}, {10, 15}}}), {5, 5}, 800},
+        {"doubled edges",
+         Plate({Segment{{-5, 0}, {30, 0}}, Segment{{40, 20}, {0, 20}}, Arc{{20, 10}, 5}, Arc{{20, 10}, 5, 0.3, 2}}),
+         {5, 5},
+         800 - 25 * KOVPi,
+         1},
+        {"nested islands", Plate({Arc{{20, 10}, 5}, Arc{{20, 10}, 2}, Arc{{33, 10}, 1}}), {5, 5}, 800 - 26 * KOVPi, 2},
+        {"inside an island", Plate({Arc{{20, 10}, 5}, Arc{{20, 10}, 2}}), {24, 10}, 21 * KOVPi, 1},
+        {"tied island", Plate({Arc{{20, 10}, 5}, Segment{{20, 0}, {20, 5}}}), {5, 5}, 800 - 25 * KOVPi, 1},
+        {"tangent circle", Plate({Arc{{10, 10}, 10, 0.1}}), {1, 1}, corner},
+        {"tangent ellipse", Plate({KOVMathEllipse2D{{20, 10}, {20, 0}, 10, 0.1}}), {1, 1}, 2 * corner},
+        {"ellipse just short",
+         Plate({KOVMathEllipse2D{{20, 10}, {19.999, 0}, 9.999, 0.1}}),
+         {1, 1},
+         200 - KOVPi * 19.999 * 9.999 / 4},
+        {"tangent circles", {Arc{{0, 0}, 10, 1}, Arc{{5, 0}, 5, 2}, Arc{{-5, 0}, 5, 2}}, {0, 7}, 25 * KOVPi},
+        {"ends resting on a circle",
+         {Arc{{0, 0}, 10}, Segment{{6, 8}, {30, 8}}, Segment{{30, 8}, {30, -8}}, Segment{{6, -8}, {30, -8}}},
+         {20, 0},
+         24 * 16 - CapArea(10, 4)},
+        {"arc almost closed", {Arc{{0, 0}, 10, 1, KOVTwoPi - 0.001}}, {0, 0}, 100 * KOVPi},
+        {"shallow cap", {Arc{{0, 0}, 500}, Segment{{-90, 499.7}, {90, 499.7}}}, {0, 499.8}, CapArea(500, 0.3)},
+        {"thin ring", {Arc{{0, 0}, 100}, Arc{{0, 0.05}, 99.8, 0.4}}, {99.9, 0}, KOVPi * (100 * 100 - 99.8 * 99.8), 1},
+        {"spline", Plate({KOVMathSpline2D({{0, 10}, {10, 15}, {20, 10}, {30, 5}, {40, 10}})}), {5, 5}, 400},
+    };
+    const KOVMathTransformation2D askew = KOVMathTransformation2D::Placement({1234.5, -77.7}, 0.37);
+    for (const auto& [name, curves, point, area, islands] : cases)
+        for (const KOVMathTransformation2D& placement : {KOVMathTransformation2D{}, askew}) {
+            SCOPED_TRACE(name);
+            Curves placed;
+            for (const KOVMathCurve2D& curve : curves)
+                placed.push_back(placement * curve);
+            const KOVMathRegion2D region =
+                KOVFindClosedArea(placed, placement * point, Tolerance).value_or(KOVMathRegion2D{});
+            EXPECT_NEAR(region.Area(), area, area / 1000);
+            EXPECT_EQ(region.contours.size(), 1 + islands);
+        }
+}
+
+TEST(ClosedArea, IsNotFoundWhereThereIsNone)
+{
+    EXPECT_FALSE(KOVFindClosedArea({}, KOVMathPoint2D{}, Tolerance));
+    EXPECT_FALSE(KOVFindClosedArea(LooseSides(5), KOVMathPoint2D{-2, 10}, Tolerance));
+    EXPECT_FALSE(KOVFindClosedArea(LooseSides(-0.01), KOVMathPoint2D{10, 5}, 0.001));
+    EXPECT_FALSE(KOVFindClosedArea(Curves{Segment{}, Arc{}}, std::nullopt, Tolerance));
+}
+
+TEST(ClosedArea, TakesDistantCurvesIntoAccount)
+{
+    Curves curves = Plate({Segment{{39, 0}, {39, 20}}});
+    for (int i = 0; i < 30; ++i)
+        curves.push_back(Arc{{5.0 + i, 18}, 0.25});
+    const KOVMathRegion2D region = KOVFindClosedArea(curves, KOVMathPoint2D{1, 1}, Tolerance).value();
+    EXPECT_EQ(region.contours.size(), 31u);
+    EXPECT_NEAR(region.Area(), 780 - 30 * KOVPi / 16, 0.1);
+    EXPECT_EQ(KOVFindClosedArea(curves, std::nullopt, Tolerance).value().contours.size(), 31u);
+}
+
+TEST(Region, HatchingStaysInsideAndCoversTheArea)
+{
+    const KOVMathRegion2D frame{{{{10, 5}, {10, 15}, {30, 15}, {30, 5}}, {{0, 0}, {40, 0}, {40, 20}, {0, 20}}}};
+    EXPECT_EQ(frame.Area(), 600);
+    for (const KOVMathVector2D direction : {KOVMathVector2D{1, 0}, {1, 1}, {-1, 3}}) {
+        const std::vector<Segment> hatching = frame.Hatch({{0, 0}, direction}, 0.5);
+        EXPECT_NEAR(TotalLength(hatching) * 0.5, 600, 3);
+        for (const Segment& line : hatching)
+            EXPECT_TRUE(frame.Contains(KOVMidpoint(line.start, line.end) + KOVMathVector2D{0, 1e-9}));
+    }
+    EXPECT_THAT(frame.Hatch({}, 1e-9), testing::SizeIs(testing::Lt(10000u)));
+    EXPECT_THAT(frame.Hatch({}, 0), testing::IsEmpty());
+    EXPECT_NEAR(TotalLength(frame.Clip({{5, 10}, {50, 10}})), 15, 1e-9);
+}
