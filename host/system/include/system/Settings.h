@@ -1,0 +1,52 @@
+#pragma once
+
+#include "system/Strings.h"
+
+#include <map>
+#include <variant>
+
+/// Named user options. They start from the resource "defaults.settings" and last until ResetAll.
+class KOVSettingRepository
+{
+public:
+    using Value = std::variant<int, double, KOVUnicodeString>;
+
+    /// Makes the repository if there is none of that name; null for an empty name.
+    static KOVSettingRepository* GetRepository(const KOVString& name);
+    static void ResetAll();
+    /// "1" is an integer, "1.0" a double, anything else a text.
+    static Value ParseValue(std::string_view text);
+
+    /// Leaves the variable as it is, and answers false, unless the key has a value of its kind. An integer can be read
+    /// as a double.
+    bool ReadSetting(const KOVString& key, int& value) const;
+    bool ReadSetting(const KOVString& key, double& value) const;
+    bool ReadSetting(const KOVString& key, KOVUnicodeString& value) const;
+    void WriteSetting(const KOVString& key, Value value);
+
+    void SaveRepository() { _saved = _values; }
+    /// The key's value when the repository was last saved.
+    std::optional<Value> GetSavedValue(const KOVString& key) const;
+
+private:
+    template <class T>
+    bool Read(const KOVString& key, T& value) const;
+
+    std::map<KOVString, Value> _values;
+    std::map<KOVString, Value> _saved;
+};
+
+/// A setting's value, or the default.
+template <class T>
+T KOVReadSetting(const KOVString& repository, const KOVString& key, T value)
+{
+    if (const KOVSettingRepository* settings = KOVSettingRepository::GetRepository(repository))
+        settings->ReadSetting(key, value);
+    return value;
+}
+
+/// Writes a setting and saves its repository at once.
+void KOVSaveSetting(const KOVString& repository, const KOVString& key, KOVSettingRepository::Value value);
+
+inline constexpr const char* KOVDraftingOptions = "DraftingOptions";
+inline constexpr const char* KOVDraftingSession = "DraftingSession";

@@ -1,0 +1,105 @@
+#include "system/Settings.h"
+
+#include "system/Environment.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Repositories = std::map<KOVString, KOVSettingRepository>;
+
+void WriteDefaults(Repositories& repositories)
+{
+    for (const KOVString& path : KOVFindResources("defaults.settings")) {
+        std::ifstream file(path);
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream words(line);
+            std::string repository, key, value;
+            if (words >> repository >> key >> value && !repository.starts_with('#'))
+                repositories[repository].WriteSetting(key, KOVSettingRepository::ParseValue(value));
+        }
+    }
+}
+
+Repositories& TheRepositories()
+{
+    static Repositories repositories = [] {
+        Repositories defaults;
+        WriteDefaults(defaults);
+        return defaults;
+    }();
+    return repositories;
+}
+
+} // namespace
+
+KOVSettingRepository* KOVSettingRepository::GetRepository(const KOVString& name)
+{
+    return name.empty() ? nullptr : &TheRepositories()[name];
+}
+
+void KOVSettingRepository::ResetAll()
+{
+    // Emptied in place: callers may keep a repository's address.
+    for (auto& repository : TheRepositories())
+        repository.second = {};
+    WriteDefaults(TheRepositories());
+}
+
+KOVSettingRepository::Value KOVSettingRepository::ParseValue(std::string_view text)
+{
+    if (const std::optional<int> integer = KOVText::ConvertToInt(text))
+        return *integer;
+    if (const std::optional<double> number = KOVText::ConvertToNum(text))
+        return *number;
+    return KOVUnicodeString(text);
+}
+
+template <class T>
+bool KOVSettingRepository::Read(const KOVString& key, T& value) const
+{
+    const auto found = _values.find(key);
+    const T* stored = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+    if (stored)
+        value = *stored;
+    return stored != nullptr;
+}
+
+bool KOVSettingRepository::ReadSetting(const KOVString& key, int& value) const
+{
+    return Read(key, value);
+}
+
+bool KOVSettingRepository::ReadSetting(const KOVString& key, double& value) const
+{
+    int integer = 0;
+    if (!Read(key, integer))
+        return Read(key, value);
+    value = integer;
+    return true;
+}
+
+bool KOVSettingRepository::ReadSetting(const KOVString& key, KOVUnicodeString& value) const
+{
+    return Read(key, value);
+}
+
+void KOVSettingRepository::WriteSetting(const KOVString& key, Value value)
+{
+    _values[key] = std::move(value);
+}
+
+std::optional<KOVSettingRepository::Value> KOVSettingRepository::GetSavedValue(const KOVString& key) const
+{
+    const auto found = _saved.find(key);
+    return found == _saved.end() ? std::nullopt : std::optional(found->second);
+}
+
+void KOVSaveSetting(const KOVString& repository, const KOVString& key, KOVSettingRepository::Value value)
+{
+    if (KOVSettingRepository* settings = KOVSettingRepository::GetRepository(repository)) {
+        settings->WriteSetting(key, std::move(value));
+        settings->SaveRepository();
+    }
+}
