@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+/// Why a file was refused.
+enum class KOVFileFault
+{
+    Unreadable,
+    Empty,
+    WrongFormat,
+    Truncated,
+    Corrupt,
+    /// A number is infinite, not a number, or beyond any drawing.
+    BadNumber,
+    /// The file nests or expands beyond what a reader is willing to hold.
+    TooComplex,
+    NothingToDraw,
+    GhostscriptMissing,
+    TimedOut
+};
+
+/// What the readers of this layer throw. It never crosses into a command: the host shows it, or answers a code.
+struct KOVFileError
+{
+    KOVFileFault fault;
+    /// The instruction, element or attribute at fault, in the file's own words. May be empty.
+    std::string where;
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "files/FileError.h"
+#include "files/PrintAttributes.h"
+#include "geometry/Curve.h"
+
+#include <chrono>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+/// A vector file as plain values: millimetres, y up, from the lower left corner of the page.
+struct KOVVectorImage
+{
+    struct Color
+    {
+        unsigned char red = 0;
+        unsigned char green = 0;
+        unsigned char blue = 0;
+
+        /// From components between 0 and 1; others are brought into that range.
+        static Color FromFractions(double red, double green, double blue);
+        static constexpr Color White() { return {255, 255, 255}; }
+        bool operator==(const Color&) const = default;
+    };
+
+    struct Pen
+    {
+        Color color;
+        double width = 0.35;
+        KOVPrintLineAttribute style = KOVPrintLineAttribute::Solid;
+    };
+
+    struct Stroke
+    {
+        KOVMathCurve2D curve;
+        Pen pen;
+    };
+
+    struct Nurbs
+    {
+        int order = 0;
+        std::vector<KOVMathPoint2D> controlPoints;
+        std::vector<float> knots;
+        /// Empty for a curve that is not rational.
+        std::vector<float> weights;
+        float start = 0;
+        float end = 0;
+        Pen pen;
+    };
+
+    /// Regions that lie inside another are its holes.
+    struct Fill
+    {
+        std::vector<std::vector<KOVMathPoint2D>> regions;
+        Color color;
+    };
+
+    /// Where a raster picture lies. Its pixels are not read.
+    struct Bitmap
+    {
+        KOVMathBox2D box;
+        int columns = 1;
+        int rows = 1;
+        Pen pen;
+    };
+
+    struct Text
+    {
+        /// UTF-8.
+        std::string characters;
+        KOVMathPoint2D at;
+        /// The font's body size.
+        double height = 0;
+        /// Of the baseline, in radians.
+        double angle = 0;
+        /// The width of the characters over their natural width.
+        double expansion = 1;
+        KOVPrintAlignment alignment = KOVPrintAlignment::LeftBase;
+        KOVPrintTypeface typeface = KOVPrintTypeface::Swiss;
+        bool bold = false;
+        bool italic = false;
+        Color color;
+    };
+
+    using Primitive = std::variant<Stroke, Nurbs, Fill, Bitmap, Text>;
+
+    double width = 0;
+    double height = 0;
+    /// In the order in which they are painted.
+    std::vector<Primitive> primitives;
+    /// What the file holds and the reader passed over, in the format's own words.
+    std::set<std::string> skipped;
+};
+
+// Each reader takes the bytes of a whole file, and answers all of it or throws KOVFileError.
+
+KOVVectorImage KOVReadSvg(std::string_view bytes);
+KOVVectorImage KOVReadHpgl(std::string_view bytes);
+/// The binary encoding; the first picture.
+KOVVectorImage KOVReadCgm(std::string_view bytes);
+/// The first page, as Ghostscript interprets it within the time limit.
+KOVVectorImage KOVReadPostScript(std::string_view bytes, std::chrono::milliseconds timeLimit);
+
+/// By the name of a format: "SVG", "HPGL2", "CGM" or "PS".
+KOVVectorImage KOVReadVectorImage(std::string_view format, std::string_view bytes);

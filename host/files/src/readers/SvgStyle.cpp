@@ -1,0 +1,178 @@
+#include "readers/SvgStyle.h"
+
+#include "readers/SvgValues.h"
+#include "readers/Text.h"
+
+#include <algorithm>
+
+namespace host::svg {
+namespace {
+
+/// Properties that change the picture in ways that a drawing can't hold.
+constexpr std::string_view SkippedProperties[] = {"clip-path",  "mask",         "filter",    "marker",
+                                                  "marker-mid", "marker-start", "marker-end"};
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> words;
+    for (Scanner scanner(text); !scanner.AtEnd();) {
+        const std::optional<std::string_view> word = scanner.Until(separator);
+        words.push_back(Trimmed(word.value_or(scanner.Rest())));
+        if (!word)
+            break;
+    }
+    std::erase(words, "");
+    return words;
+}
+
+std::string_view AfterComments(std::string_view text)
+{
+    for (text = Trimmed(text); text.starts_with("/*"); text = Trimmed(text))
+        text.remove_prefix(std::min(text.find("*/"), text.size() - 2) + 2);
+    return text;
+}
+
+void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
+{
+    for (const std::string_view declaration : Split(text, ';')) {
+        Scanner scanner(AfterComments(declaration));
+        if (const std::optional<std::string_view> property = scanner.Until(':')) {
+            const std::string_view value = scanner.Rest();
+            declarations[Trimmed(*property)] = Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*"))));
+        }
+    }
+}
+
+std::optional<double> LeadingNumber(std::string_view value)
+{
+    return Scanner(value).Number();
+}
+
+} // namespace
+
+std::optional<Color> Style::ColorOf(const Paint& paint) const
+{
+    if (!visible || paint.transparent || paint.kind == Paint::Kind::None)
+        return std::nullopt;
+    return paint.kind == Paint::Kind::CurrentColor ? color : paint.color;
+}
+
+void Cascade::AddStyleSheet(std::string_view text)
+{
+    Scanner scanner(text);
+    while (const std::optional<std::string_view> selectors = scanner.Until('{')) {
+        const std::string_view body = scanner.Until('}').value_or("");
+        for (const std::string_view selector : Split(AfterComments(*selectors), ',')) {
+            _builder.Spend(body.size());
+            if (selector.find_first_of(" >+~:[@") == std::string_view::npos)
+                ReadDeclarations(body, _rules[std::string(selector)]);
+            else
+                _builder.Skip(selector);
+        }
+    }
+}
+
+Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
+{
+    Declarations declarations;
+    for (const auto& [name, value] : element.attributes)
+        declarations[name] = Trimmed(value);
+
+    const auto addRule = [&](const std::string& selector) {
+        const auto rule = _rules.find(selector);
+        if (rule == _rules.end())
+            return;
+        for (const auto& [property, value] : rule->second) {
+            _builder.Spend(1 + value.size() / 8);
+            declarations[property] = value;
+        }
+    };
+    if (!_rules.empty()) {
+        const std::string name(element.LocalName());
+        addRule("*");
+        addRule(name);
+        for (const std::string& prefix : {std::string("."), name + "."})
+            for (const std::string_view className : Split(element.Attribute("class"), ' '))
+                addRule(prefix + std::string(className));
+        addRule("#" + std::string(element.Attribute("id")));
+    }
+    ReadDeclarations(element.Attribute("style"), declarations);
+    return declarations;
+}
+
+std::optional<Style> Cascade::StyleOf(const Element& element, Style style, double diagonal) const
+{
+    Declarations declarations = DeclarationsOf(element);
+    if (declarations["display"] == "none" || LeadingNumber(declarations["opacity"]) == 0.0)
+        return std::nullopt;
+
+    // Dashes are told from dots by the width, which may be declared after them.
+    const auto dashes = declarations.extract("stroke-dasharray");
+    for (const auto& [property, value] : declarations)
+        if (!value.empty() && value != "inherit")
+            Apply(property, value, style, diagonal);
+
+    if (dashes && dashes.mapped() != "inherit") {
+        std::vector<double> pattern;
+        Scanner scanner(dashes.mapped());
+        for (; const std::optional<double> length = scanner.Number(); scanner.Letters())
+            pattern.push_back(*length);
+        style.dashes = StyleOfDashes(pattern, style.strokeWidth);
+    }
+    return style;
+}
+
+void Cascade::Apply(std::string_view property, std::string_view value, Style& style, double diagonal) const
+{
+    if (property == "fill")
+        ApplyPaint(value, style.fill);
+    else if (property == "stroke")
+        ApplyPaint(value, style.stroke);
+    else if (property == "fill-opacity")
+        style.fill.transparent = LeadingNumber(value) == 0.0;
+    else if (property == "stroke-opacity")
+        style.stroke.transparent = LeadingNumber(value) == 0.0;
+    else if (property == "color")
+        style.color = ReadColor(value).value_or(style.color);
+    else if (property == "stroke-width")
+        style.strokeWidth = ReadLength(value, diagonal, style.fontSize);
+    else if (property == "font-size" && LeadingNumber(value))
+        style.fontSize = ReadLength(value, style.fontSize, style.fontSize);
+    else if (property == "font-family")
+        style.fontFamily = value;
+    else if (property == "font-weight")
+        style.bold = value.starts_with("bold") || LeadingNumber(value) >= 600.0;
+    else if (property == "font-style")
+        style.italic = value != "normal";
+    else if (property == "text-anchor")
+        style.anchor = value == "middle" ? Across::Center : value == "end" ? Across::Right : Across::Left;
+    else if (property == "dominant-baseline")
+        style.baseline = value == "middle" || value == "central" ? Up::Half : value == "hanging" ? Up::Top : Up::Base;
+    else if (property == "visibility")
+        style.visible = value == "visible";
+    else if (property == "font" || (value != "none" && std::ranges::count(SkippedProperties, property) > 0))
+        _builder.Skip(property);
+}
+
+void Cascade::ApplyPaint(std::string_view value, Style::Paint& paint) const
+{
+    using Kind = Style::Paint::Kind;
+
+    Scanner scanner(value);
+    if (scanner.Accept("url(")) {
+        _builder.Skip("gradient or pattern");
+        scanner.Until(')');
+        value = Trimmed(scanner.Rest());
+    }
+
+    if (value.empty() || value == "none" || value == "transparent")
+        paint.kind = Kind::None;
+    else if (Lowered(value) == "currentcolor")
+        paint.kind = Kind::CurrentColor;
+    else if (const std::optional<Color> color = ReadColor(value))
+        paint = {Kind::Plain, *color, paint.transparent};
+    else
+        _builder.Skip(value);
+}
+
+} // namespace host::svg

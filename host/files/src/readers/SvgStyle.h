@@ -1,0 +1,68 @@
+#pragma once
+
+#include "files/LightXml.h"
+#include "readers/ImageBuilder.h"
+
+#include <map>
+#include <optional>
+
+namespace host::svg {
+
+using Element = KOVLightXmlElementItf;
+
+/// The properties that children inherit. Lengths are in the user units of the element that draws.
+struct Style
+{
+    struct Paint
+    {
+        enum class Kind
+        {
+            None,
+            Plain,
+            CurrentColor
+        } kind = Kind::None;
+        Color color;
+        bool transparent = false;
+    };
+
+    Paint fill{Paint::Kind::Plain};
+    Paint stroke;
+    Color color;
+    double strokeWidth = 1;
+    KOVPrintLineAttribute dashes = KOVPrintLineAttribute::Solid;
+    std::string_view fontFamily;
+    double fontSize = 16;
+    bool bold = false;
+    bool italic = false;
+    Across anchor = Across::Left;
+    Up baseline = Up::Base;
+    bool visible = true;
+
+    /// Nothing when the paint leaves no mark.
+    std::optional<Color> ColorOf(const Paint& paint) const;
+};
+
+/// Decides each element's style from its attributes, the document's style sheets and its `style`.
+/// Of selectors it knows an element's name, `.class`, `name.class` and `#id`.
+class Cascade
+{
+public:
+    explicit Cascade(ImageBuilder& builder) : _builder(builder) {}
+
+    /// The text must outlive the cascade.
+    void AddStyleSheet(std::string_view text);
+    /// Nothing for an element that is not displayed. Lengths in percent refer to `diagonal`.
+    std::optional<Style> StyleOf(const Element& element, Style inherited, double diagonal) const;
+
+private:
+    using Declarations = std::map<std::string_view, std::string_view>;
+
+    Declarations DeclarationsOf(const Element& element) const;
+    void Apply(std::string_view property, std::string_view value, Style& style, double diagonal) const;
+    void ApplyPaint(std::string_view value, Style::Paint& paint) const;
+
+    ImageBuilder& _builder;
+    std::map<std::string, Declarations, std::less<>> _rules;
+};
+
+} // namespace host::svg
