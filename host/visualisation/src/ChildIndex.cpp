@@ -1,0 +1,70 @@
+#include "ChildIndex.h"
+
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#include <boost/geometry/algorithms/covered_by.hpp>
+#include <boost/geometry/algorithms/equals.hpp>
+#include <boost/geometry/algorithms/intersects.hpp>
+#include <boost/geometry/geometries/box.hpp>
+#include <boost/geometry/geometries/point.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/geometry/strategies/strategies.hpp>
+
+namespace host {
+namespace {
+
+namespace geometry = boost::geometry;
+
+using Point = geometry::model::point<double, 2, geometry::cs::cartesian>;
+using Box = geometry::model::box<Point>;
+using Entry = std::pair<Box, KOVRep*>;
+
+struct SameRep
+{
+    bool operator()(const Entry& a, const Entry& b) const { return a.second == b.second; }
+};
+
+/// The tree compares areas, which must not overflow.
+Box ToBox(const KOVMathBox2D& box)
+{
+    const auto bounded = [](double value) { return std::clamp(value, -1e100, 1e100); };
+    return {{bounded(box.min.x), bounded(box.min.y)}, {bounded(box.max.x), bounded(box.max.y)}};
+}
+
+} // namespace
+
+struct ChildIndex::Tree
+    : geometry::index::rtree<Entry, geometry::index::quadratic<16>, geometry::index::indexable<Entry>, SameRep>
+{};
+
+ChildIndex::ChildIndex() : _tree(std::make_unique<Tree>()) {}
+
+ChildIndex::~ChildIndex() = default;
+
+void ChildIndex::Insert(const BagChild& child)
+{
+    if (!child.box.IsEmpty())
+        _tree->insert(Entry{ToBox(child.box), child.rep.Get()});
+}
+
+void ChildIndex::Remove(const BagChild& child)
+{
+    if (!child.box.IsEmpty())
+        _tree->remove(Entry{ToBox(child.box), child.rep.Get()});
+}
+
+KOVMathBox2D ChildIndex::Bounds() const
+{
+    if (_tree->empty())
+        return {};
+    const Box box = _tree->bounds();
+    return {{box.min_corner().get<0>(), box.min_corner().get<1>()},
+            {box.max_corner().get<0>(), box.max_corner().get<1>()}};
+}
+
+bool ChildIndex::Visit(const KOVMathBox2D& area, const std::function<bool(KOVRep&)>& visit) const
+{
+    return std::all_of(_tree->qbegin(geometry::index::intersects(ToBox(area))), _tree->qend(),
+                       [&](const Entry& entry) { return visit(*entry.second); });
+}
+
+} // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "visualisation/Representation.h"
+
+namespace host {
+
+/// The spatial index of a large bag. It knows a child under the box that it had when inserted.
+class ChildIndex
+{
+public:
+    ChildIndex();
+    ~ChildIndex();
+
+    /// Both ignore a child whose box is empty.
+    void Insert(const BagChild& child);
+    void Remove(const BagChild& child);
+
+    KOVMathBox2D Bounds() const;
+    bool Visit(const KOVMathBox2D& area, const std::function<bool(KOVRep&)>& visit) const;
+
+private:
+    struct Tree;
+    std::unique_ptr<Tree> _tree;
+};
+
+} // namespace host

@@ -1,0 +1,189 @@
+#include "visualisation/Representation.h"
+
+#include "ChildIndex.h"
+
+namespace {
+
+/// Up to this many children, looking at each is cheaper than keeping an index.
+constexpr size_t MostUnindexedChildren = 32;
+
+std::uint64_t NextSerialNumber()
+{
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
+/// What has no finite box cannot be found by any search.
+KOVMathBox2D BoxInBag(const KOVRep& rep)
+{
+    const KOVMathBox2D box = rep.IsShown() ? rep.GetBoundingElement() : KOVMathBox2D{};
+    return box.min.IsFinite() && box.max.IsFinite() ? box : KOVMathBox2D{};
+}
+
+} // namespace
+
+KOVRep::KOVRep() : _serialNumber(NextSerialNumber()) {}
+
+KOVRep::~KOVRep() = default;
+
+void KOVRep::SetShown(bool shown)
+{
+    if (std::exchange(_shown, shown) != shown)
+        AnnounceNewBox();
+}
+
+KOVBaseUnknown* KOVRep::GetObject() const
+{
+    return _object.Get();
+}
+
+void KOVRep::SetObject(KOVBaseUnknown* object)
+{
+    _object = object ? object->GetImpl() : nullptr;
+}
+
+KOVBaseUnknown* KOVRep::GetManipulator() const
+{
+    return _manipulator.Get();
+}
+
+void KOVRep::SetManipulator(KOVBaseUnknown* manipulator)
+{
+    _manipulator = manipulator;
+}
+
+void KOVRep::Draw(KOVRepPainter&, const KOVMathTransformation2D&, const KOVPen&) const {}
+
+std::optional<KOVRepHit> KOVRep::Locate(KOVMathPoint2D, const KOVMathTransformation2D&) const
+{
+    return std::nullopt;
+}
+
+bool KOVRep::Touches(const KOVMathBox2D&, const KOVMathTransformation2D&) const
+{
+    return false;
+}
+
+void KOVRep::AnnounceNewBox()
+{
+    for (const ParentLink& link : _parents)
+        link.bag->UpdateChildBox(*link.place);
+}
+
+KOV2DBagRep::KOV2DBagRep() = default;
+
+KOV2DBagRep::~KOV2DBagRep()
+{
+    ReleaseChildren();
+}
+
+void KOV2DBagRep::AddChild(const KOVHandle<KOVRep>& child)
+{
+    if (!child || std::ranges::count(child->_parents, this, &ParentLink::bag) > 0)
+        return;
+    const auto place = _children.insert(_children.end(), {child, BoxInBag(*child)});
+    child->_parents.push_back({this, place});
+
+    if (_index) {
+        _index->Insert(*place);
+    } else if (_children.size() > MostUnindexedChildren) {
+        _index = std::make_unique<host::ChildIndex>();
+        for (const host::BagChild& each : _children)
+            _index->Insert(each);
+    }
+    if (!place->box.IsEmpty() && !_contentBox.Contains(place->box)) {
+        _contentBox.Add(place->box);
+        AnnounceNewBox();
+    }
+}
+
+void KOV2DBagRep::RemoveChild(KOVRep* child)
+{
+    if (!child)
+        return;
+    const auto link = std::ranges::find(child->_parents, this, &ParentLink::bag);
+    if (link == child->_parents.end())
+        return;
+    const auto place = link->place;
+    child->_parents.erase(link);
+    if (_index)
+        _index->Remove(*place);
+    _children.erase(place);
+    UpdateContentBox();
+}
+
+void KOV2DBagRep::Empty()
+{
+    ReleaseChildren();
+    UpdateContentBox();
+}
+
+std::vector<KOVHandle<KOVRep>> KOV2DBagRep::GetChildren() const
+{
+    std::vector<KOVHandle<KOVRep>> reps;
+    reps.reserve(_children.size());
+    for (const host::BagChild& child : _children)
+        reps.push_back(child.rep);
+    return reps;
+}
+
+bool KOV2DBagRep::VisitChildrenIn(const KOVMathBox2D& area, const std::function<bool(KOVRep&)>& visit) const
+{
+    if (!_contentBox.Intersects(area))
+        return true;
+    if (_index)
+        return _index->Visit(area, visit);
+    return std::ranges::all_of(
+        _children, [&](const host::BagChild& child) { return !child.box.Intersects(area) || visit(*child.rep); });
+}
+
+void KOV2DBagRep::SetMatrix(const KOVMathTransformation2D& matrix)
+{
+    if (std::exchange(_matrix, matrix) != matrix)
+        AnnounceNewBox();
+}
+
+KOVMathBox2D KOV2DBagRep::GetBoundingElement() const
+{
+    return _matrix * _contentBox;
+}
+
+void KOV2DBagRep::UpdateChildBox(host::BagChild& child)
+{
+    const KOVMathBox2D box = BoxInBag(*child.rep);
+    if (box == child.box)
+        return;
+    if (_index)
+        _index->Remove(child);
+    child.box = box;
+    if (_index)
+        _index->Insert(child);
+    UpdateContentBox();
+}
+
+void KOV2DBagRep::UpdateContentBox()
+{
+    KOVMathBox2D box;
+    if (_index) {
+        box = _index->Bounds();
+    } else {
+        for (const host::BagChild& child : _children)
+            box.Add(child.box);
+    }
+    if (std::exchange(_contentBox, box) != box)
+        AnnounceNewBox();
+}
+
+void KOV2DBagRep::ReleaseChildren()
+{
+    for (const host::BagChild& child : _children)
+        std::erase_if(child.rep->_parents, [this](const ParentLink& link) { return link.bag == this; });
+    _index.reset();
+    _children.clear();
+}
+
+void KOV2DCustomRep::AddGP(const KOVHandle<KOVRep>& primitive, const KOVGraphicAttributeSet& attributes)
+{
+    primitive->SetGraphicAttributeSet(attributes);
+    AddChild(primitive);
+}

@@ -1,0 +1,151 @@
+#include "visualisation/Painter.h"
+#include "visualisation/Viewer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Point = KOVMathPoint2D;
+
+class Thing : public virtual KOVBaseUnknown
+{
+    KOV_HOST_CLASS(Thing, KOVBaseUnknown);
+
+    explicit Thing(std::string thingName) : name(std::move(thingName)) {}
+    std::string name;
+};
+
+class ViewerTest : public testing::Test
+{
+protected:
+    ViewerTest()
+    {
+        Name(*view, "view");
+        viewer.AddRep(view);
+    }
+
+    KOVRep& Name(KOVRep& rep, const std::string& name)
+    {
+        things.push_back(KOVMake<Thing>(name));
+        rep.SetObject(things.back().Get());
+        return rep;
+    }
+
+    static std::vector<std::string> Names(const KOVPickPathList& picks)
+    {
+        std::vector<std::string> names;
+        for (const KOVPickPath& pick : picks)
+            names.push_back(pick.Path()->FindElement<Thing>()->name);
+        return names;
+    }
+
+    KOVViewer viewer;
+    KOVHandle<KOV2DBagRep> view = KOVMake<KOV2DBagRep>();
+    std::vector<KOVHandle<Thing>> things;
+};
+
+TEST_F(ViewerTest, HandlesComeFirstThenPointsThenTheNearestCurveThenAreas)
+{
+    Name(view->Add<KOV2DPolygonRep>(KOV2DPolygonRep::Ring{{0, 0}, {20, 0}, {20, 20}, {0, 20}}), "area");
+    Name(view->Add<KOV2DLineRep>(Point{0, 10.1}, Point{20, 10.1}), "near");
+    Name(view->Add<KOV2DLineRep>(Point{0, 10.5}, Point{20, 10.5}), "far");
+    Name(view->Add<KOV2DLineRep>(Point{0, 11.1}, Point{20, 11.1}), "out of reach");
+    Name(view->Add<KOV2DPointRep>(Point{10.9, 10}), "point");
+
+    const auto preview = KOVMake<KOV2DLineRep>(Point{10, 0}, Point{10, 20});
+    const auto handle = KOVMake<KOV2DSymbolRep>(Point{11.8, 10}, KOVSymbol::Square, 2);
+    handle->SetManipulator(Name(*handle, "handle").GetObject());
+    viewer.AddRep(preview, KOVViewer::Layer::Overlay);
+    viewer.AddRep(handle, KOVViewer::Layer::Overlay);
+
+    EXPECT_THAT(Names(viewer.Pick({10, 10})), ElementsAre("handle", "point", "near", "far", "area"));
+}
+
+TEST_F(ViewerTest, TheApertureIsOnPaperWhateverTheScale)
+{
+    view->SetMatrix(KOVMathTransformation2D::Placement({100, 50}, KOVHalfPi, 10));
+    Name(view->Add<KOV2DLineRep>(Point{0, 0}, Point{5, 0}), "line").SetPickCode(3);
+
+    EXPECT_THAT(viewer.Pick({101.1, 80}), IsEmpty());
+    const KOVPickPathList picks = viewer.Pick({100.9, 80});
+    ASSERT_THAT(Names(picks), ElementsAre("line"));
+    const KOVHandle<KOVPathElement> path = picks[0].Path();
+    EXPECT_EQ(path->GetSize(), 2);
+    EXPECT_TRUE(path->FindElement<KOVGraphicElementIntersection>()->point.IsNear({100, 80}));
+    EXPECT_EQ(picks[0].PickCode(), 3);
+}
+
+TEST_F(ViewerTest, HolesHiddenAndUnpickableThingsAreNotPicked)
+{
+    using Ring = KOV2DPolygonRep::Ring;
+    const std::vector<Ring> rings{{{0, 0}, {30, 0}, {30, 30}, {0, 30}}, {{10, 10}, {20, 10}, {20, 20}, {10, 20}}};
+    Name(view->Add<KOV2DPolygonRep>(rings), "area");
+    EXPECT_THAT(viewer.Pick({15, 15}), IsEmpty());
+    EXPECT_THAT(Names(viewer.Pick({5, 15})), ElementsAre("area"));
+
+    view->SetPickable(false);
+    EXPECT_THAT(viewer.Pick({5, 15}), IsEmpty());
+    view->SetPickable(true);
+    view->SetShown(false);
+    EXPECT_THAT(viewer.Pick({5, 15}), IsEmpty());
+}
+
+TEST_F(ViewerTest, ATextIsHitInItsTurnedBox)
+{
+    const KOVTextShape text{"100", {50, 50}, 5, KOVHalfPi, KOVTextAnchor::BaseCenter};
+    Name(view->Add<KOV2DTextRep>(text), "text");
+    const double halfWidth = KOVTextWidth("100", 5) / 2;
+
+    EXPECT_THAT(Names(viewer.Pick({46, 50 + halfWidth})), ElementsAre("text"));
+    EXPECT_THAT(viewer.Pick({46, 51.5 + halfWidth}), IsEmpty());
+    EXPECT_THAT(viewer.Pick({55, 50}), IsEmpty());
+}
+
+TEST_F(ViewerTest, ALargeBagFollowsChangesInsideItsChildren)
+{
+    for (int i = 0; i < 200; ++i)
+        Name(view->Add<KOV2DLineRep>(Point{i * 5.0, 0}, Point{i * 5.0, 10}), std::to_string(i));
+    auto& group = view->Add<KOV2DBagRep>();
+    Name(group, "group");
+    auto& line = group.Add<KOV2DLineRep>(Point{0, 100}, Point{10, 100});
+    group.Add<KOV2DLineRep>(Point{0, 100}, Point{0, 90});
+    EXPECT_THAT(Names(viewer.Pick({0, 100})), ElementsAre("group"));
+
+    group.SetMatrix(KOVMathTransformation2D::Translation({2000, 0}));
+    EXPECT_THAT(viewer.Pick({5, 100}), IsEmpty());
+    EXPECT_THAT(Names(viewer.Pick({2005, 100})), ElementsAre("group"));
+    group.RemoveChild(&line);
+    EXPECT_EQ(view->GetBoundingElement(), (KOVMathBox2D{{0, 0}, {2000, 100}}));
+    view->RemoveChild(&group);
+    EXPECT_EQ(view->GetBoundingElement(), (KOVMathBox2D{{0, 0}, {995, 10}}));
+
+    EXPECT_THAT(Names(viewer.PickInRectangle({{9, 2}, {21, 3}})), ElementsAre("2", "3", "4"));
+    EXPECT_EQ(viewer.CountInRectangle({{0, 0}, {1000, 10}}, 50), 50u);
+}
+
+TEST_F(ViewerTest, ChildrenInheritWhatTheyLeaveUnsetAndTheHighlight)
+{
+    struct Pens : KOVRepPainter
+    {
+        void DrawCurve(const KOVMathCurve2D&, const KOVPen& pen) override { pens.push_back(pen); }
+        void DrawSymbol(Point, KOVSymbol, double, const KOVPen&) override {}
+        void FillPolygon(const std::vector<std::vector<Point>>&, const KOVPen&) override {}
+        void DrawText(const KOVTextShape&, const KOVPen&) override {}
+        void DrawImage(const KOVEncodedImage&, const KOVMathTransformation2D&, const KOVPen&) override {}
+        std::vector<KOVPen> pens;
+    } painter;
+    view->SetGraphicAttributeSet({.color = KOVColors::Red, .thickness = KOVThickness::Thick});
+    view->Add<KOV2DLineRep>(Point{0, 0}, Point{1, 0}, KOVGraphicAttributeSet{.thickness = KOVThickness::Medium});
+    viewer.Highlight(view->GetObject());
+
+    viewer.Draw(painter);
+
+    ASSERT_EQ(painter.pens.size(), 1u);
+    EXPECT_EQ(painter.pens[0].color, KOVColors::Red);
+    EXPECT_EQ(painter.pens[0].thickness, KOVThickness::Medium);
+    EXPECT_TRUE(painter.pens[0].highlighted);
+}
+
+} // namespace
