@@ -1,5 +1,5 @@
-#include "visualisation/Painter.h"
 #include "visualisation/Viewer.h"
+#include "visualisation/Painter.h"
 
 #include <gmock/gmock.h>
 

@@ -123,8 +123,8 @@ KOVPickPathList KOVViewer::Pick(KOVMathPoint2D sheetPoint)
 
     std::ranges::stable_sort(picks, {}, Merit);
     std::set<std::pair<Appearance, int>> seen;
-    std::erase_if(picks,
-                  [&](const KOVPickPath& pick) { return !seen.emplace(AppearanceOf(pick.reps), pick.PickCode()).second; });
+    std::erase_if(
+        picks, [&](const KOVPickPath& pick) { return !seen.emplace(AppearanceOf(pick.reps), pick.PickCode()).second; });
     return picks;
 }
 
@@ -132,8 +132,9 @@ KOVPickPathList KOVViewer::PickInRectangle(const KOVMathBox2D& sheetBox, size_t 
 {
     UpdateScene();
     KOVPickPathList picks;
-    SearchRectangle(*_model, sheetBox, limit,
-                    [&](const SceneSearch::Trail& trail) { picks.push_back({{trail.begin(), trail.end()}}); });
+    SearchRectangle(*_model, sheetBox, limit, [&](const SceneSearch::Trail& trail) {
+        picks.push_back({{trail.begin(), trail.end()}});
+    });
     std::ranges::stable_sort(picks, {}, [](const KOVPickPath& pick) { return pick.reps.back()->GetSerialNumber(); });
     return picks;
 }

@@ -76,7 +76,8 @@ std::vector<KOVTextShape::Line> KOVTextShape::Lines() const
     std::vector<Line> lines;
     double baseline = FirstBaseline(*this, texts.size());
     for (const std::string_view line : texts) {
-        lines.push_back({std::string(line), {-ShareLeftOf(anchor) * KOVTextWidth(line, height) * widthFactor, baseline}});
+        lines.push_back(
+            {std::string(line), {-ShareLeftOf(anchor) * KOVTextWidth(line, height) * widthFactor, baseline}});
         baseline -= KOVFontMetrics::LineSpacing * height;
     }
     return lines;

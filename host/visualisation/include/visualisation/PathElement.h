@@ -65,7 +65,8 @@ class KOVGraphicElementIntersection : public virtual KOVBaseUnknown
 {
     KOV_HOST_CLASS(KOVGraphicElementIntersection, KOVBaseUnknown);
 
-    explicit KOVGraphicElementIntersection(KOVMathPoint2D sheetPoint, int code = 0) : point(sheetPoint), pickCode(code) {}
+    explicit KOVGraphicElementIntersection(KOVMathPoint2D sheetPoint, int code = 0) : point(sheetPoint), pickCode(code)
+    {}
 
     /// The place on the element that is nearest to the pointer, in sheet coordinates.
     KOVMathPoint2D point;
