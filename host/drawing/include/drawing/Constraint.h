@@ -1,0 +1,65 @@
+#pragma once
+
+#include "geometry/Math.h"
+#include "system/Object.h"
+
+#include <vector>
+
+KOV_HANDLE(KOVI2DConstraint);
+KOV_HANDLE(KOVI2DConstraintFactory);
+KOV_HANDLE(KOVICst);
+
+enum class KOVCstType : int
+{
+    Distance = 1,
+    Angle = 2,
+    Radius = 4,
+    /// A point on a point or on a curve, or two curves on one support.
+    On = 7,
+    Length = 10,
+    Unknown = 255
+};
+
+enum class KOVCstValMode
+{
+    /// The value drives the geometry.
+    Constrained,
+    /// The value follows it.
+    Measured
+};
+
+/// One of the elements that a constraint binds, with the place on it that is meant, in the view.
+struct KOVCstLeg
+{
+    KOVBaseUnknown_var element;
+    std::optional<KOVMathPoint2D> position;
+};
+
+/// A relation between elements. It is stored with the drawing; nothing here solves it.
+class KOVICst : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVICst);
+
+    virtual KOVCstType GetCstType() const = 0;
+    virtual std::vector<KOVCstLeg> GetLegs() const = 0;
+    virtual KOVCstValMode GetMode() const = 0;
+    virtual void SetMode(KOVCstValMode mode) = 0;
+    /// Millimetres or radians; 0 for a type without a value.
+    virtual double GetCstValue() const = 0;
+    virtual void SetCstValue(double value) = 0;
+};
+
+/// A constraint that is an element of a view's sketch.
+class KOVI2DConstraint : public KOVICst
+{
+    KOV_INTERFACE(KOVI2DConstraint);
+};
+
+/// A face of a view.
+class KOVI2DConstraintFactory : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DConstraintFactory);
+
+    /// Empty unless there are one to three legs, each with an element.
+    virtual KOVI2DConstraint_var CreateConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs) = 0;
+};

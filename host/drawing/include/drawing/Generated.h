@@ -1,0 +1,121 @@
+#pragma once
+
+#include "geometry/Curve.h"
+#include "system/Object.h"
+
+#include <vector>
+
+KOV_HANDLE(KOVIBRepAccess);
+KOV_HANDLE(KOVIDrawItem);
+KOV_HANDLE(KOVIDrawShape);
+KOV_HANDLE(KOVIDrwResult);
+KOV_HANDLE(KOVIHlrView);
+KOV_HANDLE(KOVINavigateObject);
+KOV_HANDLE(KOVIProduct);
+KOV_HANDLE(KOVIPrtPart);
+KOV_HANDLE(KOVIView);
+
+/// An instance of a part in the assembly from which views are generated.
+class KOVIProduct : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIProduct);
+
+    virtual KOVUnicodeString GetInstanceName() const = 0;
+    virtual KOVUnicodeString GetPartNumber() const = 0;
+};
+
+/// How an object is listed in a tree.
+class KOVINavigateObject : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVINavigateObject);
+
+    /// The main name comes first.
+    virtual std::vector<KOVUnicodeString> GetIdentificators() const = 0;
+};
+
+/// A part, as it stands in the path of a pick made in 3D.
+class KOVIPrtPart : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIPrtPart);
+
+    virtual KOVIProduct_var GetProduct() const = 0;
+};
+
+/// A face, edge or vertex of a part, picked in 3D.
+class KOVIBRepAccess : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIBRepAccess);
+};
+
+/// Something that a view generates from a product.
+class KOVIDrawShape : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrawShape);
+
+    /// Empty when it belongs to none.
+    virtual KOVIProduct_var GetProduct() const = 0;
+};
+
+/// A generated curve or point. It offers the PUX interfaces of its shape, and none of the sketch's.
+class KOVIDrawItem : public KOVIDrawShape
+{
+    KOV_INTERFACE(KOVIDrawItem);
+
+    enum class Code : char
+    {
+        Edge = 'e',
+        /// The outline of a curved face.
+        Silhouette = 's'
+    };
+
+    virtual Code GetItemCode() const = 0;
+    /// The 3D feature from which it comes, or empty.
+    virtual KOVBaseUnknown_var GetFeature() const = 0;
+};
+
+/// What hidden-line removal has made of the products in one view.
+class KOVIHlrView : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIHlrView);
+
+    /// An approximate view holds stabs, which only outline a product, in place of its edges.
+    virtual bool IsApproximate() const = 0;
+    virtual int GetItemCount() const = 0;
+    /// All three in the order in which they were generated.
+    virtual std::vector<KOVIDrawItem_var> GetDrawItems() const = 0;
+    virtual std::vector<KOVIDrawItem_var> GetDrawItems(const KOVIProduct_var& product) const = 0;
+    virtual std::vector<KOVBaseUnknown_var> GetStabs(const KOVIProduct_var& product) const = 0;
+};
+
+/// A face of every view.
+class KOVIDrwResult : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwResult);
+
+    enum class RepresentationMode
+    {
+        Exact = 0,
+        Approximate = 2
+    };
+
+    /// Empty for a view that generates nothing.
+    virtual KOVIHlrView_var GetResult() const = 0;
+    virtual RepresentationMode GetRepresentationMode() const = 0;
+    virtual void SetRepresentationMode(RepresentationMode mode) = 0;
+};
+
+/// Stands in for the generation of views, which needs a 3D kernel.
+namespace KOVDrwGeneration {
+
+struct Source
+{
+    /// Names. A drawing has one product of each name, and a product one feature of each; empty for none.
+    KOVUnicodeString product;
+    KOVUnicodeString feature;
+    KOVIDrawItem::Code code = KOVIDrawItem::Code::Edge;
+};
+
+KOVIDrawItem_var DeclareCurve(const KOVIView_var& view, const KOVMathCurve2D& curve, const Source& source);
+KOVIDrawItem_var DeclarePoint(const KOVIView_var& view, KOVMathPoint2D point, const Source& source);
+
+} // namespace KOVDrwGeneration
