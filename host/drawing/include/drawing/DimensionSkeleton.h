@@ -23,12 +23,12 @@ struct AmbiguitySolving
 class KOVExtensionLineSkeleton
 {
 public:
-    /// `number` is 0 or 1. The line of a dimension that has a `single` one is that at its symbol.
+    /// `number` is 0 or 1. A radius has only line 0, which is at its symbol.
     KOVExtensionLineSkeleton(int number, const KOVIDrwDimDimension_var& dimension,
-                             const KOVDrwCoordConverter& converter, bool single);
+                             const KOVDrwCoordConverter& converter);
 
     /// Reads the line again, marks the attached anchor and places the anchors' handles. False for an empty handle.
-    bool Update(const KOVIDrwDimDimension_var& dimension, const KOVDrwCoordConverter& converter, bool single);
+    bool Update(const KOVIDrwDimDimension_var& dimension, const KOVDrwCoordConverter& converter);
 
     int GetLdrNumber() const { return _number; }
     KOVExtensionLineForm GetFormType() const { return _form; }
