@@ -1,0 +1,172 @@
+#pragma once
+
+#include "frame/Agent.h"
+#include "frame/Pointer.h"
+#include "frame/Selection.h"
+#include "system/List.h"
+
+/// Whether an agent may take its candidate, which it shows as its value meanwhile.
+using KOVAcquisitionFilter = std::function<bool(KOVDialogAgent* agent)>;
+
+/// Something with coordinates of its own on the sheet: a view.
+class KOVICoordinateSpace : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVICoordinateSpace);
+    virtual KOVMathTransformation2D GetViewToSheetMatrix() const = 0;
+};
+
+/// An agent that the pointer values.
+class KOVAcquisitionAgent : public KOVDialogAgent
+{
+    KOV_HOST_CLASS(KOVAcquisitionAgent, KOVDialogAgent);
+
+    using KOVDialogAgent::KOVDialogAgent;
+
+    void SetFilter(KOVAcquisitionFilter filter) { _filter = std::move(filter); }
+
+    /// Answers the candidate that a click, or a move if the agent hovers, brings; an empty handle for none. The agent
+    /// is valued when there is one and the filter passes it.
+    virtual KOVBaseUnknown_var DecodeNotification(KOVCommand* sender, KOVNotification* notification) = 0;
+    KOVNotifPropagationMode AnalyseNotification(KOVCommand* sender, KOVNotification* notification) override;
+    void Accept(KOVCommand* from = nullptr, KOVNotification* notification = nullptr) override;
+
+protected:
+    enum class Reaction
+    {
+        None,
+        /// Decodes and filters, but is not valued.
+        Look,
+        Take
+    };
+
+    virtual Reaction ReactionTo(const KOVPointerNotification& notification) const;
+    /// Called after each look, with whether a click would have been taken.
+    virtual void OnLook(bool /*wouldTake*/) {}
+    bool PassesFilter() { return !_filter || _filter(this); }
+
+private:
+    KOVAcquisitionFilter _filter;
+    int _valuations = 0;
+};
+
+/// Picks elements. Of all that lies under the pointer its candidate is the best that is of one of its types, and its
+/// path ends at the object of that type.
+class KOVPathElementAgent : public KOVAcquisitionAgent
+{
+    KOV_HOST_CLASS(KOVPathElementAgent, KOVAcquisitionAgent);
+
+    using Path = KOVHandle<KOVPathElement>;
+
+    /// A type is the ClassName() of an interface or class; with none, any element will do.
+    explicit KOVPathElementAgent(const KOVString& id, const char* elementType = nullptr,
+                                 AgentBehavior behavior = AgentBehavior::None);
+
+    void SetElementType(const KOVString& type);
+    void AddElementType(const KOVString& type);
+    void SetOrderedTypeList(const KOVListValKOVString& types) { _types = types; }
+
+    /// The path picked, or the first of several; null when there is none.
+    KOVPathElement* GetValue() const { return _values.empty() ? nullptr : _values.front().Get(); }
+    /// That path's leaf.
+    KOVBaseUnknown* GetElementValue() const;
+    /// Null unless the agent takes a list and has one.
+    KOVSO* GetListOfValues() const;
+    /// One path or several, whatever the behaviour.
+    const std::vector<Path>& GetValues() const { return _values; }
+    /// Changes what it holds without valuing it.
+    void SetValues(std::vector<Path> paths);
+
+    /// Values the agent with those of the paths that it would take if they were clicked; answers whether there were
+    /// any.
+    bool AcceptPaths(const std::vector<Path>& paths);
+
+    KOVBaseUnknown_var DecodeNotification(KOVCommand* sender, KOVNotification* notification) override;
+    KOVNotifPropagationMode AnalyseNotification(KOVCommand* sender, KOVNotification* notification) override;
+    /// Admits, replaces or refuses (with an empty handle) a path of one of the agent's types.
+    virtual Path PrecheckPath(KOVPathElement* path);
+    void InitializeAcquisition() override;
+    void Accept(KOVCommand* from = nullptr, KOVNotification* notification = nullptr) override;
+
+protected:
+    /// Called in place of PrecheckPath when nothing of the agent's types is under the pointer.
+    virtual void OnNothingToPrecheck() {}
+
+    void OnListening(bool listening) override;
+    void OnLook(bool wouldTake) override;
+    std::function<void()> SaveValuation() override;
+
+private:
+    Path MatchType(const Path& path) const;
+    void ClearPrehighlight();
+    void ClearHighlight();
+
+    KOVListValKOVString _types;
+    std::vector<Path> _values;
+    mutable KOVHandle<KOVSO> _list;
+    Path _prehighlighted;
+    std::vector<Path> _highlighted;
+};
+
+/// Takes a place on the sheet, whatever lies there. Its point and modifier outlast InitializeAcquisition.
+class KOVPointAgent : public KOVAcquisitionAgent
+{
+    KOV_HOST_CLASS(KOVPointAgent, KOVAcquisitionAgent);
+
+    using KOVAcquisitionAgent::KOVAcquisitionAgent;
+
+    KOVModifiers GetModifier() const { return _modifiers; }
+    KOVMathPoint2D GetPointInSheet() const { return _inSheet; }
+
+    KOVBaseUnknown_var DecodeNotification(KOVCommand* sender, KOVNotification* notification) override;
+
+protected:
+    KOVMathPoint2D GetPointInActiveView() const { return _inActiveView; }
+
+private:
+    KOVMathPoint2D _inSheet;
+    KOVMathPoint2D _inActiveView;
+    KOVModifiers _modifiers = KOVModifiers::None;
+};
+
+/// Takes a click, in the active view's coordinates. With Hover, its filter follows every move.
+class KOVIndicationAgent : public KOVPointAgent
+{
+    KOV_HOST_CLASS(KOVIndicationAgent, KOVPointAgent);
+
+    using KOVPointAgent::KOVPointAgent;
+
+    KOVMathPoint2D GetValue() const { return GetPointInActiveView(); }
+};
+
+/// Takes clicks (unless told otherwise), moves or both, in the sheet's coordinates or in those of the view given.
+class KOV2DPointIndication : public KOVPointAgent
+{
+    KOV_HOST_CLASS(KOV2DPointIndication, KOVPointAgent);
+
+    enum class Mode
+    {
+        Clicks,
+        Moves,
+        ClicksAndMoves = 15
+    };
+
+    explicit KOV2DPointIndication(KOVHandle<KOVICoordinateSpace> view = {});
+
+    void SetMode(Mode mode) { _mode = mode; }
+    void SetActivateMode() { SetMode(Mode::Clicks); }
+    void SetMoveMode() { SetMode(Mode::Moves); }
+
+    KOVMathPoint2D GetPoint() const;
+    double GetX() const { return GetPoint().x; }
+    double GetY() const { return GetPoint().y; }
+    /// Whether a click valued it, not a move.
+    bool Activate() const { return WasValuedBy(KOVActivate::ClassName()); }
+    using KOVPointAgent::Activate;
+
+protected:
+    Reaction ReactionTo(const KOVPointerNotification& notification) const override;
+
+private:
+    KOVHandle<KOVICoordinateSpace> _view;
+    Mode _mode = Mode::Clicks;
+};

@@ -1,0 +1,242 @@
+#include "frame/Acquisition.h"
+
+#include "frame/Editor.h"
+
+#include <algorithm>
+
+KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sender, KOVNotification* notification)
+{
+    const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
+    if (!gesture)
+        return KOVDialogAgent::AnalyseNotification(sender, notification);
+    const Reaction reaction = ReactionTo(*gesture);
+    if (reaction == Reaction::None)
+        return KOVNotifPropagationMode::TransmitToFather;
+
+    const std::function<void()> dropCandidate = SaveValuation();
+    const int valuationsBefore = _valuations;
+    const bool passes = DecodeNotification(sender, notification) && PassesFilter();
+    if (reaction == Reaction::Look)
+        OnLook(passes);
+    else if (passes)
+        Accept(sender, notification);
+
+    // A filter may have valued the agent itself.
+    if (_valuations != valuationsBefore)
+        return KOVNotifPropagationMode::DontTransmit;
+    dropCandidate();
+    return KOVNotifPropagationMode::TransmitToFather;
+}
+
+void KOVAcquisitionAgent::Accept(KOVCommand* from, KOVNotification* notification)
+{
+    ++_valuations;
+    KOVDialogAgent::Accept(from, notification);
+}
+
+KOVAcquisitionAgent::Reaction KOVAcquisitionAgent::ReactionTo(const KOVPointerNotification& notification) const
+{
+    if (dynamic_cast<const KOVActivate*>(&notification))
+        return Reaction::Take;
+    if (!dynamic_cast<const KOVMouseEvent*>(&notification) || !HasAny(GetBehavior(), AgentBehavior::Hover))
+        return Reaction::None;
+    return HasAny(GetBehavior(), AgentBehavior::AcceptOnHover) ? Reaction::Take : Reaction::Look;
+}
+
+KOVPathElementAgent::KOVPathElementAgent(const KOVString& id, const char* elementType, AgentBehavior behavior)
+    : KOVAcquisitionAgent(id, behavior)
+{
+    SetElementType(elementType ? elementType : "");
+}
+
+void KOVPathElementAgent::SetElementType(const KOVString& type)
+{
+    _types.RemoveAll();
+    AddElementType(type);
+}
+
+void KOVPathElementAgent::AddElementType(const KOVString& type)
+{
+    if (!type.empty())
+        _types.Append(type);
+}
+
+KOVBaseUnknown* KOVPathElementAgent::GetElementValue() const
+{
+    return _values.empty() ? nullptr : _values.front()->Leaf().Get();
+}
+
+KOVSO* KOVPathElementAgent::GetListOfValues() const
+{
+    if (_values.empty() || !HasAny(GetBehavior(), AgentBehavior::MultiPick))
+        return nullptr;
+    if (!_list) {
+        _list = KOVMake<KOVSO>();
+        for (const Path& path : _values)
+            _list->AddElement(path);
+    }
+    return _list.Get();
+}
+
+void KOVPathElementAgent::SetValues(std::vector<Path> paths)
+{
+    _values = std::move(paths);
+    // An action may re-arm the agent while it still walks the list.
+    if (_list)
+        KOVCleaner::DeleteOnTransactionEnd(_list.Detach());
+}
+
+bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
+{
+    const std::vector<Path> before = _values;
+    KOVSO taken;
+    for (const Path& path : paths) {
+        const Path typed = MatchType(path);
+        const Path candidate = typed ? PrecheckPath(typed.Get()) : Path();
+        if (!candidate)
+            continue;
+        SetValues({candidate});
+        if (!PassesFilter())
+            continue;
+        taken.AddElement(candidate);
+        if (!HasAny(GetBehavior(), AgentBehavior::MultiPick))
+            break;
+    }
+    const bool any = taken.GetSize() > 0;
+    SetValues(any ? taken.GetElements() : before);
+    if (any)
+        Accept();
+    return any;
+}
+
+KOVBaseUnknown_var KOVPathElementAgent::DecodeNotification(KOVCommand*, KOVNotification* notification)
+{
+    SetValues({});
+    const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
+    if (!gesture)
+        return {};
+    for (const Path& path : gesture->pointer.paths) {
+        if (const Path typed = MatchType(path)) {
+            const Path candidate = PrecheckPath(typed.Get());
+            if (candidate)
+                SetValues({candidate});
+            return candidate;
+        }
+    }
+    OnNothingToPrecheck();
+    return {};
+}
+
+KOVNotifPropagationMode KOVPathElementAgent::AnalyseNotification(KOVCommand* sender, KOVNotification* notification)
+{
+    const auto* drag = KOVSysDynamicCast<KOVDrag>(notification);
+    if (drag && HasAny(GetBehavior(), AgentBehavior::MultiPick) && AcceptPaths(drag->Trap()))
+        return KOVNotifPropagationMode::DontTransmit;
+    return KOVAcquisitionAgent::AnalyseNotification(sender, notification);
+}
+
+KOVPathElementAgent::Path KOVPathElementAgent::PrecheckPath(KOVPathElement* path)
+{
+    return path;
+}
+
+void KOVPathElementAgent::InitializeAcquisition()
+{
+    KOVAcquisitionAgent::InitializeAcquisition();
+    SetValues({});
+    ClearHighlight();
+}
+
+void KOVPathElementAgent::Accept(KOVCommand* from, KOVNotification* notification)
+{
+    ClearPrehighlight();
+    ClearHighlight();
+    if (KOVFrmEditor* editor = GetEditor(); editor && HasAny(GetBehavior(), AgentBehavior::Highlight)) {
+        _highlighted = _values;
+        for (const Path& path : _highlighted)
+            editor->GetSO(KOVSOKind::Highlighted).AddElement(path);
+    }
+    KOVAcquisitionAgent::Accept(from, notification);
+}
+
+void KOVPathElementAgent::OnListening(bool)
+{
+    ClearPrehighlight();
+}
+
+void KOVPathElementAgent::OnLook(bool wouldTake)
+{
+    ClearPrehighlight();
+    KOVFrmEditor* editor = GetEditor();
+    if (editor && wouldTake && HasAny(GetBehavior(), AgentBehavior::Prehighlight)) {
+        _prehighlighted = GetValue();
+        editor->GetSO(KOVSOKind::Prehighlighted).AddElement(_prehighlighted);
+    }
+}
+
+std::function<void()> KOVPathElementAgent::SaveValuation()
+{
+    return [this, restoreBase = KOVAcquisitionAgent::SaveValuation(), values = _values] {
+        restoreBase();
+        SetValues(values);
+    };
+}
+
+KOVPathElementAgent::Path KOVPathElementAgent::MatchType(const Path& path) const
+{
+    if (_types.IsEmpty())
+        return path;
+    std::vector<KOVBaseUnknown_var> objects = path->Elements();
+    for (; !objects.empty(); objects.pop_back()) {
+        if (std::none_of(_types.begin(), _types.end(),
+                         [&](const KOVString& type) { return objects.back()->Implements(type); }))
+            continue;
+        const Path typed = KOVMake<KOVPathElement>(objects);
+        for (const KOVBaseUnknown_var& brother : path->Brothers())
+            typed->AddBrotherElement(brother);
+        return typed;
+    }
+    return {};
+}
+
+void KOVPathElementAgent::ClearPrehighlight()
+{
+    const Path path = std::exchange(_prehighlighted, {});
+    if (KOVFrmEditor* editor = GetEditor(); editor && path)
+        editor->GetSO(KOVSOKind::Prehighlighted).RemoveElement(path.Get());
+}
+
+void KOVPathElementAgent::ClearHighlight()
+{
+    for (const Path& path : std::exchange(_highlighted, {})) {
+        if (KOVFrmEditor* editor = GetEditor())
+            editor->GetSO(KOVSOKind::Highlighted).RemoveElement(path.Get());
+    }
+}
+
+KOVBaseUnknown_var KOVPointAgent::DecodeNotification(KOVCommand*, KOVNotification* notification)
+{
+    const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
+    if (!gesture)
+        return {};
+    _inSheet = gesture->pointer.inSheet;
+    _inActiveView = gesture->pointer.inActiveView;
+    _modifiers = gesture->pointer.modifiers;
+    return KOVMake<KOV2DIndication>(_inActiveView);
+}
+
+KOV2DPointIndication::KOV2DPointIndication(KOVHandle<KOVICoordinateSpace> view)
+    : KOVPointAgent("PointIndication"), _view(std::move(view))
+{}
+
+KOVMathPoint2D KOV2DPointIndication::GetPoint() const
+{
+    return _view ? _view->GetViewToSheetMatrix().Inverse() * GetPointInSheet() : GetPointInSheet();
+}
+
+KOV2DPointIndication::Reaction KOV2DPointIndication::ReactionTo(const KOVPointerNotification& notification) const
+{
+    if (_mode != Mode::Clicks && dynamic_cast<const KOVMouseEvent*>(&notification))
+        return Reaction::Take;
+    return _mode == Mode::Moves ? Reaction::None : KOVPointAgent::ReactionTo(notification);
+}

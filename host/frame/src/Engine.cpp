@@ -1,0 +1,231 @@
+#include "frame/Engine.h"
+
+#include "Shield.h"
+#include "frame/Editor.h"
+#include "frame/StateCommand.h"
+#include "system/Catalog.h"
+
+using host::Shielded;
+
+struct KOVDiaNoEngine::Step
+{
+    KOVChangeSet changes;
+    Callbacks undo;
+    Callbacks redo;
+};
+
+/// All that one command has done so far.
+struct KOVDiaNoEngine::Run
+{
+    std::vector<Step> done;
+    std::vector<Step> undone;
+    KOVString catalog;
+    std::optional<KOVUnicodeString> title;
+    bool revert = false;
+};
+
+KOVDiaNoEngine::KOVDiaNoEngine(KOVUndoJournal& journal) : _journal(journal) {}
+
+KOVDiaNoEngine::~KOVDiaNoEngine() = default;
+
+KOVDiaNoEngine* KOVDiaNoEngine::GetNoEngine()
+{
+    KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor();
+    return editor ? &editor->GetEngine() : nullptr;
+}
+
+void KOVDiaNoEngine::Start(KOVCommand* command)
+{
+    KOVTransaction::Run([&] { _waiting = command; });
+}
+
+void KOVDiaNoEngine::Start(const std::function<KOVCommand*()>& factory)
+{
+    KOVTransaction::Run([&] {
+        End(KOVCancelType::Displaced);
+        KOVTransaction::Flush();
+        _journal.SetAside(_journal.Cut());
+        Launch(factory());
+    });
+}
+
+void KOVDiaNoEngine::Launch(KOVCommand* command)
+{
+    if (!command)
+        return;
+    SetDefaultActive(false);
+    _running = command;
+    _run = std::make_unique<Run>();
+    if (auto* stateCommand = KOVSysDynamicCast<KOVStateCommand>(command)) {
+        stateCommand->Begin();
+    } else if (!command->IsDestructionRequested()) {
+        KOVStateActivateNotification begin(KOVStateActivateNotification::Type::Begin);
+        if (!Shielded([&] { command->Activate(nullptr, &begin); }))
+            command->RequestDelayedDestruction();
+    }
+}
+
+void KOVDiaNoEngine::End(KOVCancelType type)
+{
+    KOVTransaction::Run([&] {
+        if (!_running)
+            return;
+        _run->catalog = _running->GetName();
+        if (auto* command = KOVSysDynamicCast<KOVStateCommand>(_running.Get())) {
+            command->End(type);
+            _run->title = command->_undoTitle ? command->_undoTitle : command->FindResource("UndoTitle");
+        } else {
+            KOVStateCancelNotification cancel(type);
+            Shielded([&] { _running->Cancel(nullptr, &cancel); });
+        }
+        std::exchange(_running, {})->RequestDelayedDestruction();
+        for (const KOVSOKind kind : {KOVSOKind::Prehighlighted, KOVSOKind::Highlighted})
+            KOVFrmEditor::GetCurrentEditor()->GetSO(kind).Empty();
+    });
+}
+
+void KOVDiaNoEngine::SetDefaultCommand(KOVCommand* command)
+{
+    KOVTransaction::Run([&] {
+        SetDefaultActive(false);
+        _default = command;
+    });
+}
+
+void KOVDiaNoEngine::SetDefaultActive(bool active)
+{
+    if (std::exchange(_defaultActive, active) != active && _default)
+        Shielded([&] { active ? _default->Activate(nullptr, nullptr) : _default->Desactivate(nullptr, nullptr); });
+}
+
+bool KOVDiaNoEngine::Undo()
+{
+    bool undone = false;
+    KOVTransaction::Run([&] {
+        if (!_running) {
+            SetDefaultActive(false);
+            undone = _journal.Undo();
+            return;
+        }
+        if (_run->done.empty())
+            return;
+        Step step = std::move(_run->done.back());
+        _run->done.pop_back();
+        Shielded(step.undo.before);
+        step.changes.Append(_journal.Cut());
+        step.changes.Undo();
+        const std::function<void()> after = step.undo.after;
+        _run->undone.push_back(std::move(step));
+        after();
+        undone = true;
+    });
+    return undone;
+}
+
+bool KOVDiaNoEngine::Redo()
+{
+    bool redone = false;
+    KOVTransaction::Run([&] {
+        if (!_running) {
+            SetDefaultActive(false);
+            redone = _journal.Redo();
+            return;
+        }
+        if (_run->undone.empty())
+            return;
+        Step step = std::move(_run->undone.back());
+        _run->undone.pop_back();
+        Shielded(step.redo.before);
+        KOVChangeSet sinceUndo = _journal.Cut();
+        step.changes.Redo();
+        step.changes.Prepend(std::move(sinceUndo));
+        _run->done.push_back(std::move(step));
+        _run->done.back().redo.after();
+        redone = true;
+    });
+    return redone;
+}
+
+void KOVDiaNoEngine::DeleteAllRedo()
+{
+    if (_run)
+        _run->undone.clear();
+}
+
+void KOVDiaNoEngine::AddStep(Callbacks undo, Callbacks redo)
+{
+    DeleteAllRedo();
+    _run->done.push_back({_journal.Cut(), std::move(undo), std::move(redo)});
+}
+
+void KOVDiaNoEngine::RevertAtEnd()
+{
+    if (_run)
+        _run->revert = true;
+}
+
+bool KOVDiaNoEngine::Settle()
+{
+    if (!_running)
+        return false;
+    auto* command = KOVSysDynamicCast<KOVStateCommand>(_running.Get());
+    if (command && command->Settle())
+        return true;
+    const bool ended = command ? !command->_running : _running->IsDestructionRequested();
+    if (ended)
+        End(KOVCancelType::NormalEnd);
+    return ended;
+}
+
+bool KOVDiaNoEngine::Proceed()
+{
+    if (_running) {
+        if (_waiting)
+            End(KOVCancelType::Displaced);
+        return !_running;
+    }
+    if (_run) {
+        Close(std::move(*std::exchange(_run, nullptr)));
+    } else if (_waiting) {
+        _journal.SetAside(_journal.Cut());
+        Launch(_waiting.Release());
+    } else if (!_defaultActive) {
+        SetDefaultActive(true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void KOVDiaNoEngine::Close(Run run)
+{
+    KOVUndoJournal::Entry entry{.requests = std::exchange(_journal._requests, {})};
+    for (Step& step : run.done)
+        entry.changes.Append(std::move(step.changes));
+    entry.changes.Append(_journal.Cut());
+
+    if (run.revert) {
+        entry.changes.Undo();
+    } else if (!entry.changes.LeavesNoTrace()) {
+        if (run.title)
+            entry.title = *run.title;
+        else if (!entry.requests.empty())
+            entry.title = entry.requests.front()->GetUndoTitle();
+        else
+            entry.title = KOVMsgCatalog::BuildMessage(run.catalog, run.catalog + ".UndoTitle");
+        _journal.Commit(std::move(entry));
+    }
+}
+
+void KOVDiaNoEngine::OnGestureEnd()
+{
+    if (_run)
+        return;
+    auto requests = std::exchange(_journal._requests, {});
+    if (requests.empty()) {
+        _journal.SetAside(_journal.Cut());
+        return;
+    }
+    KOVUnicodeString title = requests.front()->GetUndoTitle();
+    _journal.Commit({std::move(title), _journal.Cut(), std::move(requests)});
+}

@@ -1,0 +1,197 @@
+#include "frame/Pointer.h"
+
+#include "frame/Editor.h"
+#include "frame/Manipulator.h"
+
+namespace {
+
+/// Enough for a command that mistakes an increment for the total to show it.
+constexpr int stepsOfADrag = 4;
+
+template <class Notification, class... Arguments>
+void Tell(const KOVWeak<KOVManipulator>& handle, Arguments&&... arguments)
+{
+    if (!handle || handle->IsDestructionRequested())
+        return;
+    handle->NotifyFather<Notification>(std::forward<Arguments>(arguments)...);
+    KOVTransaction::Flush();
+}
+
+KOVResult Pressed(KOVModifiers key, KOVNotification* notification)
+{
+    KOVModifiers held = KOVModifiers::None;
+    if (const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification))
+        held = gesture->pointer.modifiers;
+    else if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor(); editor && notification)
+        held = editor->GetPointer().GetModifiers();
+    return HasAny(held, key) ? S_OK : S_FALSE;
+}
+
+} // namespace
+
+KOVResult KOVHuxModifierToolbox::ControlPressed(KOVCommand*, KOVNotification* notification)
+{
+    return Pressed(KOVModifiers::Control, notification);
+}
+
+KOVResult KOVHuxModifierToolbox::ShiftPressed(KOVCommand*, KOVNotification* notification)
+{
+    return Pressed(KOVModifiers::Shift, notification);
+}
+
+std::vector<KOVHandle<KOVPathElement>> KOVDrag::Trap() const
+{
+    std::vector<KOVHandle<KOVPathElement>> paths;
+    for (const KOVPickPath& pick : pointer.viewer->PickInRectangle(KOVMathBox2D::Between(pointer.inSheet, end))) {
+        if (KOVHandle<KOVPathElement> path = pick.Path(); path && path->GetSize() > 0)
+            paths.push_back(std::move(path));
+    }
+    return paths;
+}
+
+KOVManipulator::KOVManipulator(KOVCommand* father, const KOVString& name, ManipulationStyle style)
+    : KOVCommand(father, name), _style(style)
+{}
+
+KOVMathTransformation2D KOVManipulator::Follow(KOVMathPoint2D from, KOVMathPoint2D to)
+{
+    KOVMathTransformation2D step;
+    switch (_style) {
+    case ManipulationStyle::Fixed:
+        break;
+    case ManipulationStyle::DirectionTranslation:
+        step = KOVMathTransformation2D::Translation(_direction * _direction.Dot(to - from));
+        break;
+    case ManipulationStyle::FreeTranslation:
+        step = KOVMathTransformation2D::Translation(to - from);
+        break;
+    case ManipulationStyle::Rotation:
+        step = KOVMathTransformation2D::Rotation((from - _centre).GetAngleTo(to - _centre), _centre);
+        break;
+    }
+    _position = step * _position;
+    return step;
+}
+
+KOVPointer::KOVPointer(KOVFrmEditor& editor) : KOVCommand(nullptr, "Pointer"), _editor(editor) {}
+
+void KOVPointer::Move(KOVMathPoint2D to, KOVModifiers modifiers)
+{
+    KOVTransaction::Run([&] { MoveTo(to, modifiers); });
+}
+
+void KOVPointer::Click(KOVMathPoint2D at, KOVModifiers modifiers)
+{
+    KOVTransaction::Run([&] {
+        MoveTo(at, modifiers);
+        Press();
+    });
+}
+
+void KOVPointer::DoubleClick(KOVMathPoint2D at, KOVModifiers modifiers)
+{
+    KOVTransaction::Run([&] {
+        MoveTo(at, modifiers);
+        const KOVWeak<KOVCommand> addressee = _editor.GetEngine().GetFocus();
+        Press();
+        // When the first click has ended a command, the second must not edit what that command made.
+        if (addressee.Get() == _editor.GetEngine().GetFocus())
+            SendToCommand(KOVMake<KOVEdit>(Probe()));
+    });
+}
+
+void KOVPointer::Drag(KOVMathPoint2D from, KOVMathPoint2D to, KOVModifiers modifiers)
+{
+    KOVTransaction::Run([&] {
+        MoveTo(from, modifiers);
+        KOVPointerState start = Probe();
+        if (!start.manipulator) {
+            SendToCommand(KOVMake<KOVGrab>(start));
+            start = Probe();
+        }
+        if (start.manipulator) {
+            DragHandle(start, to);
+        } else {
+            _position = to;
+            SendToCommand(KOVMake<KOVDrag>(start, to));
+        }
+    });
+}
+
+KOVPointerState KOVPointer::Probe() const
+{
+    KOVPointerState state{_position, _position, _modifiers, &_editor.GetViewer()};
+    if (const KOVHandle<KOVICoordinateSpace> view = _editor.GetActiveSpace())
+        state.inActiveView = view->GetViewToSheetMatrix().Inverse() * _position;
+    state.picks = state.viewer->Pick(_position);
+    if (!state.picks.empty())
+        state.manipulator = KOVQuery<KOVManipulator>(state.picks.front().Manipulator());
+    for (const KOVPickPath& pick : state.picks) {
+        if (KOVHandle<KOVPathElement> path = pick.Path(); path && path->GetSize() > 0) {
+            state.paths.push_back(std::move(path));
+            state.onElement = state.onElement || pick.hit->rank != KOVPickRank::Area;
+        }
+    }
+    return state;
+}
+
+void KOVPointer::SendToCommand(const KOVHandle<KOVNotification>& notification)
+{
+    SendNotification(nullptr, notification.Get());
+    KOVTransaction::Flush();
+}
+
+void KOVPointer::MoveTo(KOVMathPoint2D position, KOVModifiers modifiers)
+{
+    _position = position;
+    _modifiers = modifiers;
+    _editor.GetViewer().SetPointer(position);
+    _editor.GetViewer().SetCursor(KOVCursor::Default);
+    KOVPointerState state = Probe();
+    Preactivate(state);
+    SendToCommand(KOVMake<KOVMouseEvent>(std::move(state)));
+}
+
+void KOVPointer::Press()
+{
+    const KOVPointerState state = Probe();
+    Preactivate(state);
+    Tell<KOVActivate>(state.manipulator, state);
+    // The handle's answer may have changed what is under the pointer.
+    SendToCommand(KOVMake<KOVActivate>(state.manipulator ? Probe() : state));
+    ReleaseHandle(state, state.manipulator);
+}
+
+void KOVPointer::Preactivate(const KOVPointerState& state)
+{
+    if (_preactivated.Get() == state.manipulator.Get())
+        return;
+    Tell<KOVEndPreactivate>(std::exchange(_preactivated, state.manipulator), state);
+    Tell<KOVPreactivate>(_preactivated, state);
+}
+
+void KOVPointer::DragHandle(const KOVPointerState& start, KOVMathPoint2D to)
+{
+    const KOVWeak<KOVManipulator> handle = start.manipulator;
+    Preactivate(start);
+    Tell<KOVActivate>(handle, start);
+    if (to != start.inSheet) {
+        Tell<KOVBeginManipulate>(handle, start);
+        for (int step = 1; step <= stepsOfADrag && handle; ++step) {
+            const KOVMathPoint2D next =
+                step == stepsOfADrag ? to : KOVInterpolate(start.inSheet, to, double(step) / stepsOfADrag);
+            const KOVMathTransformation2D increment = handle->Follow(std::exchange(_position, next), next);
+            Tell<KOVManipulate>(handle, Probe(), increment);
+        }
+    }
+    _position = to;
+    ReleaseHandle(Probe(), handle);
+}
+
+void KOVPointer::ReleaseHandle(KOVPointerState state, const KOVWeak<KOVManipulator>& handle)
+{
+    Tell<KOVEndManipulate>(handle, state);
+    Tell<KOVEndActivate>(handle, state);
+    state.manipulator = {};
+    Preactivate(state);
+}

@@ -1,0 +1,44 @@
+#include "frame/Selection.h"
+
+namespace {
+
+const KOVBaseUnknown* KeyOf(const KOVBaseUnknown* element)
+{
+    if (const auto* path = dynamic_cast<const KOVPathElement*>(element))
+        element = path->Leaf().Get();
+    return element ? element->GetImpl() : nullptr;
+}
+
+} // namespace
+
+void KOVSO::AddElement(const Path& path)
+{
+    const KOVBaseUnknown* key = KeyOf(path.Get());
+    if (!key || _byLeaf.contains(key))
+        return;
+    _byLeaf.emplace(key, _paths.insert(_paths.end(), path));
+    KOVSOChanged change(path, true);
+    DispatchCallbacks(&change);
+}
+
+void KOVSO::RemoveElement(const KOVBaseUnknown* element)
+{
+    const auto found = _byLeaf.find(KeyOf(element));
+    if (found == _byLeaf.end())
+        return;
+    KOVSOChanged change(*found->second, false);
+    _paths.erase(found->second);
+    _byLeaf.erase(found);
+    DispatchCallbacks(&change);
+}
+
+bool KOVSO::Contains(const KOVBaseUnknown* element) const
+{
+    return _byLeaf.contains(KeyOf(element));
+}
+
+void KOVSO::Empty()
+{
+    while (!_byLeaf.empty())
+        RemoveElement(_byLeaf.begin()->first);
+}
