@@ -48,7 +48,7 @@ TEST(Cgm, PrimitivesDrawTheirShapes)
         {Element(4, 9, {0, 0, 20, 10, 20, 0, 2, 1}), "bitmap 0,0 20,10"},
         {Element(5, 15, {18}) + Element(5, 16, {-1, 0, 0, 1}) + Element(4, 4, {5, 6, 0}, "\1\xD8") +
              Element(4, 6, {1}, "\00212"),
-         "'\u00D812' 5,6 h25 90"},
+         "'\u00D812' 5,6 h25.07 90"},
         {Element(2, 6, {0, 100, 100, 0}) + Element(4, 1, {0, 0, 10, 0}), "line 0,100 10,100"},
         {Element(2, 1, {0, 0, 0}) + Element(4, 1, {0, 0, 100, 0}), "line 0,0 297,0"},
         {Element(1, 12, {}, Element(3, 1, {32})) + Element(4, 1, {0, 0, 0, 0, 1, 0, -1, -1}), "line 0,0 65536,-1"},
@@ -68,9 +68,9 @@ TEST(Cgm, ColoursAreIndexedOrDirectAndWidthsScaledOrAbsolute)
              Element(5, 2, {2}) + line + Element(4, 3, {5, 5}));
     const auto strokes = All<KOVVectorImage::Stroke>(image);
     ASSERT_EQ(strokes.size(), 2u);
-    EXPECT_EQ(strokes[0].pen.color, (Color{16, 32, 48}));
+    EXPECT_EQ(strokes[0].pen.color, (KOVColor{16, 32, 48}));
     EXPECT_EQ(strokes[0].pen.width, 0.5);
-    EXPECT_EQ(strokes[1].pen.color, (Color{255, 1, 2}));
+    EXPECT_EQ(strokes[1].pen.color, (KOVColor{255, 1, 2}));
     EXPECT_EQ(strokes[1].pen.width, 2);
     EXPECT_EQ(strokes[1].pen.style, KOVPrintLineAttribute::Dashed);
     EXPECT_THAT(image.skipped, testing::ElementsAre("POLYMARKER"));

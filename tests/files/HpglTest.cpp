@@ -27,7 +27,7 @@ TEST(Hpgl, InstructionsDrawTheirShapes)
         {"IP0,0,8000,4000;SC0,10,0,10,1;PA0,0;PD10,10;", "line 50,0 150,100"},
         {"SC10,80,0,80,2;PA10,0;PD20,5;", "line 0,0 20,10"},
         {"PA-10,-10;PD0,0;", "line 0,0 10,10"},
-        {"DT*;PA10,20;SI0.3,0.36;DI0,1;LBA;B\r\nC*", "'A;B' 10,20 h5 90; 'C' 17.2,20 h5 90"},
+        {"DT*;PA10,20;SI0.3,0.359;DI0,1;LBA;B\r\nC*", "'A;B' 10,20 h5 90; 'C' 17.18,20 h5 90"},
         {"PD5,0;SP0;PD9,9;", "line 0,0 5,0"}};
     for (const auto& [instructions, shapes] : cases)
         EXPECT_EQ(Shapes(Read(instructions)), shapes) << instructions;
@@ -39,9 +39,9 @@ TEST(Hpgl, PensKeepTheirColoursAndWidths)
     ASSERT_EQ(strokes.size(), 3u);
     EXPECT_EQ(strokes[0].pen.width, 0.35);
     EXPECT_EQ(strokes[1].pen.width, 0.7);
-    EXPECT_EQ(strokes[1].pen.color, (Color{255, 0, 0}));
+    EXPECT_EQ(strokes[1].pen.color, (KOVColor{255, 0, 0}));
     EXPECT_EQ(strokes[1].pen.style, KOVPrintLineAttribute::Dashed);
-    EXPECT_EQ(strokes[2].pen.color, (Color{10, 20, 30}));
+    EXPECT_EQ(strokes[2].pen.color, (KOVColor{10, 20, 30}));
     EXPECT_EQ(strokes[2].pen.style, KOVPrintLineAttribute::Solid);
 }
 

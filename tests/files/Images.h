@@ -6,8 +6,6 @@
 
 #include <functional>
 
-using Color = KOVVectorImage::Color;
-
 /// The primitives of one kind.
 template <class T>
 std::vector<T> All(const KOVVectorImage& image)

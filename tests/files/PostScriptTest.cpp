@@ -31,7 +31,7 @@ TEST(PostScript, WhatIsPaintedArrivesAsShapes)
                              "polygon 0,0 4,0 4,4 0,4; bitmap 50,20 70,30; 'Hi' 5,30 h4 90");
     EXPECT_NEAR(image.width, 101.6, 1e-6);
     const KOVVectorImage::Pen pen = All<KOVVectorImage::Stroke>(image).at(0).pen;
-    EXPECT_EQ(pen.color, (Color{255, 0, 0}));
+    EXPECT_EQ(pen.color, (KOVColor{255, 0, 0}));
     EXPECT_NEAR(pen.width, 0.5, 1e-4);
     EXPECT_EQ(pen.style, KOVPrintLineAttribute::Dashed);
     const KOVVectorImage::Text text = All<KOVVectorImage::Text>(image).at(0);

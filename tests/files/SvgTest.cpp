@@ -76,11 +76,11 @@ TEST(Svg, StyleOutranksStyleSheetsWhichOutrankAttributes)
           <line x2="1" class="axis hidden" style="stroke: rgb(100%, 0, 128); stroke-width: 0.5"/>
         </g>)svg"));
     ASSERT_EQ(strokes.size(), 3u);
-    EXPECT_EQ(strokes[0].pen.color, (Color{0, 0, 128}));
+    EXPECT_EQ(strokes[0].pen.color, (KOVColor{0, 0, 128}));
     EXPECT_NEAR(strokes[0].pen.width, 0.5, 1e-9);
-    EXPECT_EQ(strokes[1].pen.color, (Color{0, 255, 0}));
+    EXPECT_EQ(strokes[1].pen.color, (KOVColor{0, 255, 0}));
     EXPECT_EQ(strokes[1].pen.style, KOVPrintLineAttribute::Dashed);
-    EXPECT_EQ(strokes[2].pen.color, (Color{255, 0, 128}));
+    EXPECT_EQ(strokes[2].pen.color, (KOVColor{255, 0, 128}));
     EXPECT_EQ(strokes[2].pen.style, KOVPrintLineAttribute::DotDashed);
     EXPECT_NEAR(strokes[2].pen.width, 1, 1e-9);
 }

@@ -17,7 +17,7 @@ void Require(const KOVVectorImage::Stroke& stroke)
 {
     Require(stroke.curve.StartPoint());
     Require(stroke.curve.EndPoint());
-    Require({stroke.pen.width, 0});
+    Require(KOVMathPoint2D{stroke.pen.width, 0});
 }
 
 void Require(const KOVVectorImage::Nurbs& nurbs)
@@ -41,7 +41,7 @@ void Require(const KOVVectorImage::Bitmap& bitmap)
 void Require(const KOVVectorImage::Text& text)
 {
     Require(text.at);
-    Require({text.height * text.expansion, text.angle});
+    Require(KOVMathPoint2D{text.height * text.expansion, text.angle});
 }
 
 } // namespace
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         const KOVVectorImage image = KOVReadVectorImage(FORMAT, {reinterpret_cast<const char*>(data), size});
-        Require({image.width, image.height});
+        Require(KOVMathPoint2D{image.width, image.height});
         for (const KOVVectorImage::Primitive& primitive : image.primitives)
             std::visit([](const auto& shape) { Require(shape); }, primitive);
     } catch (const KOVFileError&) {

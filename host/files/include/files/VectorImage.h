@@ -3,6 +3,7 @@
 #include "files/FileError.h"
 #include "files/PrintAttributes.h"
 #include "geometry/Curve.h"
+#include "visualisation/GraphicAttributes.h"
 
 #include <chrono>
 #include <set>
@@ -14,21 +15,9 @@
 /// A vector file as plain values: millimetres, y up, from the lower left corner of the page.
 struct KOVVectorImage
 {
-    struct Color
-    {
-        unsigned char red = 0;
-        unsigned char green = 0;
-        unsigned char blue = 0;
-
-        /// From components between 0 and 1; others are brought into that range.
-        static Color FromFractions(double red, double green, double blue);
-        static constexpr Color White() { return {255, 255, 255}; }
-        bool operator==(const Color&) const = default;
-    };
-
     struct Pen
     {
-        Color color;
+        KOVColor color;
         double width = 0.35;
         KOVPrintLineAttribute style = KOVPrintLineAttribute::Solid;
     };
@@ -55,7 +44,7 @@ struct KOVVectorImage
     struct Fill
     {
         std::vector<std::vector<KOVMathPoint2D>> regions;
-        Color color;
+        KOVColor color;
     };
 
     /// Where a raster picture lies. Its pixels are not read.
@@ -82,7 +71,7 @@ struct KOVVectorImage
         KOVPrintTypeface typeface = KOVPrintTypeface::Swiss;
         bool bold = false;
         bool italic = false;
-        Color color;
+        KOVColor color;
     };
 
     using Primitive = std::variant<Stroke, Nurbs, Fill, Bitmap, Text>;

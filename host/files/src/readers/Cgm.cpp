@@ -247,7 +247,7 @@ private:
         if (_figure)
             return _figure->Append(area);
 
-        const Color color = _state.ColorOf(_state.fillColor);
+        const KOVColor color = _state.ColorOf(_state.fillColor);
         const Interior interior = _state.interior;
         if (interior == Interior::Solid)
             _builder.Fill(area, color);

@@ -173,7 +173,7 @@ void State::ApplyTextAttribute(Kind kind, Parameters& parameters)
     }
 }
 
-Color State::ReadDirectColor(Parameters& parameters) const
+KOVColor State::ReadDirectColor(Parameters& parameters) const
 {
     double fractions[3];
     for (std::size_t component = 0; component < 3; ++component) {
@@ -181,7 +181,7 @@ Color State::ReadDirectColor(Parameters& parameters) const
         const auto value = static_cast<double>(parameters.Unsigned(precisions.colour));
         fractions[component] = (value - _black[component]) / (white - _black[component]);
     }
-    return Color::FromFractions(fractions[0], fractions[1], fractions[2]);
+    return ColorFromFractions(fractions[0], fractions[1], fractions[2]);
 }
 
 ColorChoice State::ReadColor(Parameters& parameters) const
@@ -191,12 +191,12 @@ ColorChoice State::ReadColor(Parameters& parameters) const
     return parameters.Unsigned(precisions.colourIndex);
 }
 
-Color State::ColorOf(const ColorChoice& choice) const
+KOVColor State::ColorOf(const ColorChoice& choice) const
 {
-    if (const Color* direct = std::get_if<Color>(&choice))
+    if (const KOVColor* direct = std::get_if<KOVColor>(&choice))
         return *direct;
     const auto found = _colorTable.find(std::get<std::uint64_t>(choice));
-    return found == _colorTable.end() ? Color{} : found->second;
+    return found == _colorTable.end() ? KOVColor{} : found->second;
 }
 
 KOVMathSegment2D State::Extent() const

@@ -9,7 +9,7 @@
 namespace host::cgm {
 
 /// An index into the colour table, which may change after it is chosen, or a colour.
-using ColorChoice = std::variant<std::uint64_t, Color>;
+using ColorChoice = std::variant<std::uint64_t, KOVColor>;
 
 enum class WidthMode
 {
@@ -46,7 +46,7 @@ public:
 
     KOVMathBox2D Page() const;
     KOVMathTransformation2D ToMillimetres() const;
-    Color ColorOf(const ColorChoice& choice) const;
+    KOVColor ColorOf(const ColorChoice& choice) const;
     Pen PenOf(const Outline& outline) const;
     /// A text with the current attributes, still without characters.
     Text NewText() const;
@@ -64,7 +64,7 @@ private:
     void ApplyDescriptor(Kind kind, Parameters& parameters);
     void ApplyAttribute(Kind kind, Parameters& parameters);
     void ApplyTextAttribute(Kind kind, Parameters& parameters);
-    Color ReadDirectColor(Parameters& parameters) const;
+    KOVColor ReadDirectColor(Parameters& parameters) const;
     ColorChoice ReadColor(Parameters& parameters) const;
     KOVMathSegment2D Extent() const;
 
@@ -74,7 +74,7 @@ private:
     bool _colorsAreDirect = false;
     std::array<double, 3> _black{0, 0, 0};
     std::optional<std::array<double, 3>> _white;
-    std::map<std::uint64_t, Color> _colorTable{{0, Color::White()}};
+    std::map<std::uint64_t, KOVColor> _colorTable{{0, KOVColors::White}};
 
     /// Texts without characters, as the font list describes them.
     std::vector<Text> _fonts;

@@ -16,8 +16,8 @@ constexpr std::string_view SilentInstructions[] = {"AP", "AS", "CA", "CF", "CO",
                                                    "LA", "MC", "MG", "MT", "NP", "PP", "QL", "RP", "SA", "AD", "SS",
                                                    "ST", "TD", "TR", "VS", "AC", "UL", "SV", "LM", "NR"};
 
-constexpr Color DefaultPalette[] = {Color::White(), {0, 0, 0},   {255, 0, 0},   {0, 255, 0},
-                                    {255, 255, 0},  {0, 0, 255}, {255, 0, 255}, {0, 255, 255}};
+constexpr KOVColor DefaultPalette[] = {KOVColors::White, {0, 0, 0},   {255, 0, 0},   {0, 255, 0},
+                                       {255, 255, 0},    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}};
 
 struct Lettering
 {
@@ -196,7 +196,7 @@ private:
         _path = NewPath();
     }
 
-    Color Ink() const
+    KOVColor Ink() const
     {
         const auto defined = _colors.find(_pen);
         if (defined != _colors.end())
@@ -457,7 +457,7 @@ private:
         else if (instruction.numbers.size() < 4)
             _colors.erase(PenNumber(instruction.Number(0)));
         else
-            _colors[PenNumber(instruction.Number(0))] = Color::FromFractions(fraction(0), fraction(1), fraction(2));
+            _colors[PenNumber(instruction.Number(0))] = ColorFromFractions(fraction(0), fraction(1), fraction(2));
     }
 
     void ColorRange(const Instruction& instruction) { _colorRange = instruction; }
@@ -567,7 +567,7 @@ private:
     double _rotation = 0;
 
     int _pen = 1;
-    std::map<int, Color> _colors;
+    std::map<int, KOVColor> _colors;
     Instruction _colorRange;
     double _width = Pen().width;
     std::map<int, double> _widths;

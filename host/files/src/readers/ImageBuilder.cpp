@@ -115,6 +115,14 @@ void Translate(Text& text, KOVMathVector2D shift)
 
 } // namespace
 
+KOVColor ColorFromFractions(double red, double green, double blue)
+{
+    const auto byte = [](double fraction) {
+        return static_cast<unsigned char>(fraction > 0 ? std::lround(std::min(fraction, 1.0) * 255) : 0);
+    };
+    return {byte(red), byte(green), byte(blue)};
+}
+
 KOVPrintAlignment Alignment(Across across, Up up)
 {
     constexpr int levels = 4;
@@ -161,7 +169,7 @@ void ImageBuilder::Stroke(const Path& path, const Pen& pen)
     }
 }
 
-void ImageBuilder::Fill(const Path& path, Color color)
+void ImageBuilder::Fill(const Path& path, KOVColor color)
 {
     KOVVectorImage::Fill fill{.color = color};
     KOVMathBox2D box;
@@ -268,11 +276,3 @@ KOVVectorImage ImageBuilder::FinishInPlace()
 }
 
 } // namespace host
-
-KOVVectorImage::Color KOVVectorImage::Color::FromFractions(double red, double green, double blue)
-{
-    const auto byte = [](double fraction) {
-        return static_cast<unsigned char>(fraction > 0 ? std::lround(std::min(fraction, 1.0) * 255) : 0);
-    };
-    return {byte(red), byte(green), byte(blue)};
-}

@@ -2,18 +2,18 @@
 
 #include "files/VectorImage.h"
 #include "readers/Path.h"
+#include "visualisation/Text.h"
 
 #include <optional>
 #include <span>
 
 namespace host {
 
-using Color = KOVVectorImage::Color;
 using Pen = KOVVectorImage::Pen;
 using Text = KOVVectorImage::Text;
 
 /// The height of a capital over the body size, for formats that size their texts by the former.
-inline constexpr double CapitalHeight = 0.72;
+inline constexpr double CapitalHeight = 1 / KOVFontMetrics::Em;
 
 enum class Across
 {
@@ -30,6 +30,8 @@ enum class Up
     Top
 };
 
+/// From components between 0 and 1; others are brought into that range.
+KOVColor ColorFromFractions(double red, double green, double blue);
 KOVPrintAlignment Alignment(Across across, Up up);
 /// The host's typeface that is nearest to a font, with the weight and slant that the font's name states.
 void ChooseFont(Text& text, std::string_view fontName);
@@ -42,7 +44,7 @@ class ImageBuilder
 public:
     /// Straight runs become polylines, arcs of one circle one arc, and Bezier spans that meet smoothly one spline.
     void Stroke(const Path& path, const Pen& pen);
-    void Fill(const Path& path, Color color);
+    void Fill(const Path& path, KOVColor color);
     /// `em` takes the unit square, standing on the baseline at the text's position, to the font's body.
     void AddText(Text text, const KOVMathTransformation2D& em);
     void AddNurbs(KOVVectorImage::Nurbs nurbs);

@@ -167,7 +167,7 @@ private:
     void ReadColor()
     {
         const double components[] = {Number(), Number(), Number()};
-        _color = Color::FromFractions(components[0], components[1], components[2]);
+        _color = ColorFromFractions(components[0], components[1], components[2]);
     }
 
     void ReadCurve()
@@ -208,7 +208,7 @@ private:
     ImageBuilder _builder;
     Scanner _record{""};
     Path _path{ToMillimetres};
-    Color _color;
+    KOVColor _color;
     std::optional<KOVMathBox2D> _pageSize;
 };
 

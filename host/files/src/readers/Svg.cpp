@@ -265,9 +265,9 @@ private:
         shape.trace(element, context, path);
 
         const Style& style = context.style;
-        if (const std::optional<Color> color = style.ColorOf(style.fill))
+        if (const std::optional<KOVColor> color = style.ColorOf(style.fill))
             _builder.Fill(path, *color);
-        if (const std::optional<Color> color = style.ColorOf(style.stroke); color && style.strokeWidth > 0)
+        if (const std::optional<KOVColor> color = style.ColorOf(style.stroke); color && style.strokeWidth > 0)
             _builder.Stroke(path, {*color, style.strokeWidth * context.toMillimetres.Scale(), style.dashes});
     }
 
@@ -352,7 +352,7 @@ private:
         Text text{.characters = std::string(Trimmed(run.characters)),
                   .alignment = Alignment(style.anchor, style.baseline)};
         run.characters.clear();
-        const std::optional<Color> color = style.ColorOf(style.ColorOf(style.fill) ? style.fill : style.stroke);
+        const std::optional<KOVColor> color = style.ColorOf(style.ColorOf(style.fill) ? style.fill : style.stroke);
         if (!color)
             return;
 

@@ -53,13 +53,13 @@ constexpr NamedColor NamedColors[] = {
 };
 // clang-format on
 
-Color FromValue(unsigned value)
+KOVColor FromValue(unsigned value)
 {
     return {static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 8),
             static_cast<unsigned char>(value)};
 }
 
-std::optional<Color> FromHexadecimal(std::string_view digits)
+std::optional<KOVColor> FromHexadecimal(std::string_view digits)
 {
     std::string six;
     for (const char digit : digits)
@@ -73,7 +73,7 @@ std::optional<Color> FromHexadecimal(std::string_view digits)
     return FromValue(value);
 }
 
-std::optional<Color> FromComponents(Scanner scanner)
+std::optional<KOVColor> FromComponents(Scanner scanner)
 {
     double fractions[3];
     for (double& fraction : fractions) {
@@ -82,12 +82,12 @@ std::optional<Color> FromComponents(Scanner scanner)
             return std::nullopt;
         fraction = *number / (scanner.Accept("%") ? 100 : 255);
     }
-    return Color::FromFractions(fractions[0], fractions[1], fractions[2]);
+    return ColorFromFractions(fractions[0], fractions[1], fractions[2]);
 }
 
 } // namespace
 
-std::optional<Color> ReadColor(std::string_view text)
+std::optional<KOVColor> ReadColor(std::string_view text)
 {
     const std::string name = Lowered(Trimmed(text));
     Scanner scanner(name);

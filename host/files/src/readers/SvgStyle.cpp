@@ -50,7 +50,7 @@ std::optional<double> LeadingNumber(std::string_view value)
 
 } // namespace
 
-std::optional<Color> Style::ColorOf(const Paint& paint) const
+std::optional<KOVColor> Style::ColorOf(const Paint& paint) const
 {
     if (!visible || paint.transparent || paint.kind == Paint::Kind::None)
         return std::nullopt;
@@ -169,7 +169,7 @@ void Cascade::ApplyPaint(std::string_view value, Style::Paint& paint) const
         paint.kind = Kind::None;
     else if (Lowered(value) == "currentcolor")
         paint.kind = Kind::CurrentColor;
-    else if (const std::optional<Color> color = ReadColor(value))
+    else if (const std::optional<KOVColor> color = ReadColor(value))
         paint = {Kind::Plain, *color, paint.transparent};
     else
         _builder.Skip(value);

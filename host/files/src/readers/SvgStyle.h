@@ -21,13 +21,13 @@ struct Style
             Plain,
             CurrentColor
         } kind = Kind::None;
-        Color color;
+        KOVColor color;
         bool transparent = false;
     };
 
     Paint fill{Paint::Kind::Plain};
     Paint stroke;
-    Color color;
+    KOVColor color;
     double strokeWidth = 1;
     KOVPrintLineAttribute dashes = KOVPrintLineAttribute::Solid;
     std::string_view fontFamily;
@@ -39,7 +39,7 @@ struct Style
     bool visible = true;
 
     /// Nothing when the paint leaves no mark.
-    std::optional<Color> ColorOf(const Paint& paint) const;
+    std::optional<KOVColor> ColorOf(const Paint& paint) const;
 };
 
 /// Decides each element's style from its attributes, the document's style sheets and its `style`.

@@ -1,0 +1,61 @@
+#include "files/Files.h"
+
+#include "FileAccess.h"
+#include "files/FileError.h"
+#include "readers/Text.h"
+#include "system/Catalog.h"
+
+#include <filesystem>
+#include <fstream>
+
+std::optional<KOVUnicodeString> KOVGetRealPath(const KOVUnicodeString& name)
+{
+    // Links are not followed: the name that the user chose, not its target's, says what kind of file it is.
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(name, error);
+    return error ? std::nullopt : std::optional(path.string());
+}
+
+bool ExistUnicodeName(const KOVUnicodeString& path)
+{
+    return KOVGetFileInfo(path).has_value();
+}
+
+KOVUnicodeString GetFileExtensionName(const KOVUnicodeString& path)
+{
+    const std::string extension = std::filesystem::path(path).extension();
+    return extension.empty() ? extension : extension.substr(1);
+}
+
+std::optional<KOVFileInfo> KOVGetFileInfo(const KOVUnicodeString& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? std::nullopt : std::optional(KOVFileInfo{size});
+}
+
+KOVUnicodeString KOVSaveLoadError::GetNLSMessage() const
+{
+    return KOVMsgCatalog::BuildMessage(_catalog, _key, _parameters);
+}
+
+std::string host::ReadWholeFile(const std::string& path)
+{
+    constexpr std::uintmax_t maxSize = 256u << 20;
+
+    const std::optional<KOVFileInfo> info = KOVGetFileInfo(path);
+    if (!info)
+        throw KOVFileError{KOVFileFault::Unreadable};
+    if (info->size > maxSize)
+        throw KOVFileError{KOVFileFault::TooComplex};
+
+    std::string bytes(info->size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw KOVFileError{KOVFileFault::Unreadable};
+    return bytes;
+}
+
+std::string host::FileNameOf(const std::string& path)
+{
+    return ToUtf8(std::filesystem::path(path).filename().string());
+}
