@@ -1,7 +1,7 @@
 #include "frame/Pointer.h"
 
 #include "frame/Editor.h"
-#include "frame/Manipulator.h"
+#include "frame/Handle.h"
 
 namespace {
 
@@ -15,6 +15,17 @@ void Tell(const KOVWeak<KOVManipulator>& handle, Arguments&&... arguments)
         return;
     handle->NotifyFather<Notification>(std::forward<Arguments>(arguments)...);
     KOVTransaction::Flush();
+}
+
+KOVManipulator* HandleAt(const KOVPickPath& pick)
+{
+    if (KOVBaseUnknown* manipulator = pick.Manipulator())
+        return KOVQuery<KOVManipulator>(manipulator);
+    for (auto rep = pick.reps.rbegin(); rep != pick.reps.rend(); ++rep) {
+        if (const KOVBaseUnknown* element = (*rep)->GetObject())
+            return KOVVisuHandle::FindCovering(element);
+    }
+    return nullptr;
 }
 
 KOVResult Pressed(KOVModifiers key, KOVNotification* notification)
@@ -95,8 +106,12 @@ void KOVPointer::DoubleClick(KOVMathPoint2D at, KOVModifiers modifiers)
         const KOVWeak<KOVCommand> addressee = _editor.GetEngine().GetFocus();
         Press();
         // When the first click has ended a command, the second must not edit what that command made.
-        if (addressee.Get() == _editor.GetEngine().GetFocus())
-            SendToCommand(KOVMake<KOVEdit>(Probe()));
+        if (addressee.Get() != _editor.GetEngine().GetFocus())
+            return;
+        const auto edit = KOVMake<KOVEdit>(Probe());
+        const KOVHandle<KOVManipulator> handle = edit->pointer.manipulator.Get();
+        if (!handle || !handle->CallListeners(edit.Get()))
+            SendToCommand(edit);
     });
 }
 
@@ -125,7 +140,7 @@ KOVPointerState KOVPointer::Probe() const
         state.inActiveView = view->GetViewToSheetMatrix().Inverse() * _position;
     state.picks = state.viewer->Pick(_position);
     if (!state.picks.empty())
-        state.manipulator = KOVQuery<KOVManipulator>(state.picks.front().Manipulator());
+        state.manipulator = HandleAt(state.picks.front());
     for (const KOVPickPath& pick : state.picks) {
         if (KOVHandle<KOVPathElement> path = pick.Path(); path && path->GetSize() > 0) {
             state.paths.push_back(std::move(path));

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "frame/Handle.h"
+
+enum class KOVDrwHandleType
+{
+    Invisible = -1,
+    Square = 0,
+    Diamond = 2,
+    Triangle = 3,
+    /// Tells that something has snapped into place.
+    SnapMark = 4,
+    /// Points both ways along its direction.
+    Slider = 7,
+    Disc = 10
+};
+
+/// The place on a handle's mark that stands at the handle's position.
+enum class KOVDrwHandleAnchor
+{
+    MiddleLeft = 2,
+    BottomLeft = 3,
+    Center = 5,
+    BottomCenter = 6
+};
+
+/// The mark of a drafting handle, in sheet coordinates. Children may be added to it.
+class KOVDrwHandleRep : public KOV2DBagRep
+{
+    KOV_HOST_CLASS(KOVDrwHandleRep, KOV2DBagRep);
+
+    static constexpr double DefaultSize = 2;
+
+    /// `right` and `up` say what the anchor's words mean.
+    explicit KOVDrwHandleRep(KOVDrwHandleType type = KOVDrwHandleType::Invisible, double size = DefaultSize,
+                             KOVMathPoint2D position = {}, KOVMathVector2D right = {1, 0},
+                             KOVDrwHandleAnchor anchor = KOVDrwHandleAnchor::Center, KOVMathVector2D up = {0, 1});
+
+    KOVDrwHandleType GetType() const { return _type; }
+    KOVMathPoint2D GetCenter() const { return _centre; }
+
+private:
+    KOVDrwHandleType _type;
+    KOVMathPoint2D _centre;
+};
+
+/// The handle of drafting elements.
+class KOVDrwHandle : public KOVVisuHandle
+{
+    KOV_HOST_CLASS(KOVDrwHandle, KOVVisuHandle);
+
+    /// With an element, the handle covers it.
+    KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVBaseUnknown* element = nullptr);
+};
+/// No handle that covers an element keeps the user from selecting others.
+using KOVDrwHandleMultiSelect = KOVDrwHandle;
+
+/// Owns the handles of one element. Each shows, and can be grabbed, as soon as it has something to show.
+class KOVManipulatorAgent : public KOVCommand
+{
+    KOV_HOST_CLASS(KOVManipulatorAgent, KOVCommand);
+
+    using AgentList = std::vector<KOVWeak<KOVManipulatorAgent>>;
+
+    explicit KOVManipulatorAgent(KOVBaseUnknown* element);
+
+    KOVBaseUnknown* GetElement() const { return _element.Get(); }
+
+    /// Takes over a new handle; null is ignored.
+    void AddManipulator(KOVVisuHandle* handle);
+    /// The same; a drag of this handle moves, through KOVIEditMove2D, the element of each listed agent that has such a
+    /// handle, and is one undo entry.
+    void AddTranslationHandle(KOVVisuHandle* handle);
+    /// The handle goes at once, with the callbacks on it.
+    void DeleteManipulator(KOVVisuHandle* handle);
+    void DeleteAllManipulators();
+    /// In the order in which they were added.
+    std::vector<KOVVisuHandle*> GetManipulatorList() const;
+
+    /// Tells the agent of those whose elements are selected with its own.
+    void SetAgentList(std::shared_ptr<const AgentList> agents) { _agents = std::move(agents); }
+    /// Those that are still alive; it always includes this one.
+    std::vector<KOVManipulatorAgent*> GetAgentList();
+
+    /// A callback that keeps a gesture on a handle from meaning anything else.
+    void DoNothingCB(KOVCommand*, KOVNotification*, void*) {}
+
+    void RequestDelayedDestruction() override;
+
+private:
+    template <class Operation>
+    void MoveListedElements(Operation operation);
+
+    KOVBaseUnknown_var _element;
+    std::vector<KOVOwned<KOVVisuHandle>> _handles;
+    std::shared_ptr<const AgentList> _agents;
+    bool _translates = false;
+    /// Set while a translation handle is dragged.
+    std::optional<KOVMathTransformation2D> _total;
+};
+using KOV2DManipulatorAgent = KOVManipulatorAgent;
