@@ -1,0 +1,154 @@
+#pragma once
+
+#include "drawing/Leader.h"
+#include "drawing/TextProperties.h"
+#include "system/Notification.h"
+
+KOV_HANDLE(KOVIDftAnnotationFactory);
+KOV_HANDLE(KOVIDftBalloon);
+KOV_HANDLE(KOVIDftCoordDimension);
+KOV_HANDLE(KOVIDftDatumFeature);
+KOV_HANDLE(KOVIDftDatumTarget);
+KOV_HANDLE(KOVIDrwAnnotationComponent);
+KOV_HANDLE(KOVIDrwPrivateText);
+KOV_HANDLE(KOVIDrwSubString);
+KOV_HANDLE(KOVIDrwText);
+KOV_HANDLE(KOVILurParm);
+
+/// A value that a text can show, and follow.
+class KOVILurParm : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVILurParm);
+
+    virtual KOVUnicodeString Show() const = 0;
+};
+
+/// The words of an annotation or of a table's cell; "\n" separates lines.
+class KOVIDrwText : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwText);
+
+    /// What the user reads and edits: a linked parameter stands in it as its value.
+    virtual KOVUnicodeString GetString() const = 0;
+    virtual void SetString(const KOVUnicodeString& text) = 0;
+
+    /// The string as it is stored, with the place of a linked parameter marked. Writing it back restores the link.
+    virtual KOVUnicodeString GetSavedString() const { return GetString(); }
+    virtual void SetSavedString(const KOVUnicodeString& saved) { SetString(saved); }
+};
+
+struct KOVTextRange
+{
+    int first = 0;
+    int last = 0;
+
+    bool operator==(const KOVTextRange&) const = default;
+};
+
+/// Edits a text piece by piece, through its current range.
+class KOVIDrwSubString : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwSubString);
+
+    enum class Form
+    {
+        /// The first and the last character, from 1.
+        Characters = 0,
+        /// The boundaries between characters, from 0, as an editor has them.
+        Positions = 1
+    };
+
+    /// The range is kept within the text, and widened so as not to cut the value of a linked parameter.
+    virtual void SetCurrentRange(KOVTextRange range, Form form) = 0;
+    virtual KOVTextRange GetCurrentRange(Form form) const = 0;
+    /// Leaves the range empty, after the new text.
+    virtual void ReplaceCurrentRange(const KOVUnicodeString& text) = 0;
+    virtual void ResetCurrentRange() = 0;
+};
+
+class KOVIDrwPrivateText : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwPrivateText);
+
+    /// Ends an edition: drops the empty lines that end the text.
+    virtual void CleanUp() = 0;
+};
+
+/// What a text publishes through its KOVIModelEvents. Changes made through KOVIDrwSubString publish nothing.
+class KOVDrwTextNotifUpdate : public KOVNotification
+{
+    KOV_HOST_CLASS(KOVDrwTextNotifUpdate, KOVNotification);
+
+    enum class Origin
+    {
+        Other = 0,
+        StringReplaced = 1,
+        /// One character was put at the start of the current range.
+        SymbolInserted = 2,
+        RangeChanged = 3,
+        PropertiesChanged = 4,
+        LinkChanged = 100
+    };
+
+    explicit KOVDrwTextNotifUpdate(Origin origin) : _origin(origin) {}
+    Origin GetNotifOrigin() const { return _origin; }
+
+private:
+    Origin _origin;
+};
+
+struct KOVDrwFrame
+{
+    KOVDrwFrameType kind = KOVDrwFrameType::None;
+    /// Half its width, in millimetres of the sheet.
+    double size = 10;
+};
+
+class KOVIDrwAnnotationComponent : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwAnnotationComponent);
+
+    /// Nothing for a text without a frame.
+    virtual std::optional<KOVDrwFrame> GetFrame() const = 0;
+};
+
+/// A short text in a circle, which names the part that its leader points at. Its late type is "DftBalloon".
+class KOVIDftBalloon : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftBalloon);
+
+    /// Makes the parameter's value the whole text.
+    virtual void LinkToParameter(const KOVILurParm_var& parameter) = 0;
+    /// Empty once the value has been edited out of the text.
+    virtual KOVILurParm_var GetLinkedParameter() const = 0;
+};
+
+/// A text that shows the coordinates of the end of its first leader. Its late type is "DftCoordDimension".
+class KOVIDftCoordDimension : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftCoordDimension);
+
+    virtual KOVMathPoint2D GetAnchor() const = 0;
+    /// Whether it shows the three coordinates in the model instead of the two in the view.
+    virtual bool Is3D() const = 0;
+};
+
+class KOVIDftDatumFeature : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftDatumFeature);
+};
+
+class KOVIDftDatumTarget : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftDatumTarget);
+};
+
+/// A face of a view. Plain texts and coordinate dimensions are made by its KOVIDrwAnnotationFactory.
+class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftAnnotationFactory);
+
+    /// With one leader, which ends at `anchor`. Empty when the view takes no annotation.
+    virtual KOVIDftBalloon_var CreateBalloon(KOVMathPoint2D anchor, KOVMathPoint2D position,
+                                             const KOVUnicodeString& text) = 0;
+};
