@@ -89,7 +89,8 @@ KOVRefusal KOVDlgSpinner::Enter(const KOVUnicodeString& value)
         const double slack = 1e-9 * GetUnitSize();
         if (!typed || wanted < _minimum - slack || wanted > _maximum + slack) {
             const auto shown = [this](double bound) { return KOVText::BuildTrimmed(bound / GetUnitSize(), 6); };
-            return RefuseValue(GetName(), value, "a number from " + shown(_minimum) + " to " + shown(_maximum) + ", up or down");
+            return RefuseValue(GetName(), value,
+                               "a number from " + shown(_minimum) + " to " + shown(_maximum) + ", up or down");
         }
     }
     SetValue(std::clamp(wanted, _minimum, _maximum), true);

@@ -81,7 +81,8 @@ const char* KOVDialog::FindCatalog(const KOVString& key) const
     return _parent ? _parent->FindCatalog(key) : nullptr;
 }
 
-KOVDlgWindow::KOVDlgWindow(KOVDialog* parent, KOVString name) : KOVDialog(parent ? parent : KOVMainWindow(), std::move(name))
+KOVDlgWindow::KOVDlgWindow(KOVDialog* parent, KOVString name)
+    : KOVDialog(parent ? parent : KOVMainWindow(), std::move(name))
 {
     KOVDialog::SetVisibility(false);
 }
@@ -113,7 +114,9 @@ void KOVDlgWindow::PressCloseBox()
     SendAnswer(KOVMake<KOVDlgWindCloseNotification>());
 }
 
-KOVDlgDialog::KOVDlgDialog(KOVDialog* parent, KOVString name, KOVDlgButtons buttons) : KOVDlgWindow(parent, std::move(name)), _buttons(buttons) {}
+KOVDlgDialog::KOVDlgDialog(KOVDialog* parent, KOVString name, KOVDlgButtons buttons)
+    : KOVDlgWindow(parent, std::move(name)), _buttons(buttons)
+{}
 
 void KOVDlgDialog::PressButton(KOVDlgButtons button)
 {
@@ -130,10 +133,11 @@ void KOVDlgDialog::PressButton(KOVDlgButtons button)
 KOVApplicationFrame::KOVApplicationFrame() : _mainWindow(KOVHandle<KOVDlgWindow>::Adopt(new KOVDlgWindow))
 {
     KOVDlgWindow* const mainWindow = _mainWindow.Get();
-    KOVFrmEditor::GetCurrentEditor()->GetLayout().GetCallbackManager()->AddCallback(mainWindow, KOVEditorClosing::ClassName(), [mainWindow](KOVNotification*, void*) {
-        for (KOVDialog* window : mainWindow->GetChildren())
-            window->RequestDelayedDestruction();
-    });
+    KOVFrmEditor::GetCurrentEditor()->GetLayout().GetCallbackManager()->AddCallback(
+        mainWindow, KOVEditorClosing::ClassName(), [mainWindow](KOVNotification*, void*) {
+            for (KOVDialog* window : mainWindow->GetChildren())
+                window->RequestDelayedDestruction();
+        });
 }
 
 KOVApplicationFrame* KOVApplicationFrame::GetFrame()
@@ -141,7 +145,8 @@ KOVApplicationFrame* KOVApplicationFrame::GetFrame()
     KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor();
     if (!editor)
         return nullptr;
-    return KOVSysDynamicCast<KOVApplicationFrame>(editor->AttachExtension(*MetaObject(), []() -> KOVBaseUnknown* { return new KOVApplicationFrame; }));
+    return KOVSysDynamicCast<KOVApplicationFrame>(
+        editor->AttachExtension(*MetaObject(), []() -> KOVBaseUnknown* { return new KOVApplicationFrame; }));
 }
 
 KOVDlgWindow* KOVMainWindow()

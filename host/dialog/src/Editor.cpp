@@ -5,7 +5,9 @@
 
 using namespace host;
 
-KOVDlgEditor::KOVDlgEditor(KOVDialog* parent, KOVString name, Kind kind) : KOVDlgControl(parent, std::move(name)), _kind(kind) {}
+KOVDlgEditor::KOVDlgEditor(KOVDialog* parent, KOVString name, Kind kind)
+    : KOVDlgControl(parent, std::move(name)), _kind(kind)
+{}
 
 void KOVDlgEditor::SetText(const KOVUnicodeString& text, bool notify)
 {

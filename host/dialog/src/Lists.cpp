@@ -6,7 +6,8 @@
 
 using namespace host;
 
-KOVDlgCombo::KOVDlgCombo(KOVDialog* parent, KOVString name, Kind kind) : KOVDialog(parent, std::move(name)), _kind(kind) {}
+KOVDlgCombo::KOVDlgCombo(KOVDialog* parent, KOVString name, Kind kind) : KOVDialog(parent, std::move(name)), _kind(kind)
+{}
 
 void KOVDlgCombo::SetLine(KOVUnicodeString text, int line)
 {
@@ -91,7 +92,9 @@ std::vector<KOVUnicodeString> KOVDlgIconBox::GetSampleEntries() const
     return names;
 }
 
-KOVDlgMultiList::KOVDlgMultiList(KOVDialog* parent, KOVString name, Selects selects) : KOVDialog(parent, std::move(name)), _selects(selects) {}
+KOVDlgMultiList::KOVDlgMultiList(KOVDialog* parent, KOVString name, Selects selects)
+    : KOVDialog(parent, std::move(name)), _selects(selects)
+{}
 
 int KOVDlgMultiList::AppendLine(std::vector<Item> items)
 {

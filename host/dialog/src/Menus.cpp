@@ -2,7 +2,9 @@
 
 #include "frame/StateCommand.h"
 
-KOVDrwContextualMenuAgent::KOVDrwContextualMenuAgent(const KOVString& id, AgentBehavior behavior) : KOVDialogAgent(id, behavior) {}
+KOVDrwContextualMenuAgent::KOVDrwContextualMenuAgent(const KOVString& id, AgentBehavior behavior)
+    : KOVDialogAgent(id, behavior)
+{}
 
 KOVNotifPropagationMode KOVDrwContextualMenuAgent::AnalyseNotification(KOVCommand*, KOVNotification* notification)
 {

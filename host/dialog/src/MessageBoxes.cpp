@@ -2,7 +2,9 @@
 
 #include "system/Log.h"
 
-KOVDlgNotify::KOVDlgNotify(KOVDialog* parent, KOVString name, Kind kind) : KOVDialog(parent, std::move(name)), _kind(kind) {}
+KOVDlgNotify::KOVDlgNotify(KOVDialog* parent, KOVString name, Kind kind)
+    : KOVDialog(parent, std::move(name)), _kind(kind)
+{}
 
 KOVDlgNotify::Answer KOVDlgNotify::DisplayBlocked(const KOVUnicodeString& text, const KOVUnicodeString& title)
 {
@@ -14,7 +16,8 @@ KOVDlgNotify::Answer KOVDlgNotify::DisplayBlocked(const KOVUnicodeString& text, 
     return !frame || std::exchange(frame->_nextAnswer, std::nullopt).value_or(true) ? Answer::Yes : Answer::No;
 }
 
-KOVDlgNotify::Answer KOVDlgNotify::Show(KOVString name, Kind kind, const KOVUnicodeString& text, const KOVUnicodeString& title)
+KOVDlgNotify::Answer KOVDlgNotify::Show(KOVString name, Kind kind, const KOVUnicodeString& text,
+                                        const KOVUnicodeString& title)
 {
     const KOVOwned<KOVDlgNotify> box = new KOVDlgNotify(KOVMainWindow(), std::move(name), kind);
     return box->DisplayBlocked(text, title);

@@ -95,7 +95,8 @@ KOVRefusal KOV2DDimension::Choose(const KOVString& item)
     return {};
 }
 
-KOVOwned<KOVICmdSwitchAgent> KOVSktAgentFactory::CreateSwitchAgent(const KOVString& name, const KOVString& resource, AgentBehavior behavior)
+KOVOwned<KOVICmdSwitchAgent> KOVSktAgentFactory::CreateSwitchAgent(const KOVString& name, const KOVString& resource,
+                                                                   AgentBehavior behavior)
 {
     if (!KOVFrmEditor::GetCurrentEditor())
         return {};

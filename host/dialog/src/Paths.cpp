@@ -46,7 +46,8 @@ void CollectControls(const KOVDialog& root, std::vector<KOVDialog*>& controls)
 KOVDialog* FindByPath(const std::vector<KOVDialog*>& controls, const KOVString& path)
 {
     if (const std::vector<KOVDialog*> matches = Matching(controls, path); !matches.empty()) {
-        const auto usable = std::find_if(matches.begin(), matches.end(), [](const KOVDialog* match) { return !WhyUnusable(*match); });
+        const auto usable =
+            std::find_if(matches.begin(), matches.end(), [](const KOVDialog* match) { return !WhyUnusable(*match); });
         return usable == matches.end() ? matches.front() : *usable;
     }
     const std::size_t bracket = path.rfind('[');

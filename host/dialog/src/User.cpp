@@ -212,7 +212,8 @@ std::vector<KOVDlgWindow*> KOVDlgUser::GetWindows()
     std::vector<KOVDlgWindow*> windows;
     if (const KOVDlgWindow* mainWindow = KOVMainWindow())
         CollectShownWindows(*mainWindow, windows);
-    std::sort(windows.begin(), windows.end(), [](const KOVDlgWindow* a, const KOVDlgWindow* b) { return a->_raisedAt > b->_raisedAt; });
+    std::sort(windows.begin(), windows.end(),
+              [](const KOVDlgWindow* a, const KOVDlgWindow* b) { return a->_raisedAt > b->_raisedAt; });
     return windows;
 }
 
@@ -258,7 +259,8 @@ std::vector<KOVDlgUser::Entries> KOVDlgUser::ListEnterable()
     std::vector<Entries> entries;
     const Controls controls = GetControls();
     for (const KOVDialog* control : controls) {
-        if (std::vector<KOVUnicodeString> values = control->GetSampleEntries(); !values.empty() && !WhyUnusable(*control))
+        if (std::vector<KOVUnicodeString> values = control->GetSampleEntries();
+            !values.empty() && !WhyUnusable(*control))
             entries.push_back({PathOf(controls, *control), std::move(values)});
     }
     return entries;
@@ -304,7 +306,8 @@ std::vector<KOVString> KOVDlgUser::ListPressableAmong(const Controls& controls)
     return names;
 }
 
-KOVRefusal KOVDlgUser::PressAmong(const Controls& controls, const KOVString& path, const char* what, const std::function<std::vector<KOVString>()>& accepted)
+KOVRefusal KOVDlgUser::PressAmong(const Controls& controls, const KOVString& path, const char* what,
+                                  const std::function<std::vector<KOVString>()>& accepted)
 {
     // A submenu or a separator may be named like an item.
     Controls pressable = controls;

@@ -83,6 +83,8 @@ void KOVFrmEditor::Close()
     _engine.End(KOVCancelType::Escape);
     for (const KOVSOKind kind : allSets)
         GetSO(kind).Empty();
+    KOVEditorClosing closing;
+    _layout.GetCallbackManager()->DispatchCallbacks(&closing);
 }
 
 KOVSO& KOVFrmEditor::GetSO(KOVSOKind kind)

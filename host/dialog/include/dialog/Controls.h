@@ -68,7 +68,8 @@ private:
     bool _checked = false;
 };
 
-/// One of a group: the siblings of its kind, as far as a separator. Checking it unchecks the others, which notify first.
+/// One of a group: the siblings of its kind, as far as a separator. Checking it unchecks the others, which notify
+/// first.
 class KOVDlgRadio : public KOVDlgToggle
 {
     KOV_HOST_CLASS(KOVDlgRadio, KOVDlgToggle);

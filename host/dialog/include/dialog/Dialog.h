@@ -9,9 +9,12 @@ class KOVDlgWindow;
 using KOVRefusal = std::optional<std::string>;
 
 /// Declares a control's notification, and the operation that names it to AddAnalyseNotificationCB and AcceptOnNotify.
-#define KOV_DLG_NOTIFICATION(Name) \
-    KOV_HOST_NOTIFICATION(KOVDlg##Name##Notification, KOVNotification); \
-    static const char* Get##Name##Notification() { return KOVDlg##Name##Notification::ClassName(); } \
+#define KOV_DLG_NOTIFICATION(Name)                                                                                     \
+    KOV_HOST_NOTIFICATION(KOVDlg##Name##Notification, KOVNotification);                                                \
+    static const char* Get##Name##Notification()                                                                       \
+    {                                                                                                                  \
+        return KOVDlg##Name##Notification::ClassName();                                                                \
+    }                                                                                                                  \
     static_assert(true)
 
 /// A place in the grid of a window or a frame.

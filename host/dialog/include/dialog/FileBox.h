@@ -26,7 +26,8 @@ private:
     friend class KOVDlgUser;
     friend class KOVFileMenuMethods;
 
-    KOVIWepDialogBox(KOVDialog* parent, KOVString name) : KOVDlgDialog(parent, std::move(name), KOVDlgButtons::Cancel) {}
+    KOVIWepDialogBox(KOVDialog* parent, KOVString name) : KOVDlgDialog(parent, std::move(name), KOVDlgButtons::Cancel)
+    {}
 
     std::vector<Filter> _filters;
     KOVUnicodeString _fileName;

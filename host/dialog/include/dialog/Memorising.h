@@ -43,7 +43,9 @@ template <class Control, class Stored, auto read, auto write>
 class KOVDrwMemorised : public Control, public KOVDrwMemControl
 {
 public:
-    KOVDrwMemorised(KOVDialog* parent, KOVString name) : Control(parent, std::move(name)), KOVDrwMemControl(static_cast<const KOVDialog&>(*this)) {}
+    KOVDrwMemorised(KOVDialog* parent, KOVString name)
+        : Control(parent, std::move(name)), KOVDrwMemControl(static_cast<const KOVDialog&>(*this))
+    {}
 
 private:
     Value GetMemory() const override { return static_cast<Stored>((this->*read)()); }
@@ -62,7 +64,8 @@ class KOVDrwMemDialog : public KOVFrmDialog
     KOV_HOST_CLASS(KOVDrwMemDialog, KOVFrmDialog);
 
     /// A Reset button calls ResetWidgets.
-    KOVDrwMemDialog(KOVDialog* parent, KOVString name, KOVDlgButtons buttons = KOVDlgButtons::OKCancel, KOVString repository = KOVDraftingSession);
+    KOVDrwMemDialog(KOVDialog* parent, KOVString name, KOVDlgButtons buttons = KOVDlgButtons::OKCancel,
+                    KOVString repository = KOVDraftingSession);
 
     const KOVString& GetRepositoryName() const { return _repository; }
 

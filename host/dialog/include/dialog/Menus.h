@@ -19,8 +19,8 @@ class KOVDlgSubMenu : public KOVDlgMenu
     using KOVDlgMenu::KOVDlgMenu;
 };
 
-/// The menu of a right click, in the drawing or on the control that is its parent. It is filled each time that it opens,
-/// and its items go once the user's choice has been answered.
+/// The menu of a right click, in the drawing or on the control that is its parent. It is filled each time that it
+/// opens, and its items go once the user's choice has been answered.
 class KOVDlgContextualMenu : public KOVDlgMenu
 {
     KOV_HOST_CLASS(KOVDlgContextualMenu, KOVDlgMenu);
@@ -71,7 +71,9 @@ class KOVContext : public KOVPointerNotification
 {
     KOV_HOST_CLASS(KOVContext, KOVPointerNotification);
 
-    KOVContext(KOVPointerState pointer, KOVDlgContextualMenu* menu) : KOVPointerNotification(std::move(pointer)), _menu(menu) {}
+    KOVContext(KOVPointerState pointer, KOVDlgContextualMenu* menu)
+        : KOVPointerNotification(std::move(pointer)), _menu(menu)
+    {}
 
     KOVDlgContextualMenu* GetContextualMenu() const { return _menu.Get(); }
 

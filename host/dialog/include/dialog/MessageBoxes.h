@@ -36,5 +36,7 @@ private:
 };
 using KOVFrmNotify = KOVDlgNotify;
 
-/// Shows a message without waiting for the user. The box lasts until the end of the transaction, and can be given a title.
-KOVDlgNotify* KOVPemCreateProblemMsgBox(KOVString name, const KOVUnicodeString& text, KOVDlgNotify::Kind kind = KOVDlgNotify::Kind::Warning);
+/// Shows a message without waiting for the user. The box lasts until the end of the transaction, and can be given a
+/// title.
+KOVDlgNotify* KOVPemCreateProblemMsgBox(KOVString name, const KOVUnicodeString& text,
+                                        KOVDlgNotify::Kind kind = KOVDlgNotify::Kind::Warning);

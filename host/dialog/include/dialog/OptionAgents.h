@@ -3,8 +3,8 @@
 #include "dialog/Dialog.h"
 #include "frame/Agent.h"
 
-/// An agent with a value that the user can change while it is on the editor's palette (KOVSDO). The user's change values
-/// it if it is listening; a write by the program never does.
+/// An agent with a value that the user can change while it is on the editor's palette (KOVSDO). The user's change
+/// values it if it is listening; a write by the program never does.
 class KOVOptionAgent : public KOVDialogAgent
 {
     KOV_HOST_CLASS(KOVOptionAgent, KOVDialogAgent);
@@ -67,7 +67,9 @@ class KOVSktCheckAgent : public KOVOptionAgent
 {
     KOV_HOST_CLASS(KOVSktCheckAgent, KOVOptionAgent);
 
-    explicit KOVSktCheckAgent(const KOVString& name, AgentBehavior behavior = AgentBehavior::NoUndo) : KOVOptionAgent(name, behavior) {}
+    explicit KOVSktCheckAgent(const KOVString& name, AgentBehavior behavior = AgentBehavior::NoUndo)
+        : KOVOptionAgent(name, behavior)
+    {}
 
     void SetState(bool checked) { _checked = checked; }
     bool GetState() const { return _checked; }
@@ -112,5 +114,6 @@ class KOVSktAgentFactory
 public:
     /// Empty when no editor is open.
     static KOVOwned<KOVICmdSwitchAgent> CreateSwitchAgent(const KOVString& name, const KOVString& resource,
-                                                          AgentBehavior behavior = AgentBehavior::NoUndo | AgentBehavior::Repeat);
+                                                          AgentBehavior behavior = AgentBehavior::NoUndo |
+                                                                                   AgentBehavior::Repeat);
 };

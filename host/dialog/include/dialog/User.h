@@ -56,7 +56,8 @@ private:
 
     static Controls GetControls();
     static std::vector<KOVString> ListPressableAmong(const Controls& controls);
-    static KOVRefusal PressAmong(const Controls& controls, const KOVString& path, const char* what, const std::function<std::vector<KOVString>()>& accepted);
+    static KOVRefusal PressAmong(const Controls& controls, const KOVString& path, const char* what,
+                                 const std::function<std::vector<KOVString>()>& accepted);
     static KOVRefusal PressStandardButton(const KOVString& name, KOVDlgButtons button);
     static KOVRefusal ChooseIn(KOVDialog& menu, const KOVString& path);
 };

@@ -45,6 +45,9 @@ private:
     std::vector<KOVWeak<KOVDialogAgent>> _agents;
 };
 
+/// What the editor's window dispatches once the commands have been ended for good.
+KOV_HOST_NOTIFICATION(KOVEditorClosing, KOVNotification);
+
 /// The editor's window. It also publishes the events that concern the whole editor.
 class KOVFrmWindow : public KOVCallbackManager
 {
