@@ -1,0 +1,24 @@
+#pragma once
+
+#include "drawing/Dimension.h"
+
+class KOVDocument;
+
+/// Small services of the dimension manipulator and its commands.
+namespace KOVDimServices {
+
+inline constexpr const char* Catalog = "KOVDimAgent";
+
+/// A text of that catalog.
+KOVUnicodeString Text(const KOVString& key);
+
+/// Whether "KOV_RUQ_LA" is set now: measuring modes and curvilinear representations are then chosen apart.
+bool IsMeasureModeVariant();
+
+/// Tells the standard of a drawing that a manipulation is over; fails for any other document.
+KOVResult NotifyDrawingStandard(KOVDocument* document);
+
+/// Whether it is an angle whose first extension line lies on its second element.
+bool IsSwappedAngleSector(const KOVIDrwDimDimension_var& dimension);
+
+} // namespace KOVDimServices
