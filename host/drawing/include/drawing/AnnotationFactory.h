@@ -1,0 +1,18 @@
+#pragma once
+
+#include "geometry/Math.h"
+#include "system/Object.h"
+
+KOV_HANDLE(KOVIDrwAnnotationFactory);
+KOV_HANDLE(KOVIDrwCenterLine);
+
+/// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
+class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwAnnotationFactory);
+
+    /// On a circle, an ellipse or a point. It is turned along a reference line, or towards a reference point or centre.
+    /// For an element of another view it is made at the same place on the sheet, and refers to nothing.
+    virtual KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
+                                                   const KOVBaseUnknown_var& reference) = 0;
+};

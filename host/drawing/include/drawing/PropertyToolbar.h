@@ -1,0 +1,48 @@
+#pragma once
+
+#include "system/List.h"
+#include "visualisation/GeoVisu.h"
+
+KOV_HANDLE(KOVIDrwPropTBManager);
+
+enum class KOVDrwTbWorkMode
+{
+    /// What the user chooses goes to the current objects at once.
+    Edit = 0,
+    /// It is only kept for the elements to come.
+    Create = 1
+};
+
+/// A face of the editor: the toolbar in which the user chooses the properties of new elements.
+class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwPropTBManager);
+
+    /// The kinds of element whose properties it offers, such as "CenterLine".
+    virtual KOVListValKOVString GetElementKinds() const = 0;
+    virtual void SetElementKinds(const KOVListValKOVString& kinds) = 0;
+    /// An empty kind offers none.
+    void SetElementKind(const KOVString& kind)
+    {
+        SetElementKinds(kind.empty() ? KOVListValKOVString() : KOVListValKOVString{kind});
+    }
+
+    virtual KOVDrwTbWorkMode GetWorkMode() const = 0;
+    /// Leaving the Edit mode forgets the current objects.
+    virtual void SetWorkMode(KOVDrwTbWorkMode mode) = 0;
+    /// Whether its values apply to new elements; every copy asks this first.
+    virtual bool IsActive() const = 0;
+    virtual void SetActive(bool active) = 0;
+
+    /// What the user has left alone is unset.
+    virtual KOVVisPropertiesValues GetVisProperties(KOVVisPropertyType type) const = 0;
+    /// What the user does by choosing in the toolbar.
+    virtual void ChooseVisProperties(const KOVVisPropertiesValues& values) = 0;
+    virtual KOVResult ApplyVisProperties(const KOVBaseUnknown_var& element, KOVVisGeomType geometry,
+                                         KOVVisPropertyType type) = 0;
+
+    virtual void AddCurrentObject(const KOVBaseUnknown_var& element) = 0;
+    virtual void RemoveCurrentObject(const KOVBaseUnknown_var& element) = 0;
+    /// Forgets the current objects.
+    virtual void Reset() = 0;
+};

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "geometry/Curve.h"
+#include "system/Object.h"
+
+KOV_HANDLE(KOVI2DCircle);
+KOV_HANDLE(KOVI2DCurve);
+KOV_HANDLE(KOVI2DEllipse);
+KOV_HANDLE(KOVI2DLine);
+KOV_HANDLE(KOVI2DPoint);
+KOV_HANDLE(KOVI2DProperties);
+KOV_HANDLE(KOVI2DWFFactory);
+KOV_HANDLE(KOVI2DWFGeometry);
+KOV_HANDLE(PUXCircle2D);
+KOV_HANDLE(PUXCurve2D);
+KOV_HANDLE(PUXEllipse2D);
+KOV_HANDLE(PUXLine2D);
+KOV_HANDLE(PUXPoint2D);
+
+// The PUX interfaces read the shape of any geometry, sketched or generated. The KOVI2D ones are those of sketched
+// geometry, which can also be changed. All coordinates are the view's.
+
+class PUXPoint2D : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(PUXPoint2D);
+
+    virtual KOVMathPoint2D GetPoint() const = 0;
+};
+
+class PUXCurve2D : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(PUXCurve2D);
+
+    virtual const KOVMathCurve2D& GetCurve() const = 0;
+};
+
+class PUXLine2D : public virtual PUXCurve2D
+{
+    KOV_INTERFACE(PUXLine2D);
+
+    KOVMathSegment2D GetSegment() const { return *GetCurve().As<KOVMathSegment2D>(); }
+};
+
+/// A circle or an arc of one.
+class PUXCircle2D : public virtual PUXCurve2D
+{
+    KOV_INTERFACE(PUXCircle2D);
+
+    KOVMathArc2D GetArc() const { return *GetCurve().As<KOVMathArc2D>(); }
+};
+
+class PUXEllipse2D : public virtual PUXCurve2D
+{
+    KOV_INTERFACE(PUXEllipse2D);
+
+    KOVMathEllipse2D GetEllipse() const { return *GetCurve().As<KOVMathEllipse2D>(); }
+};
+
+/// Any sketched geometry.
+class KOVI2DWFGeometry : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DWFGeometry);
+};
+
+class KOVI2DProperties : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DProperties);
+
+    enum class Kind
+    {
+        Standard = 0,
+        /// Drawn faintly, and no part of the printed drawing.
+        Construction = 2
+    };
+
+    virtual Kind GetKind() const = 0;
+    virtual void SetKind(Kind kind) = 0;
+};
+
+class KOVI2DPoint : public virtual PUXPoint2D, public virtual KOVI2DWFGeometry
+{
+    KOV_INTERFACE(KOVI2DPoint);
+
+    virtual KOVResult SetPoint(KOVMathPoint2D point) = 0;
+};
+
+/// The points that belong to a curve are those that were sketched on its ends or centre. Where there is none, the curve
+/// lends one of its own, which is not drawn and can't be moved.
+class KOVI2DCurve : public virtual PUXCurve2D, public virtual KOVI2DWFGeometry
+{
+    KOV_INTERFACE(KOVI2DCurve);
+
+    /// Fails for another kind of shape.
+    virtual KOVResult SetCurve(const KOVMathCurve2D& curve) = 0;
+
+    /// Empty for a closed curve.
+    virtual KOVI2DPoint_var GetStartPoint() const = 0;
+    virtual KOVI2DPoint_var GetEndPoint() const = 0;
+    /// Empty unless it is a circle or an ellipse.
+    virtual KOVI2DPoint_var GetCenterPoint() const = 0;
+};
+
+class KOVI2DLine : public virtual KOVI2DCurve, public virtual PUXLine2D
+{
+    KOV_INTERFACE(KOVI2DLine);
+
+    /// These take the line's end to the point, which thereby becomes its own.
+    KOVResult SetStartPoint(const PUXPoint2D_var& point)
+    {
+        return point ? SetCurve(KOVMathSegment2D{point->GetPoint(), GetSegment().end}) : E_INVALIDARG;
+    }
+    KOVResult SetEndPoint(const PUXPoint2D_var& point)
+    {
+        return point ? SetCurve(KOVMathSegment2D{GetSegment().start, point->GetPoint()}) : E_INVALIDARG;
+    }
+};
+
+class KOVI2DCircle : public virtual KOVI2DCurve, public virtual PUXCircle2D
+{
+    KOV_INTERFACE(KOVI2DCircle);
+};
+
+class KOVI2DEllipse : public virtual KOVI2DCurve, public virtual PUXEllipse2D
+{
+    KOV_INTERFACE(KOVI2DEllipse);
+};
+
+/// A face of a view. It refuses, with an empty handle, what is not finite or has no extent.
+class KOVI2DWFFactory : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DWFFactory);
+
+    virtual KOVI2DPoint_var CreatePoint(KOVMathPoint2D point) = 0;
+    /// A line, circle, arc, ellipse, polyline or spline, as the shape is.
+    virtual KOVI2DCurve_var CreateCurve(const KOVMathCurve2D& curve) = 0;
+    KOVI2DLine_var CreateLine(KOVMathPoint2D start, KOVMathPoint2D end)
+    {
+        return CreateCurve(KOVMathSegment2D{start, end});
+    }
+};

@@ -1,0 +1,75 @@
+#include "drawing/PropertyToolbar.h"
+
+#include "model/Face.h"
+
+namespace host {
+
+namespace {
+
+class PropertyToolbar final : public KOVIDrwPropTBManager
+{
+    KOV_FACE(PropertyToolbar, "DrawingEditor");
+
+    KOVListValKOVString GetElementKinds() const override { return _kinds; }
+    void SetElementKinds(const KOVListValKOVString& kinds) override { _kinds = kinds; }
+    KOVDrwTbWorkMode GetWorkMode() const override { return _mode; }
+    bool IsActive() const override { return _active; }
+    void SetActive(bool active) override { _active = active; }
+
+    void SetWorkMode(KOVDrwTbWorkMode mode) override
+    {
+        _mode = mode;
+        if (mode != KOVDrwTbWorkMode::Edit)
+            Reset();
+    }
+
+    KOVVisPropertiesValues GetVisProperties(KOVVisPropertyType type) const override
+    {
+        return _visProperties.Only(type);
+    }
+
+    void ChooseVisProperties(const KOVVisPropertiesValues& values) override
+    {
+        _visProperties.Merge(values);
+        for (const KOVBaseUnknown_var& element : ObjectsBeingEdited())
+            ApplyVisProperties(element, KOVVisGeomType::Global, KOVVisPropertyType::All);
+    }
+
+    KOVResult ApplyVisProperties(const KOVBaseUnknown_var& element, KOVVisGeomType geometry,
+                                 KOVVisPropertyType type) override
+    {
+        const KOVIVisProperties_var properties = element;
+        return properties ? properties->SetPropertiesAtt(_visProperties, type, geometry) : E_INVALIDARG;
+    }
+
+    void AddCurrentObject(const KOVBaseUnknown_var& element) override
+    {
+        if (element && !_currentObjects.Locate(element))
+            _currentObjects.Append(element);
+    }
+    void RemoveCurrentObject(const KOVBaseUnknown_var& element) override { _currentObjects.RemoveValue(element); }
+    void Reset() override { _currentObjects.RemoveAll(); }
+
+private:
+    KOVListValKOVBaseUnknown_var ObjectsBeingEdited() const
+    {
+        KOVListValKOVBaseUnknown_var objects;
+        for (const KOVBaseUnknown_var& element : _currentObjects) {
+            if (_mode == KOVDrwTbWorkMode::Edit && element.IsAlive())
+                objects.Append(element);
+        }
+        return objects;
+    }
+
+    KOVListValKOVString _kinds;
+    KOVDrwTbWorkMode _mode = KOVDrwTbWorkMode::Create;
+    bool _active = true;
+    KOVVisPropertiesValues _visProperties;
+    KOVListValKOVBaseUnknown_var _currentObjects;
+};
+
+KOV_ADD_FACE(KOVIDrwPropTBManager, PropertyToolbar);
+
+} // namespace
+
+} // namespace host

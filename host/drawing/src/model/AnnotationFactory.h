@@ -1,0 +1,18 @@
+#pragma once
+
+#include "drawing/AnnotationFactory.h"
+#include "model/Face.h"
+#include "model/View.h"
+
+namespace host {
+
+/// Each operation is defined beside the element that it makes.
+class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFactory
+{
+    KOV_FACE(AnnotationFactory, "View");
+
+    KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
+                                           const KOVBaseUnknown_var& reference) override;
+};
+
+} // namespace host

@@ -1,0 +1,165 @@
+#include "model/Drawing.h"
+
+#include "frame/Editor.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+void DrawAxes(KOV2DBagRep& bag, const KOVMathTransformation2D& view, const KOVUnicodeString& name)
+{
+    constexpr double axisLength = 10;
+    const KOVMathPoint2D origin = view.Origin();
+    for (const KOVMathVector2D axis : {view.xAxis, view.yAxis})
+        bag.Add<KOV2DLineRep>(origin, origin + axis.Normalized() * axisLength);
+    bag.Add<KOV2DAnnotationTextGP>(origin + KOVMathVector2D{2, 2}, name);
+}
+
+} // namespace
+
+void Sheet::OnCreated()
+{
+    _main = AddView("Main View", KOVDrwViewType::Main).Get();
+    _background = AddView("Background View", KOVDrwViewType::Background).Get();
+    _current.Enthrone(GetMainView());
+
+    _emptyViewMarks->SetPickable(false);
+    _emptyViewMarks->SetGraphicAttributeSet({.color = KOVColors::Axis});
+    Bag().AddChild(_emptyViewMarks);
+}
+
+KOVResult Sheet::SetScale(double scale)
+{
+    if (!IsValidScale(scale))
+        return E_INVALIDARG;
+    _scale.Edit() = scale;
+    return S_OK;
+}
+
+std::vector<KOVIView_var> Sheet::GetViews() const
+{
+    std::vector<KOVIView_var> views;
+    for (const KOVIDftViewMakeUp_var makeUp : Children()) {
+        if (KOVIView_var view = makeUp ? makeUp->GetView() : nullptr)
+            views.push_back(std::move(view));
+    }
+    return views;
+}
+
+KOVIView_var Sheet::AddView(const KOVUnicodeString& name, KOVDrwViewType type)
+{
+    const KOVHandle<View> view = Create<ViewMakeUp>()->Create<View>(type);
+    view->SetAlias(name);
+    return view;
+}
+
+void Sheet::SetCurrentView(const KOVIView_var& view)
+{
+    if (view && IsEqual(view->GetSheet().Impl()))
+        _current.Enthrone(view);
+}
+
+KOVHandle<KOVRep> Sheet::RenewRep(const KOVHandle<KOVRep>&)
+{
+    _emptyViewMarks->Empty();
+    for (const KOVHandle<View> view : GetViews()) {
+        if (!view->HasChildren() && view != GetMainView() && view != GetBackgroundView())
+            DrawAxes(*_emptyViewMarks, view->GetViewToSheetMatrix(), view->GetAlias());
+    }
+    return BuildRep();
+}
+
+Drawing::Drawing(KOVFrmEditor& editor) : _editor(&editor)
+{
+    BecomeRoot(*this);
+    _scene->SetObject(this);
+    editor.GetViewer().AddRep(_scene);
+    editor.GetViewer().SetSceneUpdater([this] { UpdateScene(); });
+
+    const KOVUndoJournal::Suspension noHistory(editor.GetJournal());
+    SetCurrentSheet(AddSheet("Sheet.1", false, {}));
+}
+
+void Drawing::Close()
+{
+    if (KOVFrmEditor* editor = std::exchange(_editor, nullptr)) {
+        editor->GetViewer().SetSceneUpdater(nullptr);
+        editor->GetViewer().RemoveRep(_scene.Get());
+    }
+    _stale.clear();
+    Dismantle();
+}
+
+KOVUndoJournal* Drawing::Journal() const
+{
+    return _editor ? &_editor->GetJournal() : nullptr;
+}
+
+void Drawing::UpdateScene()
+{
+    if (std::exchange(_updating, true))
+        return;
+    struct Scope
+    {
+        bool& updating;
+        ~Scope() { updating = false; }
+    } scope{_updating};
+
+    // By index: a representation that is rebuilt may touch further features.
+    for (std::size_t i = 0; i < _stale.size(); ++i)
+        KOVHandle<Feature>(_stale[i])->UpdateRep();
+    _stale.clear();
+
+    const KOVI2DGeoVisu_var sheet = GetCurrentSheet();
+    if (const KOVHandle<KOVRep> rep = sheet ? sheet->GiveRep() : nullptr; rep != _shownSheet) {
+        _scene->Empty();
+        _scene->AddChild(_shownSheet = rep);
+    }
+}
+
+void Drawing::Deselect(const Feature& feature)
+{
+    if (!_editor)
+        return;
+    for (const KOVSOKind kind : {KOVSOKind::Prehighlighted, KOVSOKind::Highlighted, KOVSOKind::Current}) {
+        KOVSO& set = _editor->GetSO(kind);
+        set.RemoveElement(&feature);
+        if (!feature.HasChildren())
+            continue;
+        for (const KOVSO::Path& path : set.GetElements()) {
+            if (!path->Leaf().IsAlive())
+                set.RemoveElement(path.Get());
+        }
+    }
+}
+
+std::vector<KOVISheet_var> Drawing::GetSheets() const
+{
+    std::vector<KOVISheet_var> sheets;
+    for (const auto& sheet : _sheets) {
+        if (sheet && !sheet->IsNull())
+            sheets.emplace_back(sheet.Get());
+    }
+    return sheets;
+}
+
+KOVISheet_var Drawing::AddSheet(const KOVUnicodeString& name, bool detail, const KOVISheet_var& before)
+{
+    const KOVHandle<Sheet> sheet = Create<Sheet>(detail);
+    sheet->SetAlias(name);
+    const auto place = std::find_if(_sheets.begin(), _sheets.end(), [&](const auto& other) {
+        return other && (before ? other.Get() == before.Get() : !detail && other->IsDetail());
+    });
+    _sheets.emplace(place, sheet.Get());
+    return sheet;
+}
+
+void Drawing::SetCurrentSheet(const KOVISheet_var& sheet)
+{
+    if (sheet)
+        _current.Enthrone(sheet);
+}
+
+} // namespace host

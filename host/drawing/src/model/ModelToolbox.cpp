@@ -1,0 +1,62 @@
+#include "drawing/EditorToolbox.h"
+#include "model/Element.h"
+
+KOVResult KOVDftModelToolbox::DeleteSpec(const KOVBaseUnknown_var& object)
+{
+    if (!object.IsAlive())
+        return S_FALSE;
+    // A view goes with its make-up.
+    const KOVIView_var view = object;
+    const KOVHandle<host::Feature> feature = view ? KOVBaseUnknown_var(FindMakeup(view)) : object;
+    if (!feature)
+        return E_INVALIDARG;
+    feature->Delete();
+    return S_OK;
+}
+
+KOVIDftViewMakeUp_var KOVDftModelToolbox::FindMakeup(const KOVIView_var& view)
+{
+    const KOVISpecObject_var feature = view;
+    return feature ? feature->GetFather() : nullptr;
+}
+
+KOVResult KOVDftVisPropertiesToolbox::SetPickMode(const KOVBaseUnknown_var& element, bool pickable)
+{
+    const KOVIVisProperties_var properties = element;
+    return properties
+               ? properties->SetPropertiesAtt({.pickable = pickable}, KOVVisPropertyType::Pick, KOVVisGeomType::Global)
+               : E_INVALIDARG;
+}
+
+KOVResult KOVDftVisPropertiesToolbox::SetShowMode(const KOVBaseUnknown_var& element, bool shown)
+{
+    const KOVIVisProperties_var properties = element;
+    if (!properties)
+        return E_INVALIDARG;
+    return shown == GetShowMode(element)
+               ? S_OK
+               : properties->SetPropertiesAtt({.shown = shown}, KOVVisPropertyType::Show, KOVVisGeomType::Global);
+}
+
+bool KOVDftVisPropertiesToolbox::GetShowMode(const KOVBaseUnknown_var& element)
+{
+    const KOVIVisProperties_var properties = element;
+    const auto values =
+        properties ? properties->GetPropertiesAtt(KOVVisPropertyType::Show, KOVVisGeomType::Global) : std::nullopt;
+    return values && values->shown.value_or(true);
+}
+
+void KOVRokVisuEventsToolbox::DispatchModify(const KOVBaseUnknown_var& object)
+{
+    KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor();
+    if (const KOVISpecObject_var feature = object)
+        feature->Update();
+    else if (editor && editor->GetISO()->IsMember(object.Get()))
+        editor->GetISO()->AddElement(object.Get());
+}
+
+bool KOVPemWIVToolbox::KOVPemFirstAngleProjection()
+{
+    const KOVIDrawing_var drawing = KOVDftEditorToolbox::GetActiveWorkingForm();
+    return drawing && drawing->IsFirstAngleProjection();
+}

@@ -1,0 +1,120 @@
+#include "model/View.h"
+
+#include "model/Drawing.h"
+
+#include <algorithm>
+
+namespace host {
+
+bool IsValidScale(double scale)
+{
+    return std::isfinite(scale) && scale >= GetDrwTolerance(KOVDrwTolerance::LeastScale);
+}
+
+View::View(KOVDrwViewType type) : _state(*this, {type}) {}
+
+double View::Scale() const
+{
+    const auto* makeUp = static_cast<const ViewMakeUp*>(Father());
+    return makeUp ? makeUp->GetScale() : 1;
+}
+
+KOVMathTransformation2D View::GetViewToSheetMatrix() const
+{
+    const auto* makeUp = static_cast<const ViewMakeUp*>(Father());
+    return makeUp ? makeUp->Matrix() : KOVMathTransformation2D();
+}
+
+KOVISheet_var View::GetSheet() const
+{
+    return Father() ? Father()->Father() : nullptr;
+}
+
+KOVIView_var View::GetReferenceView() const
+{
+    const KOVIView_var reference = _state->reference.Get();
+    return reference.IsAlive() ? reference : KOVIView_var();
+}
+
+std::vector<KOVISpecObject_var> View::GetElements() const
+{
+    const std::vector<KOVHandle<Feature>> children = Children();
+    return {children.begin(), children.end()};
+}
+
+std::vector<KOVISpecObject_var> View::GetElementsIn(const KOVMathBox2D& box) const
+{
+    if (Drawing* drawing = GetDrawing())
+        drawing->UpdateScene();
+    std::vector<Feature*> found;
+    Bag().VisitChildrenIn(box, [&](KOVRep& rep) {
+        if (auto* element = KOVSysDynamicCast<Feature>(rep.GetObject()))
+            found.push_back(element);
+        return true;
+    });
+    std::sort(found.begin(), found.end(), [](const Feature* a, const Feature* b) { return a->Serial() < b->Serial(); });
+    return {found.begin(), found.end()};
+}
+
+void View::OnChildrenChanged()
+{
+    // The sheet marks the place of each empty view.
+    if (std::exchange(_wasEmpty, !HasChildren()) == !HasChildren())
+        return;
+    if (const KOVISpecObject_var sheet = GetSheet())
+        sheet->Update();
+}
+
+KOVMathTransformation2D ViewMakeUp::Matrix() const
+{
+    return KOVMathTransformation2D::Placement(_state->position, _state->angle, _state->scale);
+}
+
+KOVIView_var ViewMakeUp::GetView() const
+{
+    return HasChildren() ? KOVIView_var(Children().front()) : KOVIView_var();
+}
+
+KOVResult ViewMakeUp::SetPosition(KOVMathPoint2D position)
+{
+    if (!position.IsFinite())
+        return E_INVALIDARG;
+    _state.Set(&State::position, position);
+    return S_OK;
+}
+
+KOVResult ViewMakeUp::SetScale(double scale)
+{
+    if (!IsValidScale(scale))
+        return E_INVALIDARG;
+    _state.Set(&State::scale, scale);
+    return S_OK;
+}
+
+KOVResult ViewMakeUp::SetAngle(double angle)
+{
+    if (!std::isfinite(angle))
+        return E_INVALIDARG;
+    _state.Set(&State::angle, angle);
+    return S_OK;
+}
+
+void ViewMakeUp::OnTouch()
+{
+    if (Father())
+        Father()->Touch();
+}
+
+KOVHandle<KOVRep> ViewMakeUp::RenewRep(const KOVHandle<KOVRep>&)
+{
+    const KOVMathTransformation2D old = Bag().GetMatrix();
+    Bag().SetMatrix(Matrix());
+    // Texts and arrowheads keep their size and their reading direction on paper.
+    if (const KOVHandle<Feature> view = GetView(); view && old.xAxis != Matrix().xAxis) {
+        for (const KOVHandle<Feature>& element : view->Children())
+            element->Touch();
+    }
+    return BuildRep();
+}
+
+} // namespace host

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "drawing/Views.h"
+#include "model/Element.h"
+
+namespace host {
+
+/// A feature that shows its children in one bag, which lasts as long as it does.
+class Container : public Feature
+{
+    KOV_HOST_CLASS(Container, Feature);
+
+    KOVHandle<KOVRep> BuildRep() override { return _bag; }
+
+protected:
+    KOV2DBagRep* BagOfChildren() override { return _bag.Get(); }
+    KOV2DBagRep& Bag() const { return *_bag; }
+
+private:
+    KOVHandle<KOV2DBagRep> _bag = KOVMake<KOV2DBagRep>();
+};
+
+class View : public Container, public KOVIView
+{
+    KOV_ELEMENT(View, Container, "View");
+
+    explicit View(KOVDrwViewType type);
+
+    double Scale() const;
+
+    KOVMathTransformation2D GetViewToSheetMatrix() const override;
+    KOVISheet_var GetSheet() const override;
+    KOVDrwViewType GetViewType() const override { return _state->type; }
+    void SetViewType(KOVDrwViewType type) override { _state.Set(&State::type, type); }
+    bool IsInteractive() const override { return _state->interactive; }
+    void SetInteractive(bool interactive) override { _state.Set(&State::interactive, interactive); }
+    bool IsLocked() const override { return _locked; }
+    void SetLocked(bool locked) override { _locked = locked; }
+    KOVDrwUpdateStatus GetUpdateStatus() const override { return _updateStatus; }
+    void SetUpdateStatus(KOVDrwUpdateStatus status) override { _updateStatus = status; }
+    KOVMathPlane GetPlane() const override { return _state->plane; }
+    void SetPlane(const KOVMathPlane& plane) override { _state.Set(&State::plane, plane); }
+    KOVIView_var GetReferenceView() const override;
+    void SetReferenceView(const KOVIView_var& view) override { _state.Edit().reference = view.Get(); }
+    std::vector<KOVISpecObject_var> GetElements() const override;
+    std::vector<KOVISpecObject_var> GetElementsIn(const KOVMathBox2D& box) const override;
+
+protected:
+    void OnChildrenChanged() override;
+
+private:
+    struct State
+    {
+        KOVDrwViewType type;
+        bool interactive = true;
+        KOVMathPlane plane;
+        KOVWeak<KOVIView> reference;
+    };
+
+    Journaled<State> _state;
+    KOVDrwUpdateStatus _updateStatus = KOVDrwUpdateStatus::UpToDate;
+    bool _locked = false;
+    bool _wasEmpty = true;
+};
+
+class ViewMakeUp : public Container, public KOVIDftViewMakeUp
+{
+    KOV_ELEMENT(ViewMakeUp, Container, "ViewMakeUp");
+
+    KOVMathTransformation2D Matrix() const;
+
+    KOVIView_var GetView() const override;
+    KOVMathPoint2D GetPosition() const override { return _state->position; }
+    double GetScale() const override { return _state->scale; }
+    double GetAngle() const override { return _state->angle; }
+    KOVResult SetPosition(KOVMathPoint2D position) override;
+    KOVResult SetScale(double scale) override;
+    KOVResult SetAngle(double angle) override;
+
+protected:
+    void OnTouch() override;
+    KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;
+
+private:
+    struct State
+    {
+        KOVMathPoint2D position;
+        double scale = 1;
+        double angle = 0;
+    };
+
+    Journaled<State> _state{*this};
+};
+
+bool IsValidScale(double scale);
+
+} // namespace host
