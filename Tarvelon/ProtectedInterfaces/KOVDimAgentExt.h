@@ -5,18 +5,15 @@
 #include "drawing/DimensionSystem.h"
 #include "drawing/DimensionValue.h"
 #include "drawing/Handles.h"
+#include "drawing/Views.h"
 
 class FunnelModifWnd;
-class KOVDimChoiceProvider;
 class KOVDimCmdText;
 class KOVDimensionSkeleton;
-class KOVDimMenu;
-class KOVDrwCoordConverter;
 class KOVExtensionLineSkeleton;
-class KOVRepShortHelp;
+class KOVMenuMaker;
 class OverRunAndBlankingTuneWnd;
 class ValueModifWnd;
-KOV_HANDLE(KOVIView);
 
 struct KOVDimDragOptions
 {
@@ -147,7 +144,7 @@ protected:
     KOVHandle<KOVPathElement> _planePath;
     /// Null until the manipulator is built.
     std::unique_ptr<PreviewCote> _preview;
-    std::unique_ptr<KOVDrwCoordConverter> _coordConverter;
+    KOVDrwCoordConverter _coordConverter;
     KOVWeak<KOVCallbackManager> _publisher;
     KOVCallback _dimModifCookie = 0;
     int _sketcherMode = 0;
@@ -178,8 +175,8 @@ private:
     KOVDimPoints GetExtLinePoints(const KOVIDrwDimDimension_var& dimension) const;
     KOVMathVector2D GetLdcDirection(const KOVIDrwDimDimension_var& dimension) const;
     KOVMathVector2D GetFirstOffsetVector(const KOVIDrwDimDimension_var& dimension) const;
-    KOVMathPoint2D ConvertSheetToView(KOVMathPoint2D point) const;
-    KOVMathPoint2D ConvertViewToSheet(KOVMathPoint2D point) const;
+    KOVMathPoint2D ConvertSheetToView(KOVMathPoint2D point) const { return _coordConverter.SheetToView(point); }
+    KOVMathPoint2D ConvertViewToSheet(KOVMathPoint2D point) const { return _coordConverter.ViewToSheet(point); }
     static KOVViewer* GetViewer();
     bool MovesSubParts();
     std::vector<KOVDimAgentExt*> GetDimensionAgents();
@@ -189,6 +186,8 @@ private:
     template <class Notification>
     void NotifyCreator();
     void RecordUndoStep(const char* titleKey) const;
+    void RedrawDimension() const;
+    void EndChange();
 
     // KOVDimAgentExtHandles.cpp
     KOVResult DefineHandles();
@@ -202,7 +201,8 @@ private:
     void AddAmbiguitySolvingHandlesCB(KOVVisuHandle* handle);
     void AddOverRunOrBlankingHandlesCB(KOVVisuHandle* handle, const TopAndBottomHandle& slot);
     void AddPreactivationCB(KOVVisuHandle* handle);
-    void ViewAsBeenModified(KOVNotification* notification);
+    template <class Notification, class Handler>
+    void Listen(KOVCommand* sender, Handler handler);
 
     // KOVDimAgentExtRefresh.cpp
     void RefreshAnchorData(const KOVIDrwDimDimension_var& dimension);
@@ -254,23 +254,23 @@ private:
     void MoveLdrBag(KOVCommand* handle, KOVNotification* notification);
     void CommitAnchorChoice();
     void ShowAnchors(const KOVExtensionLineSkeleton& line, KOVMathPoint2D handlePosition, KOVMathVector2D displacement);
-    bool AddAnchorMenu(KOVDimMenu& menu);
-    void CreateExtLineAnchorSubMenuContent(KOVDimMenu menu, const KOVExtensionLineSkeleton& line);
+    bool AddAnchorMenu(KOVMenuMaker& menu);
+    void CreateExtLineAnchorSubMenuContent(KOVMenuMaker menu, const KOVExtensionLineSkeleton& line);
     void SelectExtLineAnchor(int itemNumber);
 
     // KOVDimAgentExtMenu.cpp
-    void AddTypeMenu(KOVDimMenu& menu);
-    void CreateDimTypeSubMenuContent(KOVDimMenu menu);
+    void AddTypeMenu(KOVMenuMaker& menu);
+    void CreateDimTypeSubMenuContent(KOVMenuMaker menu);
     void SelectTypeDim(const KOVString& name);
     bool DisplayMeasureModeSubMenu() const;
-    void FillMeasureModeSubMenu(KOVDimMenu menu);
-    bool FillCurvLengthRepSubMenu(KOVDimMenu& menu, bool asSubMenu);
+    void FillMeasureModeSubMenu(KOVMenuMaker menu);
+    bool FillCurvLengthRepSubMenu(KOVMenuMaker& menu, bool asSubMenu);
     void SelectCurvLengthRep(const KOVString& name);
-    bool AddComplementaryCurveLengthMenu(KOVDimMenu& menu);
-    void CreateHalfDimSubMenuContent(KOVDimMenu& menu);
-    void CreateAngleSectorSubMenuContent(KOVDimMenu menu);
-    void AddSymbolItems(KOVDimMenu& menu);
-    bool AddFunnelItems(KOVDimMenu& menu, bool separated);
+    bool AddComplementaryCurveLengthMenu(KOVMenuMaker& menu);
+    void CreateHalfDimSubMenuContent(KOVMenuMaker& menu);
+    void CreateAngleSectorSubMenuContent(KOVMenuMaker menu);
+    void AddSymbolItems(KOVMenuMaker& menu);
+    bool AddFunnelItems(KOVMenuMaker& menu, bool separated);
 
     // KOVDimAgentExtExtensionLines.cpp
     void AdjustOverRunAndBlanking(const TopAndBottomHandle& slot, KOVCommand* handle, KOVNotification* notification);
@@ -366,6 +366,21 @@ Answer* KOVDimAgentExt::AskFather(Arguments... arguments) const
 {
     Query query(arguments...);
     return GetFather() ? static_cast<Answer*>(GetFather()->SendCommandSpecificObject(nullptr, &query)) : nullptr;
+}
+
+/// The handler is a member that takes the sender and the notification, or nothing; or a function that takes nothing.
+template <class Notification, class Handler>
+void KOVDimAgentExt::Listen(KOVCommand* sender, Handler handler)
+{
+    AddAnalyseNotificationCB(
+        sender, Notification::ClassName(), [this, handler](KOVCommand* from, KOVNotification* event) {
+            if constexpr (std::is_invocable_v<Handler, KOVDimAgentExt*, KOVCommand*, KOVNotification*>)
+                (this->*handler)(from, event);
+            else if constexpr (std::is_invocable_v<Handler, KOVDimAgentExt*>)
+                (this->*handler)();
+            else
+                handler();
+        });
 }
 
 /// Only a command that is creating the dimension is told.

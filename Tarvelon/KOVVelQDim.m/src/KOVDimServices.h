@@ -2,8 +2,6 @@
 
 #include "drawing/Dimension.h"
 
-class KOVDocument;
-
 /// Small services of the dimension manipulator and its commands.
 namespace KOVDimServices {
 
@@ -16,7 +14,7 @@ KOVUnicodeString Text(const KOVString& key);
 bool IsMeasureModeVariant();
 
 /// Tells the standard of a drawing that a manipulation is over; fails for any other document.
-KOVResult NotifyDrawingStandard(KOVDocument* document);
+KOVResult NotifyDrawingStandard(const KOVBaseUnknown_var& document);
 
 /// Whether it is an angle whose first extension line lies on its second element.
 bool IsSwappedAngleSector(const KOVIDrwDimDimension_var& dimension);

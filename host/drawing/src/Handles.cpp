@@ -36,7 +36,7 @@ KOVSymbol SymbolOf(KOVDrwHandleType type)
 
 KOVDrwHandleRep::KOVDrwHandleRep(KOVDrwHandleType type, double size, KOVMathPoint2D position, KOVMathVector2D right,
                                  KOVDrwHandleAnchor anchor, KOVMathVector2D up)
-    : _type(type)
+    : _type(type), _size(size)
 {
     const KOVMathVector2D across = right.Normalized() * (size / 2);
     const KOVMathVector2D steps = StepsToCentre(anchor);
@@ -52,6 +52,12 @@ KOVDrwHandleRep::KOVDrwHandleRep(KOVDrwHandleType type, double size, KOVMathPoin
         const KOVMathVector2D wing = way.Perpendicular() * 0.7;
         Add<KOV2DPolygonRep>(KOV2DPolygonRep::Ring{_centre + way * 2, _centre + way + wing, _centre + way - wing});
     }
+}
+
+KOVMathBox2D KOVDrwHandleRep::GetBoundingElement() const
+{
+    KOVMathBox2D box = KOV2DBagRep::GetBoundingElement();
+    return _type == KOVDrwHandleType::Invisible ? box : box.Add(KOVMathBox2D::Around(_centre, _size / 2));
 }
 
 KOVDrwHandle::KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVBaseUnknown* element)

@@ -117,6 +117,12 @@ void KOVPointer::DoubleClick(KOVMathPoint2D at, KOVModifiers modifiers)
 
 void KOVPointer::Drag(KOVMathPoint2D from, KOVMathPoint2D to, KOVModifiers modifiers)
 {
+    DragThrough(from, {to}, modifiers);
+}
+
+void KOVPointer::DragThrough(KOVMathPoint2D from, const std::vector<KOVMathPoint2D>& way, KOVModifiers modifiers)
+{
+    const KOVMathPoint2D to = way.empty() ? from : way.back();
     KOVTransaction::Run([&] {
         MoveTo(from, modifiers);
         KOVPointerState start = Probe();
@@ -125,7 +131,7 @@ void KOVPointer::Drag(KOVMathPoint2D from, KOVMathPoint2D to, KOVModifiers modif
             start = Probe();
         }
         if (start.manipulator) {
-            DragHandle(start, to);
+            DragHandle(start, way);
         } else {
             _position = to;
             SendToCommand(KOVMake<KOVDrag>(start, to));
@@ -164,6 +170,10 @@ void KOVPointer::MoveTo(KOVMathPoint2D position, KOVModifiers modifiers)
     _editor.GetViewer().SetCursor(KOVCursor::Default);
     KOVPointerState state = Probe();
     Preactivate(state);
+    const auto shortHelp = KOVMake<KOVRepShortHelp>(state);
+    if (!state.picks.empty())
+        state.viewer->DispatchCallbacks(shortHelp.Get());
+    _shortHelp = shortHelp->GetText();
     SendToCommand(KOVMake<KOVMouseEvent>(std::move(state)));
 }
 
@@ -172,8 +182,11 @@ void KOVPointer::Press()
     const KOVPointerState state = Probe();
     Preactivate(state);
     Tell<KOVActivate>(state.manipulator, state);
-    // The handle's answer may have changed what is under the pointer.
-    SendToCommand(KOVMake<KOVActivate>(state.manipulator ? Probe() : state));
+    // The handle's answer may have changed what is under the pointer; but a handle that hides is still the one pressed.
+    KOVPointerState pressed = state.manipulator ? Probe() : state;
+    if (state.manipulator)
+        pressed.manipulator = state.manipulator;
+    SendToCommand(KOVMake<KOVActivate>(std::move(pressed)));
     ReleaseHandle(state, state.manipulator);
 }
 
@@ -185,21 +198,26 @@ void KOVPointer::Preactivate(const KOVPointerState& state)
     Tell<KOVPreactivate>(_preactivated, state);
 }
 
-void KOVPointer::DragHandle(const KOVPointerState& start, KOVMathPoint2D to)
+void KOVPointer::DragHandle(const KOVPointerState& start, const std::vector<KOVMathPoint2D>& way)
 {
     const KOVWeak<KOVManipulator> handle = start.manipulator;
     Preactivate(start);
     Tell<KOVActivate>(handle, start);
-    if (to != start.inSheet) {
-        Tell<KOVBeginManipulate>(handle, start);
+    bool begun = false;
+    for (const KOVMathPoint2D to : way) {
+        const KOVMathPoint2D from = _position;
+        if (to == from)
+            continue;
+        if (!std::exchange(begun, true))
+            Tell<KOVBeginManipulate>(handle, start);
         for (int step = 1; step <= stepsOfADrag && handle; ++step) {
             const KOVMathPoint2D next =
-                step == stepsOfADrag ? to : KOVInterpolate(start.inSheet, to, double(step) / stepsOfADrag);
+                step == stepsOfADrag ? to : KOVInterpolate(from, to, double(step) / stepsOfADrag);
             const KOVMathTransformation2D increment = handle->Follow(std::exchange(_position, next), next);
             Tell<KOVManipulate>(handle, Probe(), increment);
         }
+        _position = to;
     }
-    _position = to;
     ReleaseHandle(Probe(), handle);
 }
 

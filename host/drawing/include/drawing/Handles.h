@@ -38,9 +38,12 @@ class KOVDrwHandleRep : public KOV2DBagRep
 
     KOVDrwHandleType GetType() const { return _type; }
     KOVMathPoint2D GetCenter() const { return _centre; }
+    /// Includes the whole of its mark.
+    KOVMathBox2D GetBoundingElement() const override;
 
 private:
     KOVDrwHandleType _type;
+    double _size;
     KOVMathPoint2D _centre;
 };
 
@@ -51,6 +54,13 @@ class KOVDrwHandle : public KOVVisuHandle
 
     /// With an element, the handle covers it.
     KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVBaseUnknown* element = nullptr);
+
+    /// The way to the plane that it moves in, for a viewer that shows several; empty for the sheet.
+    const KOVHandle<KOVPathElement>& GetPlanePath() const { return _planePath; }
+    void SetPlanePath(KOVHandle<KOVPathElement> path) { _planePath = std::move(path); }
+
+private:
+    KOVHandle<KOVPathElement> _planePath;
 };
 /// No handle that covers an element keeps the user from selecting others.
 using KOVDrwHandleMultiSelect = KOVDrwHandle;

@@ -65,6 +65,22 @@ class KOVDrag : public KOVPointerNotification
     const KOVMathPoint2D end;
 };
 
+/// Dispatched by the viewer when the pointer rests on something, for whoever has a tooltip to show.
+class KOVRepShortHelp : public KOVPointerNotification
+{
+    KOV_HOST_CLASS(KOVRepShortHelp, KOVPointerNotification);
+
+    using KOVPointerNotification::KOVPointerNotification;
+
+    static const char* SHORTHELP_PREACTIVATED() { return ClassName(); }
+
+    void ShowShortHelp(KOVUnicodeString text) { _text = std::move(text); }
+    const KOVUnicodeString& GetText() const { return _text; }
+
+private:
+    KOVUnicodeString _text;
+};
+
 /// The place of the pointer, in the active view's coordinates.
 class KOV2DIndication : public virtual KOVBaseUnknown
 {
@@ -97,9 +113,14 @@ class KOVPointer : public KOVCommand
     void Click(KOVMathPoint2D at, KOVModifiers modifiers = KOVModifiers::None);
     void DoubleClick(KOVMathPoint2D at, KOVModifiers modifiers = KOVModifiers::None);
     void Drag(KOVMathPoint2D from, KOVMathPoint2D to, KOVModifiers modifiers = KOVModifiers::None);
+    /// One drag, which passes through each of the points and ends on the last.
+    void DragThrough(KOVMathPoint2D from, const std::vector<KOVMathPoint2D>& way,
+                     KOVModifiers modifiers = KOVModifiers::None);
 
     KOVMathPoint2D GetPosition() const { return _position; }
     KOVModifiers GetModifiers() const { return _modifiers; }
+    /// The tooltip of the place where it last came to rest; empty when there is none.
+    const KOVUnicodeString& GetShortHelp() const { return _shortHelp; }
     /// Picks anew at the pointer's position.
     KOVPointerState Probe() const;
     /// Inside a transaction: sends to the running or the default command, and settles what follows.
@@ -109,11 +130,12 @@ private:
     void MoveTo(KOVMathPoint2D position, KOVModifiers modifiers);
     void Press();
     void Preactivate(const KOVPointerState& state);
-    void DragHandle(const KOVPointerState& start, KOVMathPoint2D to);
+    void DragHandle(const KOVPointerState& start, const std::vector<KOVMathPoint2D>& way);
     void ReleaseHandle(KOVPointerState state, const KOVWeak<KOVManipulator>& handle);
 
     KOVFrmEditor& _editor;
     KOVMathPoint2D _position;
     KOVModifiers _modifiers = KOVModifiers::None;
     KOVWeak<KOVManipulator> _preactivated;
+    KOVUnicodeString _shortHelp;
 };
