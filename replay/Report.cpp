@@ -1,0 +1,139 @@
+#include "Report.h"
+
+#include "Picture.h"
+#include "system/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace replay {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+/// Without the noise of the last bits, so that 100 reads as 100.
+Json Tidy(double number)
+{
+    constexpr double resolution = 1e9;
+    constexpr double largestRounded = 1e6;
+    if (!(std::abs(number) < largestRounded))
+        return number;
+    number = std::round(number * resolution) / resolution;
+    return number == std::trunc(number) ? Json(static_cast<int>(number)) : Json(number);
+}
+
+Json ToJson(const KOVDescribedValue& described)
+{
+    return std::visit(
+        []<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, KOVDescribedValue::List>) {
+                Json items = Json::array();
+                for (const KOVDescribedValue& item : value)
+                    items.push_back(ToJson(item));
+                return items;
+            } else if constexpr (std::is_same_v<T, double>) {
+                return Tidy(value);
+            } else {
+                return Json(value);
+            }
+        },
+        described.value);
+}
+
+KOVUnicodeString NameOf(const KOVIAlias_var& object)
+{
+    return object ? object->GetAlias() : KOVUnicodeString();
+}
+
+Json ToJson(const ReportedElement& element, const KOVSO* selection)
+{
+    Json json;
+    json["kind"] = element.description.kind;
+    if (const KOVUnicodeString name = NameOf(element.object); !name.empty())
+        json["name"] = name;
+    for (const auto& [field, value] : element.description.fields)
+        json[field] = ToJson(value);
+    if (KOVIVisProperties_var(element.object) && !KOVDftVisPropertiesToolbox::GetShowMode(element.object))
+        json["hidden"] = true;
+    if (selection)
+        json["selected"] = selection->Contains(element.object.Get());
+    return json;
+}
+
+Json ToJson(const KOVIView_var& view, const KOVSO* selection)
+{
+    const KOVIDftViewMakeUp_var makeUp = KOVDftModelToolbox::FindMakeup(view);
+    Json json;
+    json["name"] = NameOf(view);
+    json["type"] = static_cast<int>(view->GetViewType());
+    json["x"] = Tidy(makeUp->GetPosition().x);
+    json["y"] = Tidy(makeUp->GetPosition().y);
+    json["scale"] = Tidy(makeUp->GetScale());
+    json["angle"] = Tidy(KOVToDegrees(makeUp->GetAngle()));
+    Json& elements = json["elements"] = Json::array();
+    for (const ReportedElement& element : ElementsOf(view))
+        elements.push_back(ToJson(element, selection));
+    return json;
+}
+
+Json Sheets(const KOVSO* selection)
+{
+    Json sheets = Json::array();
+    for (const KOVISheet_var& sheet : KOVDftEditorToolbox::GetActiveWorkingForm()->GetSheets()) {
+        Json json;
+        json["name"] = NameOf(sheet);
+        json["detail"] = sheet->IsDetail();
+        Json& views = json["views"] = Json::array();
+        for (const KOVIView_var& view : sheet->GetViews()) {
+            const bool cameWithSheet = view == sheet->GetMainView() || view == sheet->GetBackgroundView();
+            if (!cameWithSheet || !view->GetElements().empty())
+                views.push_back(ToJson(view, selection));
+        }
+        sheets.push_back(std::move(json));
+    }
+    return sheets;
+}
+
+std::string Dump(const Json& json)
+{
+    return json.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+} // namespace
+
+std::vector<ReportedElement> ElementsOf(const KOVIView_var& view)
+{
+    std::vector<ReportedElement> elements;
+    for (const KOVHandle<KOVIDescribed> element : view->GetElements()) {
+        if (KOVDescription description = element ? element->Describe() : KOVDescription(); !description.kind.empty())
+            elements.push_back({element, std::move(description)});
+    }
+    return elements;
+}
+
+std::string Report(const User& user)
+{
+    const std::optional<std::string> command = user.RunningCommand();
+    Json json;
+    json["sheets"] = Sheets(user.Editor().GetCSO());
+    json["command"] = command ? Json(*command) : Json();
+    json["undo"] = user.Editor().GetJournal().GetUndoTitles();
+    Json& messages = json["messages"] = Json::array();
+    for (const KOVShownMessage& message : KOVLog::Get().messages)
+        messages.push_back({{"catalog", message.catalog}, {"key", message.key}, {"text", message.text}});
+    json["failedChecks"] = KOVLog::Get().failedChecks;
+    return Dump(json);
+}
+
+std::string ReportDrawing()
+{
+    return Dump(Sheets(nullptr));
+}
+
+std::string Picture(const User& user)
+{
+    const KOVMathVector2D size = KOVDftEditorToolbox::GetActiveWorkingSheet()->GetSize();
+    return DrawPicture(user.Editor().GetViewer(), size.x, size.y);
+}
+
+} // namespace replay
