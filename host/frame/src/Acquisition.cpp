@@ -1,6 +1,7 @@
 #include "frame/Acquisition.h"
 
 #include "frame/Editor.h"
+#include "visualisation/PathObject.h"
 
 #include <algorithm>
 
@@ -187,6 +188,9 @@ KOVPathElementAgent::Path KOVPathElementAgent::MatchType(const Path& path) const
     if (_types.IsEmpty())
         return path;
     std::vector<KOVBaseUnknown_var> objects = path->Elements();
+    if (const KOVIPathObject_var inner = path->FindElement<KOVIPathObject>();
+        inner && inner != path->Leaf() && _types.Locate(KOVIPathObject::ClassName()))
+        objects.emplace_back(inner);
     for (; !objects.empty(); objects.pop_back()) {
         if (std::none_of(_types.begin(), _types.end(),
                          [&](const KOVString& type) { return objects.back()->Implements(type); }))

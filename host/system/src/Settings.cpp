@@ -3,6 +3,7 @@
 #include "system/Environment.h"
 
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -16,7 +17,7 @@ void WriteDefaults(Repositories& repositories)
         for (std::string line; std::getline(file, line);) {
             std::istringstream words(line);
             std::string repository, key, value;
-            if (words >> repository >> key >> value && !repository.starts_with('#'))
+            if (words >> repository >> key >> std::quoted(value) && !repository.starts_with('#'))
                 repositories[repository].WriteSetting(key, KOVSettingRepository::ParseValue(value));
         }
     }

@@ -1,5 +1,7 @@
 #include "visualisation/Viewer.h"
 
+#include "visualisation/PathObject.h"
+
 #include <tuple>
 
 namespace {
@@ -80,8 +82,11 @@ KOVHandle<KOVPathElement> KOVPickPath::Path() const
         if (KOVBaseUnknown* object = rep->GetObject(); object != path->Leaf().Get())
             path->AddChildElement(object);
     }
-    if (hit)
-        path->AddBrotherElement(KOVMake<KOVGraphicElementIntersection>(hit->point, PickCode()));
+    if (!hit)
+        return path;
+    path->AddBrotherElement(KOVMake<KOVGraphicElementIntersection>(hit->point, PickCode()));
+    if (const KOVHandle<KOVIPathObjectOwner> owner = path->Leaf())
+        path->AddBrotherElement(owner->GetPathObjectAt(hit->point));
     return path;
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "drawing/Sketch.h"
+
+KOV_HANDLE(KOVI2DGeometricOperators);
+KOV_HANDLE(KOVISketchEditor);
+
+/// A face of a view. Changes to its geometry and constraints that belong together are made within one edition.
+class KOVISketchEditor : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVISketchEditor);
+
+    virtual bool IsEditionOpen() const = 0;
+    /// Both fail when the edition is in that state already.
+    virtual KOVResult OpenEdition() = 0;
+    virtual KOVResult CloseEdition() = 0;
+    /// Brings all that the changes so far have touched up to date.
+    virtual void UpdateSketch() = 0;
+};
+
+/// Keeps a view's edition open while it lives, and closes it only if it has opened it.
+class KOVSketchEdition
+{
+public:
+    explicit KOVSketchEdition(const KOVISketchEditor_var& editor)
+    {
+        if (editor && !editor->IsEditionOpen() && Succeeded(editor->OpenEdition()))
+            _opened = editor;
+    }
+    KOVSketchEdition(const KOVSketchEdition&) = delete;
+    KOVSketchEdition& operator=(const KOVSketchEdition&) = delete;
+    ~KOVSketchEdition()
+    {
+        if (_opened)
+            _opened->CloseEdition();
+    }
+
+private:
+    KOVISketchEditor_var _opened;
+};
+
+/// A face of a view.
+class KOVI2DGeometricOperators : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DGeometricOperators);
+
+    /// Between the unbounded lines: exactly 0 when they cross, or lie within the length tolerance of each other.
+    virtual double GetDistance(const PUXLine2D& first, const PUXLine2D& second) const = 0;
+};

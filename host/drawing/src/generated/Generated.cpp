@@ -1,0 +1,184 @@
+#include "drawing/Generated.h"
+
+#include "model/Drawing.h"
+#include "model/Face.h"
+#include "sketch/Geometry.h"
+
+namespace host {
+
+namespace {
+
+/// A 3D feature, of which only the name is known.
+class SolidFeature final : public KOVINavigateObject
+{
+    KOV_HOST_CLASS(SolidFeature, KOVBaseUnknown);
+
+    explicit SolidFeature(KOVUnicodeString name) : _name(std::move(name)) {}
+    std::vector<KOVUnicodeString> GetIdentificators() const override { return {_name}; }
+
+private:
+    KOVUnicodeString _name;
+};
+
+/// The one object of that name, made at the first call; empty for an empty name.
+template <class Named>
+KOVHandle<Named> Intern(std::map<KOVUnicodeString, KOVHandle<Named>>& known, const KOVUnicodeString& name)
+{
+    if (name.empty())
+        return {};
+    KOVHandle<Named>& object = known[name];
+    if (!object)
+        object = KOVMake<Named>(name);
+    return object;
+}
+
+/// The first instance of the part whose number is its name.
+class Product final : public KOVIProduct, public KOVINavigateObject
+{
+    KOV_HOST_CLASS(Product, KOVBaseUnknown);
+
+    explicit Product(KOVUnicodeString name) : _name(std::move(name)) {}
+
+    KOVUnicodeString GetInstanceName() const override { return _name + ".1"; }
+    KOVUnicodeString GetPartNumber() const override { return _name; }
+    std::vector<KOVUnicodeString> GetIdentificators() const override { return {_name, GetInstanceName()}; }
+    KOVBaseUnknown_var FeatureNamed(const KOVUnicodeString& name) { return Intern(_features, name); }
+
+private:
+    KOVUnicodeString _name;
+    std::map<KOVUnicodeString, KOVHandle<SolidFeature>> _features;
+};
+
+/// The products of a drawing.
+class Assembly final : public Face<Drawing>
+{
+    KOV_FACE(Assembly, "DrwDrawing");
+
+    static Assembly& Of(Drawing& drawing)
+    {
+        return dynamic_cast<Assembly&>(
+            *drawing.AttachExtension(*MetaObject(), []() -> KOVBaseUnknown* { return new Assembly; }));
+    }
+
+    KOVHandle<Product> ProductNamed(const KOVUnicodeString& name) { return Intern(_products, name); }
+
+private:
+    std::map<KOVUnicodeString, KOVHandle<Product>> _products;
+};
+
+struct Provenance
+{
+    KOVIProduct_var product;
+    KOVBaseUnknown_var feature;
+    KOVIDrawItem::Code code;
+};
+
+template <class Geometry, class... Faces>
+class Generated final : public Geometry, public KOVIDrawItem, public Faces...
+{
+public:
+    template <class Shape>
+    Generated(const Shape& shape, Provenance provenance) : Geometry(shape), _provenance(std::move(provenance))
+    {}
+
+    const char* GetLateType() const override { return "DrawItem"; }
+    KOVIProduct_var GetProduct() const override { return _provenance.product; }
+    KOVBaseUnknown_var GetFeature() const override { return _provenance.feature; }
+    Code GetItemCode() const override { return _provenance.code; }
+    KOVDescription Describe() const override { return Geometry::Describe().Add("generated", true); }
+
+private:
+    Provenance _provenance;
+};
+
+class GenerationResult final : public Face<View>, public KOVIDrwResult, public KOVIHlrView
+{
+    KOV_FACE(GenerationResult, "View");
+
+    template <class Item, class Shape>
+    KOVIDrawItem_var Declare(const Shape& shape, const KOVDrwGeneration::Source& source)
+    {
+        const KOVHandle<Product> product = Assembly::Of(*Self().GetDrawing()).ProductNamed(source.product);
+        const KOVIDrawItem_var item = Self().Create<Item>(
+            shape, Provenance{product, product ? product->FeatureNamed(source.feature) : nullptr, source.code});
+        Self().SetInteractive(false);
+        _items.emplace_back(item.Get());
+        _itemsOfProduct[product.Impl()].emplace_back(item.Get());
+        return item;
+    }
+
+    KOVIHlrView_var GetResult() const override
+    {
+        return _items.empty() ? nullptr : const_cast<GenerationResult*>(this);
+    }
+    RepresentationMode GetRepresentationMode() const override { return _mode; }
+    void SetRepresentationMode(RepresentationMode mode) override { _mode = mode; }
+
+    bool IsApproximate() const override { return _mode == RepresentationMode::Approximate; }
+    int GetItemCount() const override { return static_cast<int>(_items.size()); }
+    std::vector<KOVIDrawItem_var> GetDrawItems() const override { return Living(_items); }
+
+    std::vector<KOVIDrawItem_var> GetDrawItems(const KOVIProduct_var& product) const override
+    {
+        const auto items = _itemsOfProduct.find(product.Impl());
+        return Living(items == _itemsOfProduct.end() ? Items() : items->second);
+    }
+
+    std::vector<KOVBaseUnknown_var> GetStabs(const KOVIProduct_var& product) const override
+    {
+        if (!IsApproximate())
+            return {};
+        const std::vector<KOVIDrawItem_var> items = GetDrawItems(product);
+        return {items.begin(), items.end()};
+    }
+
+private:
+    using Items = std::vector<KOVWeak<KOVIDrawItem>>;
+
+    static std::vector<KOVIDrawItem_var> Living(const Items& items)
+    {
+        std::vector<KOVIDrawItem_var> living;
+        for (const KOVWeak<KOVIDrawItem>& item : items) {
+            if (item && !item->IsNull())
+                living.emplace_back(item.Get());
+        }
+        return living;
+    }
+
+    Items _items;
+    std::map<const KOVBaseUnknown*, Items> _itemsOfProduct;
+    RepresentationMode _mode = RepresentationMode::Exact;
+};
+
+KOV_ADD_FACE(KOVIDrwResult, GenerationResult);
+
+GenerationResult* ResultOf(const KOVIView_var& view)
+{
+    return view.IsAlive() ? dynamic_cast<GenerationResult*>(KOVQuery<KOVIDrwResult>(view.Get())) : nullptr;
+}
+
+} // namespace
+
+} // namespace host
+
+KOVIDrawItem_var KOVDrwGeneration::DeclareCurve(const KOVIView_var& view, const KOVMathCurve2D& curve,
+                                                const Source& source)
+{
+    using namespace host;
+    GenerationResult* result = ResultOf(view);
+    if (!result || !IsDrawable(curve))
+        return {};
+    if (curve.As<KOVMathSegment2D>())
+        return result->Declare<Generated<CurveElement, PUXLine2D>>(curve, source);
+    if (curve.As<KOVMathArc2D>())
+        return result->Declare<Generated<CurveElement, PUXCircle2D>>(curve, source);
+    if (curve.As<KOVMathEllipse2D>())
+        return result->Declare<Generated<CurveElement, PUXEllipse2D>>(curve, source);
+    return result->Declare<Generated<CurveElement>>(curve, source);
+}
+
+KOVIDrawItem_var KOVDrwGeneration::DeclarePoint(const KOVIView_var& view, KOVMathPoint2D point, const Source& source)
+{
+    host::GenerationResult* result = host::ResultOf(view);
+    return result && point.IsFinite() ? result->Declare<host::Generated<host::PointElement>>(point, source) : nullptr;
+}

@@ -1,0 +1,42 @@
+#include "drawing/SketchEditor.h"
+
+#include "model/Drawing.h"
+#include "model/Face.h"
+
+namespace host {
+
+namespace {
+
+class SketchEditor final : public Face<View>, public KOVISketchEditor, public KOVI2DGeometricOperators
+{
+    KOV_FACE(SketchEditor, "View");
+
+    bool IsEditionOpen() const override { return _open; }
+    KOVResult OpenEdition() override { return std::exchange(_open, true) ? E_FAIL : S_OK; }
+    KOVResult CloseEdition() override { return std::exchange(_open, false) ? S_OK : E_FAIL; }
+
+    void UpdateSketch() override
+    {
+        if (Drawing* drawing = Self().GetDrawing())
+            drawing->UpdateScene();
+    }
+
+    double GetDistance(const PUXLine2D& first, const PUXLine2D& second) const override
+    {
+        const KOVMathLine2D a = first.GetSegment().Line();
+        const KOVMathLine2D b = second.GetSegment().Line();
+        const double gap = a.DistanceTo(b.origin);
+        const bool parallel = a.direction.IsParallel(b.direction, GetDrwTolerance(KOVDrwTolerance::AngleInRadians));
+        return parallel && gap >= GetDrwTolerance(KOVDrwTolerance::Length) ? gap : 0;
+    }
+
+private:
+    bool _open = false;
+};
+
+KOV_ADD_FACE(KOVISketchEditor, SketchEditor);
+KOV_ADD_FACE(KOVI2DGeometricOperators, SketchEditor);
+
+} // namespace
+
+} // namespace host
