@@ -124,5 +124,4 @@ TEST(Region, HatchingStaysInsideAndCoversTheArea)
     }
     EXPECT_THAT(frame.Hatch({}, 1e-9), testing::SizeIs(testing::Lt(10000u)));
     EXPECT_THAT(frame.Hatch({}, 0), testing::IsEmpty());
-    EXPECT_NEAR(TotalLength(frame.Clip({{5, 10}, {50, 10}})), 15, 1e-9);
 }

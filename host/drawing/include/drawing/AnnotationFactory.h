@@ -3,13 +3,21 @@
 #include "geometry/Math.h"
 #include "system/Object.h"
 
+#include <vector>
+
 KOV_HANDLE(KOVIDrwAnnotationFactory);
+KOV_HANDLE(KOVIDrwAreaFill);
 KOV_HANDLE(KOVIDrwCenterLine);
+KOV_HANDLE(KOVIDrwPattern);
 
 /// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
 class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDrwAnnotationFactory);
+
+    /// Inside a polygon of at least two points. It is isolated.
+    virtual KOVIDrwAreaFill_var CreateAreaFill(std::vector<KOVMathPoint2D> contour,
+                                               const KOVIDrwPattern_var& pattern) = 0;
 
     /// On a circle, an ellipse or a point. It is turned along a reference line, or towards a reference point or centre.
     /// For an element of another view it is made at the same place on the sheet, and refers to nothing.

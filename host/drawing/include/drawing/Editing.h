@@ -9,6 +9,7 @@ class KOVPathElement;
 KOV_HANDLE(KOVIEdit);
 KOV_HANDLE(KOVIEditMove2D);
 KOV_HANDLE(KOVIEditMovePanel);
+KOV_HANDLE(KOVIMove2D);
 
 /// What a double click on an element does.
 class KOVIEdit : public virtual KOVBaseUnknown
@@ -42,4 +43,13 @@ class KOVIEditMovePanel : public virtual KOVBaseUnknown
     KOV_INTERFACE(KOVIEditMovePanel);
 
     virtual bool CanUseMovePanel() = 0;
+};
+
+/// An element that can be displaced as a whole.
+class KOVIMove2D : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIMove2D);
+
+    /// In its view's coordinates.
+    virtual void Move(const KOVMathTransformation2D& displacement) = 0;
 };

@@ -116,3 +116,10 @@ constexpr double GetDrwTolerance(KOVDrwTolerance kind)
         return 1e-7;
     }
 }
+
+class KOVDrawingTolerances
+{
+public:
+    /// How many times larger than usual the things are that the user draws: "ScaleFactor" of "DraftingOptions", or 1.
+    static double GetSessionScaleFactor();
+};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/Pattern.h"
 #include "system/List.h"
 #include "visualisation/GeoVisu.h"
 
@@ -40,6 +41,11 @@ class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
     virtual void ChooseVisProperties(const KOVVisPropertiesValues& values) = 0;
     virtual KOVResult ApplyVisProperties(const KOVBaseUnknown_var& element, KOVVisGeomType geometry,
                                          KOVVisPropertyType type) = 0;
+
+    /// The pattern of new area fills: a hatching unless the user chose another, or none.
+    virtual std::optional<KOVDrwPatternKind> GetPatternKind() const = 0;
+    virtual void ChoosePattern(std::optional<KOVDrwPatternKind> kind, const KOVDrwPatternProperties& properties) = 0;
+    virtual KOVResult ApplyPatternProperties(const KOVIDrwPattern_var& pattern) = 0;
 
     virtual void AddCurrentObject(const KOVBaseUnknown_var& element) = 0;
     virtual void RemoveCurrentObject(const KOVBaseUnknown_var& element) = 0;

@@ -161,3 +161,10 @@ public:
         return view.IsAlive() && !view->IsLocked() ? S_OK : S_FALSE;
     }
 };
+
+class KOVRokBoundsToolbox
+{
+public:
+    /// Around all that the view shows, in its coordinates: empty when it shows nothing. Fails without a view.
+    static std::optional<KOVMathBox2D> ComputeViewVisuBounds(const KOVIView_var& view);
+};

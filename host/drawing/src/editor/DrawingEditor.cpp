@@ -1,6 +1,7 @@
 #include "editor/DrawingEditor.h"
 
 #include "drawing/EditorToolbox.h"
+#include "editor/SelectCommand.h"
 
 namespace host {
 
@@ -20,5 +21,7 @@ KOVHandle<KOVICoordinateSpace> DrawingEditor::GetActiveSpace() const
 
 KOVHandle<KOVFrmEditor> KOVOpenDrawing()
 {
-    return KOVMake<host::DrawingEditor>();
+    const KOVHandle<KOVFrmEditor> editor = KOVMake<host::DrawingEditor>();
+    editor->GetEngine().SetDefaultCommand(new host::SelectCommand(*editor->GetCSO()));
+    return editor;
 }

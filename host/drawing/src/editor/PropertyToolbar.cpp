@@ -42,6 +42,19 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
         return properties ? properties->SetPropertiesAtt(_visProperties, type, geometry) : E_INVALIDARG;
     }
 
+    std::optional<KOVDrwPatternKind> GetPatternKind() const override { return _patternKind; }
+
+    void ChoosePattern(std::optional<KOVDrwPatternKind> kind, const KOVDrwPatternProperties& properties) override
+    {
+        _patternKind = kind;
+        _patternProperties = properties;
+    }
+
+    KOVResult ApplyPatternProperties(const KOVIDrwPattern_var& pattern) override
+    {
+        return pattern ? pattern->SetProperties(_patternProperties) : E_INVALIDARG;
+    }
+
     void AddCurrentObject(const KOVBaseUnknown_var& element) override
     {
         if (element && !_currentObjects.Locate(element))
@@ -65,6 +78,8 @@ private:
     KOVDrwTbWorkMode _mode = KOVDrwTbWorkMode::Create;
     bool _active = true;
     KOVVisPropertiesValues _visProperties;
+    std::optional<KOVDrwPatternKind> _patternKind = KOVDrwPatternKind::Hatching;
+    KOVDrwPatternProperties _patternProperties;
     KOVListValKOVBaseUnknown_var _currentObjects;
 };
 

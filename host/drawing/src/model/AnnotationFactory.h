@@ -11,6 +11,7 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
 {
     KOV_FACE(AnnotationFactory, "View");
 
+    KOVIDrwAreaFill_var CreateAreaFill(std::vector<KOVMathPoint2D> contour, const KOVIDrwPattern_var& pattern) override;
     KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                            const KOVBaseUnknown_var& reference) override;
 };

@@ -31,6 +31,18 @@ private:
     bool _isCreation;
 };
 
+class Feature::Parentage : public KOVModelChange
+{
+public:
+    explicit Parentage(Feature& feature) : KOVModelChange(&feature), _feature(feature), _other(feature.Father()) {}
+
+    void Swap() override { _feature.SetFather(*std::exchange(_other, _feature.Father())); }
+
+private:
+    Feature& _feature;
+    KOVHandle<Feature> _other;
+};
+
 Feature::Feature()
     : _serial([] {
           static std::uint64_t last = 0;
@@ -69,6 +81,25 @@ void Feature::Delete()
     if (Drawing* drawing = GetDrawing(); drawing && drawing->Journal())
         drawing->Journal()->Record(std::make_unique<Presence>(*this, true));
     SetPresent(false);
+}
+
+void Feature::MoveTo(Feature& father)
+{
+    if (!_present || !_father || Father() == &father)
+        return;
+    if (Drawing* drawing = GetDrawing(); drawing && drawing->Journal())
+        drawing->Journal()->Record(std::make_unique<Parentage>(*this));
+    SetFather(father);
+}
+
+void Feature::SetFather(Feature& father)
+{
+    const KOVHandle<Feature> keep = this;
+    const bool wasPresent = _present;
+    SetPresent(false);
+    UpdateRep();
+    _father = &father;
+    SetPresent(wasPresent);
 }
 
 void Feature::SetPresent(bool present)

@@ -29,6 +29,8 @@ class Feature : public KOVISpecObject, public KOVIAlias, public KOVI2DGeoVisu
     }
     /// Undoably. Does nothing to a feature that is deleted already.
     void Delete();
+    /// Undoably gives it another father in the same drawing.
+    void MoveTo(Feature& father);
     bool IsNull() const override;
 
     Feature* Father() const { return _father.Get(); }
@@ -81,11 +83,13 @@ protected:
     void Dismantle();
 
 private:
+    class Parentage;
     class Presence;
     struct Rarities;
 
     void Adopt(Feature& child);
     void SetPresent(bool present);
+    void SetFather(Feature& father);
     Rarities& GetRarities();
 
     const std::uint64_t _serial;

@@ -1,5 +1,6 @@
 #include "drawing/EditorToolbox.h"
 #include "model/Element.h"
+#include "system/Settings.h"
 
 KOVResult KOVDftModelToolbox::DeleteSpec(const KOVBaseUnknown_var& object)
 {
@@ -53,6 +54,19 @@ void KOVRokVisuEventsToolbox::DispatchModify(const KOVBaseUnknown_var& object)
         feature->Update();
     else if (editor && editor->GetISO()->IsMember(object.Get()))
         editor->GetISO()->AddElement(object.Get());
+}
+
+double KOVDrawingTolerances::GetSessionScaleFactor()
+{
+    const double factor = KOVReadSetting(KOVDraftingOptions, "ScaleFactor", 1.0);
+    return factor > 0 ? factor : 1;
+}
+
+std::optional<KOVMathBox2D> KOVRokBoundsToolbox::ComputeViewVisuBounds(const KOVIView_var& view)
+{
+    const KOVI2DGeoVisu_var visu = view;
+    const KOVHandle<KOV2DBagRep> bag = visu.IsAlive() ? visu->GiveRep() : nullptr;
+    return bag ? std::optional(bag->GetContentBox()) : std::nullopt;
 }
 
 bool KOVPemWIVToolbox::KOVPemFirstAngleProjection()

@@ -20,8 +20,6 @@ struct KOVMathRegion2D
     bool Contains(KOVMathPoint2D point) const;
     KOVMathRegion2D Transformed(const KOVMathTransformation2D& transformation) const;
 
-    /// The stretches of the segment that lie inside.
-    std::vector<KOVMathSegment2D> Clip(const KOVMathSegment2D& segment) const;
     /// The stretches that lie inside, of `line` and of its parallels at every multiple of `pitch`, all in the line's
     /// direction. A pitch too fine to be drawn is widened by a whole factor.
     std::vector<KOVMathSegment2D> Hatch(const KOVMathLine2D& line, double pitch) const;

@@ -28,23 +28,15 @@ double AreaOf(const Contour& contour)
     return std::abs(twice) / 2;
 }
 
-/// Adds the parameters at which the line enters or leaves the contour. A corner on the line counts as lying to its
-/// left, so crossings always come in pairs.
-void AddCrossings(std::vector<double>& crossings, const KOVMathLine2D& line, const Contour& contour)
-{
-    ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
-        const double from = line.SignedDistanceTo(a);
-        const double to = line.SignedDistanceTo(b);
-        if ((from < 0) != (to < 0))
-            crossings.push_back(line.ParameterOf(KOVInterpolate(a, b, from / (from - to))));
-    });
-}
-
+/// Counts the sides that pass to the right of the point. A corner at its height counts as lying above it.
 bool Encloses(const Contour& contour, KOVMathPoint2D point)
 {
-    std::vector<double> crossings;
-    AddCrossings(crossings, {point, {}}, contour);
-    return std::ranges::count_if(crossings, [](double parameter) { return parameter > 0; }) % 2 == 1;
+    bool inside = false;
+    ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+        if ((a.y < point.y) != (b.y < point.y) && std::lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y)) > point.x)
+            inside = !inside;
+    });
+    return inside;
 }
 
 void AddInsideStretches(std::vector<KOVMathSegment2D>& stretches, const KOVMathLine2D& line,
@@ -99,20 +91,6 @@ KOVMathRegion2D KOVMathRegion2D::Transformed(const KOVMathTransformation2D& tran
         for (KOVMathPoint2D& point : contour)
             point = transformation * point;
     return image;
-}
-
-std::vector<KOVMathSegment2D> KOVMathRegion2D::Clip(const KOVMathSegment2D& segment) const
-{
-    const KOVMathLine2D line = segment.Line();
-    std::vector<double> crossings;
-    for (const Contour& contour : contours)
-        AddCrossings(crossings, line, contour);
-    for (double& crossing : crossings)
-        crossing = std::clamp(crossing, 0.0, segment.Length());
-
-    std::vector<KOVMathSegment2D> stretches;
-    AddInsideStretches(stretches, line, crossings);
-    return stretches;
 }
 
 std::vector<KOVMathSegment2D> KOVMathRegion2D::Hatch(const KOVMathLine2D& line, double pitch) const

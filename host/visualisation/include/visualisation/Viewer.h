@@ -34,6 +34,7 @@ struct KOVPixel
 enum class KOVCursor : int
 {
     Default = 0,
+    Busy = 1,
     NoEntry = 14
 };
 

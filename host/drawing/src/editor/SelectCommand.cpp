@@ -1,0 +1,119 @@
+#include "editor/SelectCommand.h"
+
+#include "drawing/Editing.h"
+
+namespace host {
+
+namespace {
+
+KOVSO::Path BestPath(const KOVPointerState& pointer)
+{
+    return pointer.paths.empty() ? nullptr : pointer.paths.front();
+}
+
+bool ExtendsSelection(const KOVPointerState& pointer)
+{
+    return HasAny(pointer.modifiers, KOVModifiers::Control);
+}
+
+void Edit(const KOVPointerState& pointer)
+{
+    const KOVSO::Path path = BestPath(pointer);
+    if (const KOVIEdit_var edition = path ? path->FindElement<KOVIEdit>() : nullptr)
+        edition->Activate(path.Get());
+}
+
+} // namespace
+
+SelectCommand::SelectCommand(KOVCSO& selection) : KOVCommand(nullptr, "Select"), _selection(selection) {}
+
+KOVStatusChangeRC SelectCommand::Activate(KOVCommand* from, KOVNotification* notification)
+{
+    _selectionCallback = _selection.AddCallback(this, KOVSOChanged::ClassName(), [this](KOVNotification* event, void*) {
+        const auto& change = *KOVSysDynamicCast<KOVSOChanged>(event);
+        if (change.added)
+            AddAgent(change.path->Leaf());
+        else
+            RemoveAgent(change.path->Leaf());
+    });
+    for (const KOVSO::Path& path : _selection.GetElements())
+        AddAgent(path->Leaf());
+    return KOVCommand::Activate(from, notification);
+}
+
+KOVStatusChangeRC SelectCommand::Desactivate(KOVCommand* from, KOVNotification* notification)
+{
+    _selection.RemoveCallback(std::exchange(_selectionCallback, 0));
+    _agents.clear();
+    _agentList->clear();
+    return KOVCommand::Desactivate(from, notification);
+}
+
+KOVNotifPropagationMode SelectCommand::AnalyseNotification(KOVCommand*, KOVNotification* notification)
+{
+    if (const auto* move = KOVSysDynamicCast<KOVMouseEvent>(notification))
+        _overHandle = static_cast<bool>(move->pointer.manipulator);
+    else if (const auto* click = KOVSysDynamicCast<KOVActivate>(notification))
+        Click(click->pointer);
+    else if (const auto* doubleClick = KOVSysDynamicCast<KOVEdit>(notification))
+        Edit(doubleClick->pointer);
+    else if (const auto* grab = KOVSysDynamicCast<KOVGrab>(notification))
+        Grab(grab->pointer);
+    else if (const auto* drag = KOVSysDynamicCast<KOVDrag>(notification))
+        Select(drag->Trap(), drag->pointer);
+    else
+        return KOVNotifPropagationMode::TransmitToFather;
+    return KOVNotifPropagationMode::DontTransmit;
+}
+
+void SelectCommand::AddAgent(const KOVBaseUnknown_var& element)
+{
+    const KOVIEditMove2D_var movable = element;
+    KOVCommand* agent = movable.IsAlive() ? movable->Translate() : nullptr;
+    if (!agent)
+        return;
+    _agents[element.Impl()] = agent;
+    agent->SetFather(this);
+    if (auto* manipulator = KOVSysDynamicCast<KOVManipulatorAgent>(agent)) {
+        _agentList->emplace_back(manipulator);
+        manipulator->SetAgentList(_agentList);
+    }
+}
+
+void SelectCommand::RemoveAgent(const KOVBaseUnknown_var& element)
+{
+    _agents.erase(element.Impl());
+    // Readers skip ended agents, so weeding can wait: emptying a large selection then takes linear time.
+    if (_agentList->size() > 2 * _agents.size())
+        std::erase_if(*_agentList, [](const auto& agent) { return !agent || agent->IsDestructionRequested(); });
+}
+
+void SelectCommand::Click(const KOVPointerState& pointer)
+{
+    if (_overHandle)
+        return;
+    const KOVSO::Path path = BestPath(pointer);
+    if (!path)
+        Select({}, pointer);
+    else if (ExtendsSelection(pointer) && _selection.Contains(path.Get()))
+        _selection.RemoveElement(path.Get());
+    else
+        Select({path}, pointer);
+}
+
+void SelectCommand::Grab(const KOVPointerState& pointer)
+{
+    const KOVSO::Path path = BestPath(pointer);
+    if (path && KOVIEditMove2D_var(path->Leaf()) && !_selection.Contains(path.Get()))
+        Select({path}, pointer);
+}
+
+void SelectCommand::Select(const std::vector<KOVSO::Path>& paths, const KOVPointerState& pointer)
+{
+    if (!ExtendsSelection(pointer))
+        _selection.Empty();
+    for (const KOVSO::Path& path : paths)
+        _selection.AddElement(path);
+}
+
+} // namespace host
