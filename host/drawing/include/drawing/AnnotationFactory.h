@@ -5,10 +5,12 @@
 
 #include <vector>
 
+KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDrwAnnotationFactory);
 KOV_HANDLE(KOVIDrwAreaFill);
 KOV_HANDLE(KOVIDrwCenterLine);
 KOV_HANDLE(KOVIDrwPattern);
+KOV_HANDLE(KOVIDrwText);
 
 /// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
 class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
@@ -18,6 +20,11 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
     /// Inside a polygon of at least two points. It is isolated.
     virtual KOVIDrwAreaFill_var CreateAreaFill(std::vector<KOVMathPoint2D> contour,
                                                const KOVIDrwPattern_var& pattern) = 0;
+    virtual KOVIDrwText_var CreateText(KOVMathPoint2D position, const KOVUnicodeString& text) = 0;
+    /// The anchor goes to the nearest place of the element, unless it is one of its hot points, and follows it, as the
+    /// text does. In 3D it shows the model coordinates of that place in the view's plane.
+    virtual KOVIDftCoordDimension_var CreateCoordDimension(KOVMathPoint2D anchor, const KOVBaseUnknown_var& element,
+                                                           KOVMathPoint2D textPosition, bool in3D = false) = 0;
 
     /// On a circle, an ellipse or a point. It is turned along a reference line, or towards a reference point or centre.
     /// For an element of another view it is made at the same place on the sheet, and refers to nothing.

@@ -14,6 +14,15 @@ enum class KOVDrwTbWorkMode
     Create = 1
 };
 
+/// The text properties that the toolbar offers.
+struct KOVDrwTextChoice
+{
+    std::optional<KOVUnicodeString> fontName;
+    std::optional<double> fontSize;
+    std::optional<bool> bold;
+    std::optional<bool> italic;
+};
+
 /// A face of the editor: the toolbar in which the user chooses the properties of new elements.
 class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
 {
@@ -46,6 +55,14 @@ class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
     virtual std::optional<KOVDrwPatternKind> GetPatternKind() const = 0;
     virtual void ChoosePattern(std::optional<KOVDrwPatternKind> kind, const KOVDrwPatternProperties& properties) = 0;
     virtual KOVResult ApplyPatternProperties(const KOVIDrwPattern_var& pattern) = 0;
+
+    /// What it shows: those of the current object that it last read, or else what the user has chosen.
+    virtual KOVDrwTextChoice GetTextProperties() const = 0;
+    virtual void ChooseTextProperties(const KOVDrwTextChoice& choice) = 0;
+    /// What the user has chosen. Fails for an element without KOVIDrwTextProperties.
+    virtual KOVResult ApplyTextProperties(const KOVBaseUnknown_var& element) = 0;
+    /// Reads the text properties of the latest current object anew.
+    virtual void Update() = 0;
 
     virtual void AddCurrentObject(const KOVBaseUnknown_var& element) = 0;
     virtual void RemoveCurrentObject(const KOVBaseUnknown_var& element) = 0;

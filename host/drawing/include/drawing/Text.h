@@ -14,6 +14,7 @@ KOV_HANDLE(KOVIDrwPrivateText);
 KOV_HANDLE(KOVIDrwSubString);
 KOV_HANDLE(KOVIDrwText);
 KOV_HANDLE(KOVILurParm);
+KOV_HANDLE(KOVIModelEvents);
 
 /// A value that a text can show, and follow.
 class KOVILurParm : public virtual KOVBaseUnknown
@@ -58,10 +59,10 @@ class KOVIDrwSubString : public virtual KOVBaseUnknown
         Positions = 1
     };
 
-    /// The range is kept within the text, and widened so as not to cut the value of a linked parameter.
+    /// The range is kept within the text. One of characters is widened so as not to cut a linked parameter's value.
     virtual void SetCurrentRange(KOVTextRange range, Form form) = 0;
     virtual KOVTextRange GetCurrentRange(Form form) const = 0;
-    /// Leaves the range empty, after the new text.
+    /// Leaves the range empty, after the new text. A parameter's value that the range cuts becomes plain text.
     virtual void ReplaceCurrentRange(const KOVUnicodeString& text) = 0;
     virtual void ResetCurrentRange() = 0;
 };
@@ -72,6 +73,14 @@ class KOVIDrwPrivateText : public virtual KOVBaseUnknown
 
     /// Ends an edition: drops the empty lines that end the text.
     virtual void CleanUp() = 0;
+};
+
+/// An object that tells its editors of changes that others make.
+class KOVIModelEvents : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIModelEvents);
+
+    virtual KOVCallbackManager& GetCallbackManager() = 0;
 };
 
 /// What a text publishes through its KOVIModelEvents. Changes made through KOVIDrwSubString publish nothing.

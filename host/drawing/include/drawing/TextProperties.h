@@ -1,8 +1,7 @@
 #pragma once
 
-#include "system/Object.h"
+#include "drawing/Model.h"
 
-KOV_HANDLE(KOVIDrwProperties);
 KOV_HANDLE(KOVIDrwTextProperties);
 
 /// The place of a text that stands at its position. Half is half-way up the first line's capitals, base its baseline.
@@ -76,19 +75,13 @@ struct KOVDrwTextStyle
     bool operator==(const KOVDrwTextStyle&) const = default;
 };
 
-/// An element whose look can be edited.
-class KOVIDrwProperties : public virtual KOVBaseUnknown
+/// An element with a text. To change several properties, edit a copy of the style and write it back.
+class KOVIDrwTextProperties : public virtual KOVBaseUnknown
 {
-    KOV_INTERFACE(KOVIDrwProperties);
+    KOV_INTERFACE(KOVIDrwTextProperties);
 
     /// Ends a series of changes: redraws the element, and tells whoever is editing it.
     virtual void Refresh() = 0;
-};
-
-/// An element with a text. To change several properties, edit a copy of the style and write it back.
-class KOVIDrwTextProperties : public virtual KOVIDrwProperties
-{
-    KOV_INTERFACE(KOVIDrwTextProperties);
 
     virtual KOVDrwTextStyle GetTextStyle() const = 0;
     virtual void SetTextStyle(const KOVDrwTextStyle& style) = 0;

@@ -1,5 +1,6 @@
 #include "drawing/PropertyToolbar.h"
 
+#include "drawing/TextProperties.h"
 #include "model/Face.h"
 
 namespace host {
@@ -55,13 +56,53 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
         return pattern ? pattern->SetProperties(_patternProperties) : E_INVALIDARG;
     }
 
+    KOVDrwTextChoice GetTextProperties() const override { return _readText.value_or(_chosenText); }
+
+    void ChooseTextProperties(const KOVDrwTextChoice& choice) override
+    {
+        _chosenText = choice;
+        for (const KOVBaseUnknown_var& element : ObjectsBeingEdited())
+            ApplyTextProperties(element);
+        Update();
+    }
+
+    KOVResult ApplyTextProperties(const KOVBaseUnknown_var& element) override
+    {
+        const KOVIDrwTextProperties_var properties = element;
+        if (!properties)
+            return E_INVALIDARG;
+        KOVDrwTextStyle style = properties->GetTextStyle();
+        style.fontName = _chosenText.fontName.value_or(style.fontName);
+        style.fontSize = _chosenText.fontSize.value_or(style.fontSize);
+        style.bold = _chosenText.bold.value_or(style.bold);
+        style.italic = _chosenText.italic.value_or(style.italic);
+        properties->SetTextStyle(style);
+        properties->Refresh();
+        return S_OK;
+    }
+
+    void Update() override
+    {
+        _readText.reset();
+        for (const KOVIDrwTextProperties_var properties : ObjectsBeingEdited()) {
+            if (!properties)
+                continue;
+            const KOVDrwTextStyle style = properties->GetTextStyle();
+            _readText = {style.fontName, style.fontSize, style.bold, style.italic};
+        }
+    }
+
     void AddCurrentObject(const KOVBaseUnknown_var& element) override
     {
         if (element && !_currentObjects.Locate(element))
             _currentObjects.Append(element);
     }
     void RemoveCurrentObject(const KOVBaseUnknown_var& element) override { _currentObjects.RemoveValue(element); }
-    void Reset() override { _currentObjects.RemoveAll(); }
+    void Reset() override
+    {
+        _currentObjects.RemoveAll();
+        _readText.reset();
+    }
 
 private:
     KOVListValKOVBaseUnknown_var ObjectsBeingEdited() const
@@ -80,6 +121,8 @@ private:
     KOVVisPropertiesValues _visProperties;
     std::optional<KOVDrwPatternKind> _patternKind = KOVDrwPatternKind::Hatching;
     KOVDrwPatternProperties _patternProperties;
+    KOVDrwTextChoice _chosenText;
+    std::optional<KOVDrwTextChoice> _readText;
     KOVListValKOVBaseUnknown_var _currentObjects;
 };
 

@@ -12,6 +12,9 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
     KOV_FACE(AnnotationFactory, "View");
 
     KOVIDrwAreaFill_var CreateAreaFill(std::vector<KOVMathPoint2D> contour, const KOVIDrwPattern_var& pattern) override;
+    KOVIDrwText_var CreateText(KOVMathPoint2D position, const KOVUnicodeString& text) override;
+    KOVIDftCoordDimension_var CreateCoordDimension(KOVMathPoint2D anchor, const KOVBaseUnknown_var& element,
+                                                   KOVMathPoint2D textPosition, bool in3D) override;
     KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                            const KOVBaseUnknown_var& reference) override;
 };

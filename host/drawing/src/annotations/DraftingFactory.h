@@ -1,0 +1,18 @@
+#pragma once
+
+#include "drawing/Text.h"
+#include "model/Face.h"
+#include "model/View.h"
+
+namespace host {
+
+/// Each operation is defined beside the element that it makes.
+class DraftingFactory final : public Face<View>, public KOVIDftAnnotationFactory
+{
+    KOV_FACE(DraftingFactory, "View");
+
+    KOVIDftBalloon_var CreateBalloon(KOVMathPoint2D anchor, KOVMathPoint2D position,
+                                     const KOVUnicodeString& text) override;
+};
+
+} // namespace host

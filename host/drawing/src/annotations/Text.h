@@ -1,0 +1,56 @@
+#pragma once
+
+#include "annotations/Annotation.h"
+#include "annotations/LinkedString.h"
+#include "annotations/TextLayout.h"
+
+namespace host {
+
+/// An annotation whose body is a text, with or without a frame.
+class Text : public Annotation,
+             public KOVIDrwText,
+             public KOVIDrwSubString,
+             public KOVIDrwPrivateText,
+             public KOVIDrwAnnotationComponent,
+             public KOVIModelEvents
+{
+    KOV_ELEMENT(Text, Annotation, "DrwText");
+
+    Text(KOVMathPoint2D position, const KOVUnicodeString& text, KOVDrwTextStyle style = {});
+
+    Outline GetOutline() const override { return Layout().GetOutline(); }
+    KOVDescription Describe() const override { return DescribeAs("text"); }
+    void Refresh() override;
+
+    KOVUnicodeString GetString() const override { return _content->Shown(); }
+    void SetString(const KOVUnicodeString& text) override;
+    KOVUnicodeString GetSavedString() const override { return _content->Saved(); }
+    void SetSavedString(const KOVUnicodeString& saved) override;
+
+    void SetCurrentRange(KOVTextRange range, Form form) override;
+    KOVTextRange GetCurrentRange(Form form) const override;
+    void ReplaceCurrentRange(const KOVUnicodeString& text) override;
+    void ResetCurrentRange() override { _range = {}; }
+
+    void CleanUp() override;
+    std::optional<KOVDrwFrame> GetFrame() const override;
+    KOVCallbackManager& GetCallbackManager() override { return _events; }
+
+protected:
+    KOVDescription DescribeAs(const char* kind) const;
+    void Publish(KOVDrwTextNotifUpdate::Origin origin);
+
+    void DrawBody(KOV2DBagRep& bag) const override;
+    KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;
+
+    Journaled<LinkedString> _content;
+
+private:
+    TextLayout Layout() const { return {GetString(), GetTextStyle(), Placement()}; }
+
+    /// In positions. It belongs to the edition, so undo leaves it alone.
+    KOVTextRange _range;
+    KOVCallbackManager _events;
+};
+
+} // namespace host
