@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "Picture.h"
+#include "drawing/DimensionSystem.h"
 #include "system/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -107,6 +108,10 @@ std::vector<ReportedElement> ElementsOf(const KOVIView_var& view)
     for (const KOVHandle<KOVIDescribed> element : view->GetElements()) {
         if (KOVDescription description = element ? element->Describe() : KOVDescription(); !description.kind.empty())
             elements.push_back({element, std::move(description)});
+        if (const KOVIDrwDimSystem_var system = element) {
+            for (const KOVHandle<KOVIDescribed> dimension : system->GetDimensions())
+                elements.push_back({dimension, dimension->Describe()});
+        }
     }
     return elements;
 }

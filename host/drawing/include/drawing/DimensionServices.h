@@ -83,7 +83,7 @@ ViewCheck CheckViewForDim(const KOVIView_var& view, const KOVString& repository)
 
 namespace KOVAnnDrivingDimServices {
 
-/// Whether it is a plain size, distance or angle of sketched geometry. Only then does it have a constraint.
+/// Whether it is a plain size, distance or angle of sketched geometry. Its KOVICst holds the driving value.
 bool CanDrive(const KOVIDrwDimDimension_var& dimension);
 
 } // namespace KOVAnnDrivingDimServices

@@ -130,18 +130,3 @@ private:
     std::optional<KOVMathPoint2D> _reference;
     KOVDimSides _offsets;
 };
-
-/// The user's options for lining up, from "DraftingOptions".
-namespace KOVHuxSettingsToolbox {
-
-/// "DrwLineUpCumulVal", off unless set.
-bool ReadLineUpCumulValue();
-/// "DrwLineUpStackVal", off unless set.
-bool ReadLineUpStackValue();
-/// "DrwLineUpAutoFunnel", on unless set.
-bool ReadLineUpAutoFunnel();
-/// "DrwLineUpOffsetLength" and "DrwLineUpOffsetAngle", 10 mm unless set.
-double ReadLineUpOffsetLength();
-double ReadLineUpOffsetAngle();
-
-} // namespace KOVHuxSettingsToolbox

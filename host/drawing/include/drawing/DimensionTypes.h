@@ -131,7 +131,6 @@ enum class KOVDimLineRepresentation
 
 enum class KOVDimLineShape
 {
-    /// The dimension's geometry can no longer be measured.
     None = 0,
     Straight = 1,
     Circular = 2,
@@ -242,6 +241,7 @@ struct FunnelData
     double angle = 45;
     double width = 3;
 
+    constexpr double OutwardShift() const { return kind == Kind::Outward ? width : -width; }
     constexpr bool Covers(int line) const { return side == Side::Both || static_cast<int>(side) == line; }
     bool operator==(const FunnelData&) const = default;
 };

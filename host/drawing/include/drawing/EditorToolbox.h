@@ -57,6 +57,15 @@ class KOVHuxSettingsToolbox
 public:
     /// "LockBackgroundView" of "DraftingOptions", 0 unless set.
     static int ReadLockBackgroundView();
+
+    /// For lining up dimensions: "DrwLineUpCumulVal" and "DrwLineUpStackVal", off unless set.
+    static bool ReadLineUpCumulValue();
+    static bool ReadLineUpStackValue();
+    /// "DrwLineUpAutoFunnel", on unless set.
+    static bool ReadLineUpAutoFunnel();
+    /// "DrwLineUpOffsetLength" and "DrwLineUpOffsetAngle", 10 mm unless set.
+    static double ReadLineUpOffsetLength();
+    static double ReadLineUpOffsetAngle();
 };
 
 class KOVDrwVersioningToolbox

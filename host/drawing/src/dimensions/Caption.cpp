@@ -1,0 +1,192 @@
+#include "dimensions/Caption.h"
+
+#include "dimensions/Measure.h"
+#include "visualisation/Text.h"
+
+#include <algorithm>
+
+namespace host::dimensions {
+namespace {
+
+using namespace KOVDrwPropertiesServices;
+
+constexpr int MostDecimals = 8;
+constexpr double DeviationScale = 0.7;
+
+int DecimalsOf(double precision)
+{
+    int decimals = 0;
+    for (; decimals < MostDecimals && std::abs(precision - std::round(precision)) > 1e-6 * precision; ++decimals)
+        precision *= 10;
+    return decimals;
+}
+
+KOVDimBaseUnit UnitOf(const KOVDimFormat& format, bool angle)
+{
+    const KOVDimBaseUnit unit = GetBaseUnitFromLabel(format.label);
+    if (unit != KOVDimBaseUnit::Unknown && (unit >= KOVDimBaseUnit::Degree) == angle)
+        return unit;
+    return angle ? KOVDimBaseUnit::Degree : KOVDimBaseUnit::Millimetre;
+}
+
+const char* SuffixOf(KOVDimBaseUnit unit)
+{
+    switch (unit) {
+    case KOVDimBaseUnit::Inch:
+        return "\"";
+    case KOVDimBaseUnit::Degree:
+        return "°";
+    case KOVDimBaseUnit::Radian:
+        return " rad";
+    case KOVDimBaseUnit::Grade:
+        return " gon";
+    default:
+        return "";
+    }
+}
+
+/// `value` is in millimetres or degrees.
+std::string Number(double value, const KOVDimFormat& format, bool angle)
+{
+    const KOVDimBaseUnit unit = UnitOf(format, angle);
+    const bool usable = std::isfinite(format.precision) && format.precision >= std::pow(10, -MostDecimals);
+    const double precision = usable ? format.precision : KOVDimFormat().precision;
+    const double rounded = std::round(ConvertToBaseUnit(value, unit) / precision) * precision;
+
+    const int decimals = DecimalsOf(precision);
+    std::string text =
+        format.trailingZeros ? KOVText::BuildFromNum(rounded, decimals) : KOVText::BuildTrimmed(rounded, decimals);
+    if (format.decimalComma)
+        std::ranges::replace(text, '.', ',');
+    return text + SuffixOf(unit);
+}
+
+std::string Deviation(double value, KOVDimFormat format, bool angle)
+{
+    constexpr double DeviationPrecision = 1e-4;
+    format.precision = DeviationPrecision;
+    format.trailingZeros = false;
+    return (value > 0 ? "+" : "") + Number(value, format, angle);
+}
+
+/// Letters the main line from left to right.
+class Typesetter
+{
+public:
+    explicit Typesetter(double height) { _caption.height = height; }
+
+    double Position() const { return _caption.width; }
+
+    /// `attached` leaves out the blank that parts it from what stands before.
+    void Write(const std::string& text, bool attached = false)
+    {
+        if (text.empty())
+            return;
+        if (!attached)
+            Blank();
+        _caption.runs.push_back({text, {_caption.width, 0}, _caption.height});
+        _caption.width += KOVTextWidth(text, _caption.height);
+        _caption.mainLine += text;
+    }
+
+    void WriteStacked(const std::string& upper, const std::string& lower)
+    {
+        Blank();
+        const double height = DeviationScale * _caption.height;
+        _caption.runs.push_back({upper, {_caption.width, 1.25 * height}, height});
+        _caption.runs.push_back({lower, {_caption.width, 0}, height});
+        _caption.width += std::max(KOVTextWidth(upper, height), KOVTextWidth(lower, height));
+        _caption.mainLine += upper + "/" + lower;
+    }
+
+    /// Centres a text on the finished main line.
+    void WriteLine(const std::string& text, double level)
+    {
+        if (!text.empty())
+            _caption.runs.push_back(
+                {text, {(_caption.width - KOVTextWidth(text, _caption.height)) / 2, level}, _caption.height});
+    }
+
+    void Underline(double from)
+    {
+        const double level = -0.14 * _caption.height;
+        _caption.marks.push_back({{from, level}, {_caption.width, level}});
+    }
+
+    void WriteArcSign()
+    {
+        Blank();
+        const double radius = 0.5 * _caption.height;
+        const Arc sign{{_caption.width + radius, radius / 2}, radius, 0, KOVPi};
+        _caption.marks.push_back(Curve(sign).Tessellate(radius / 100));
+        _caption.width += 2.4 * radius;
+    }
+
+    Caption Finish() { return std::move(_caption); }
+
+private:
+    void Blank()
+    {
+        if (_caption.mainLine.empty() || _caption.mainLine.back() == ' ')
+            return;
+        _caption.width += KOVTextWidth(" ", _caption.height);
+        _caption.mainLine += ' ';
+    }
+
+    Caption _caption;
+};
+
+void WriteTolerance(Typesetter& line, const KOVDimTolerance& tolerance, const KOVDimFormat& format, bool angle)
+{
+    const KOVDimToleranceType type = GetToleranceTypeFromLabel(tolerance.label);
+    if (type == KOVDimToleranceType::Alphanumerical) {
+        const bool both = !tolerance.upperText.empty() && !tolerance.lowerText.empty();
+        line.Write(tolerance.upperText + (both ? "/" : "") + tolerance.lowerText);
+    } else if (type == KOVDimToleranceType::Numerical) {
+        if (tolerance.upper > 0 && tolerance.upper == -tolerance.lower)
+            line.Write("±" + Deviation(tolerance.upper, format, angle).substr(1));
+        else
+            line.WriteStacked(Deviation(tolerance.upper, format, angle), Deviation(tolerance.lower, format, angle));
+    }
+}
+
+} // namespace
+
+Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap)
+{
+    const bool angle = IsAngle(type);
+    if (angle)
+        value = KOVToDegrees(value);
+    const std::optional<KOVDimFakeValue>& fake = wording.fake;
+    const bool outOfScale = fake && fake->mode == KOVDimFakeValue::Mode::Numerical;
+    const std::string prefix = fake && !outOfScale ? "" : IsRadius(type) ? "R" : IsDiameter(type) ? "Ø" : "";
+
+    Typesetter line(textHeight);
+    line.Write(wording.texts.before);
+    if (IsCurvilinear(type))
+        line.WriteArcSign();
+    const double numberStart = line.Position();
+    line.Write(prefix + (fake ? fake->main : Number(value, wording.format, angle)), IsCurvilinear(type));
+    if (outOfScale)
+        line.Underline(numberStart);
+    if (wording.tolerance)
+        WriteTolerance(line, *wording.tolerance, wording.format, angle);
+
+    std::string dual;
+    if (wording.dual)
+        dual = "[" + prefix + (fake ? fake->dual : Number(value, wording.dual->format, angle)) + "]";
+    const bool dualBelow = wording.dual && wording.dual->mode == KOVDimDualValue::Mode::Below;
+    if (!dualBelow)
+        line.Write(dual);
+    line.Write(wording.texts.after);
+
+    const double lineSpacing = KOVFontMetrics::LineSpacing * textHeight;
+    const double underLine = -2 * gap - textHeight;
+    line.WriteLine(wording.texts.above, lineSpacing);
+    if (dualBelow)
+        line.WriteLine(dual, underLine);
+    line.WriteLine(wording.texts.below, dualBelow ? underLine - lineSpacing : underLine);
+    return line.Finish();
+}
+
+} // namespace host::dimensions

@@ -1,0 +1,68 @@
+#include "dimensions/System.h"
+#include "drawing/DimensionCreation.h"
+#include "drawing/DimensionServices.h"
+#include "model/Face.h"
+#include "model/View.h"
+#include "system/Settings.h"
+
+namespace host::dimensions {
+namespace {
+
+class Factory final : public Face<View>, public KOVIAnnFactory
+{
+    KOV_FACE(Factory, "View");
+
+    KOVIDrwDimDimension_var CreateDimension(const KOVDimensionDefinition& definition) override
+    {
+        return OrLastError([&]() -> KOVIDrwDimDimension_var {
+            Subject supports = Subject::Of(definition.selections, definition.associative);
+            if (supports.links.size() == 2)
+                supports.definition.sector =
+                    PickedSector(supports.definition.supports[0], supports.definition.supports[1]);
+
+            KOVDimOrientation orientation = OrientationOf(definition.measuringMode, definition.direction);
+            orientation.representation = definition.representation;
+            const std::optional<Subject> subject = supports.AsBest(definition.type, orientation);
+            if (!subject)
+                throw KOVDrwError("Error_DimImpossible", "Dimension");
+
+            const KOVHandle<Dimension> dimension = Self().Create<Dimension>(*subject);
+            dimension->SetCumulated(definition.cumulated);
+            if (definition.position)
+                dimension->PlaceLine(*definition.position);
+            return dimension;
+        });
+    }
+
+    KOVIDrwDimSystem_var CreateDimensionSystem(const KOVIDrwDimDimension_var& first,
+                                               const KOVDimSystemDefinition& definition) override
+    {
+        return OrLastError([&]() -> KOVIDrwDimSystem_var {
+            Dimension* dimension = Dimension::From(first);
+            const bool free = first.IsAlive() && dimension->Father() == &Self();
+            if (!free || (dimension->GetDimType() != KOVDrwDimType::Distance && !IsAngleDim(first)))
+                throw KOVDrwError("Error_DimSysMember", "Dimension");
+            return System::Around(*dimension, definition.type);
+        });
+    }
+};
+
+KOV_ADD_FACE(KOVIAnnFactory, Factory);
+
+} // namespace
+} // namespace host::dimensions
+
+KOVHuxDimensionToolbox::ViewCheck KOVHuxDimensionToolbox::CheckViewForDim(const KOVIView_var& view,
+                                                                          const KOVString& repository)
+{
+    const auto refuse = [](const char* key) {
+        KOVDrwError(key, "Dimension", DRWERRORBEHAVIOR::ShowAndReturn).Throw();
+        return ViewCheck::Refused;
+    };
+    if (!view.IsAlive() || view->IsLocked())
+        return refuse("Error_DimViewLocked");
+    if (view->GetUpdateStatus() == KOVDrwUpdateStatus::UpToDate)
+        return ViewCheck::Associative;
+    return KOVReadSetting(repository, "DimForce2D", 1) == 0 ? refuse("Error_DimViewOutOfDate")
+                                                            : ViewCheck::NonAssociative;
+}
