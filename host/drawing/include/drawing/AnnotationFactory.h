@@ -28,6 +28,7 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
 
     /// On a circle, an ellipse or a point. It is turned along a reference line, or towards a reference point or centre.
     /// For an element of another view it is made at the same place on the sheet, and refers to nothing.
+    /// Refused beyond the bounds of a drawing.
     virtual KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                                    const KOVBaseUnknown_var& reference) = 0;
 };

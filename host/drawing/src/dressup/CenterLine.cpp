@@ -96,7 +96,7 @@ KOVIDrwCenterLine_var AnnotationFactory::CreateCenterLine(const KOVBaseUnknown_v
 {
     const KOVIDrwEltInView_var link = element;
     std::optional<KOVMathEllipse2D> span = SpanOf(element);
-    if (!span || !link.IsAlive() || Self().IsLocked())
+    if (!span || !link.IsAlive() || span->centre.AsVector().Norm() > GetDrwTolerance(KOVDrwTolerance::Infinite))
         return {};
     const KOVIView_var home = link->GetView();
     if (Self().IsEqual(home.Get()))

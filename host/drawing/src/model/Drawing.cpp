@@ -1,12 +1,20 @@
 #include "model/Drawing.h"
 
+#include "drawing/Automation.h"
 #include "frame/Editor.h"
+#include "system/Catalog.h"
 
 #include <algorithm>
 
 namespace host {
 
 namespace {
+
+class Detail final : public View, public KOVI2DDetail
+{
+public:
+    using View::View;
+};
 
 void DrawAxes(KOV2DBagRep& bag, const KOVMathTransformation2D& view, const KOVUnicodeString& name)
 {
@@ -50,8 +58,13 @@ std::vector<KOVIView_var> Sheet::GetViews() const
 
 KOVIView_var Sheet::AddView(const KOVUnicodeString& name, KOVDrwViewType type)
 {
-    const KOVHandle<View> view = Create<ViewMakeUp>()->Create<View>(type);
-    view->SetAlias(name);
+    const bool isDetail = _detail && type != KOVDrwViewType::Main && type != KOVDrwViewType::Background;
+    const KOVHandle<ViewMakeUp> makeUp = Create<ViewMakeUp>();
+    const KOVHandle<View> view = isDetail ? KOVHandle<View>(makeUp->Create<Detail>(type)) : makeUp->Create<View>(type);
+    // Details are numbered at once: nobody corrects their names afterwards.
+    view->SetAlias(isDetail && name == KOVAutomaticName
+                       ? KOVMsgCatalog::BuildMessage("KOVSibNaming", "Detail", {KOVText::BuildFromNum(++_detailCount)})
+                       : name);
     return view;
 }
 

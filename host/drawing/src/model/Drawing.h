@@ -52,6 +52,7 @@ protected:
 
 private:
     const bool _detail;
+    int _detailCount = 0;
     Journaled<double> _scale{*this, 1.0};
     KOVWeak<KOVIView> _main;
     KOVWeak<KOVIView> _background;

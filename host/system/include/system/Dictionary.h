@@ -79,11 +79,11 @@ KOVBaseUnknown* KOVCreateExtension(KOVBaseUnknown* object)
     static const bool registered##Creator =                                                                            \
         KOVDictionary::AddCreator(*Class::MetaObject(), Interface::InterfaceId(), &Creator, {__VA_ARGS__})
 
-/// Exports fctCreate<Class> and enters it in the dictionary. The constructor takes nothing, a `const Mode*` or a
+/// Exports fctCreate<Class> and enters it in the dictionary. The constructor takes nothing, a `const Type*` or a
 /// `const KOVString*`.
 #define KOV_COMMAND(Class) KOV_REGISTER_FACTORY(Class, new Class, KOVArgumentKind::None)
-#define KOV_COMMAND_WITH_MODE(Class, Mode)                                                                             \
-    KOV_REGISTER_FACTORY(Class, new Class(static_cast<const Mode*>(argument)), KOVArgumentKind::Mode)
+#define KOV_COMMAND_WITH_MODE(Class, Type)                                                                             \
+    KOV_REGISTER_FACTORY(Class, new Class(static_cast<const Type*>(argument)), KOVArgumentKind::Mode)
 #define KOV_COMMAND_WITH_TEXT(Class, ...)                                                                              \
     KOV_REGISTER_FACTORY(Class, new Class(static_cast<const KOVString*>(argument)), KOVArgumentKind::Text,             \
                          {__VA_ARGS__})

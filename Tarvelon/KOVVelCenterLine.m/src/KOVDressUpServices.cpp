@@ -1,0 +1,54 @@
+#include "KOVDressUpServices.h"
+
+#include "KOVPathElementAgentForDrw.h"
+#include "KOVVelUtilities.m/src/KOVVelMessages.h"
+#include "dialog/MessageBoxes.h"
+#include "drawing/PropertyToolbar.h"
+#include "drawing/Standard.h"
+#include "frame/Editor.h"
+
+namespace KOVDressUpServices {
+
+namespace {
+
+/// Standards up to this one have no styles for dress-up, which is then always a thin chain line.
+constexpr int lastStandardWithoutStyles = 2;
+
+} // namespace
+
+KOVPathElementAgent* CreatePathElementAgent(const KOVString& name)
+{
+    return new KOVPathElementAgentForDrw(name, KOVPathElementAgentForDrw::DefaultMode, nullptr, AgentBehavior::None);
+}
+
+void OfferProperties(KOVFrmEditor* editor, const KOVString& elementKind)
+{
+    if (const KOVIDrwPropTBManager_var toolbar = editor)
+        toolbar->SetElementKind(elementKind);
+}
+
+KOVResult SetTBProp(KOVFrmEditor* editor, const KOVBaseUnknown_var& element)
+{
+    const KOVIDrwPropTBManager_var toolbar = editor;
+    const KOVIVisProperties_var properties = element;
+    if (!toolbar || !properties || !toolbar->IsActive())
+        return E_FAIL;
+
+    KOVVisPropertiesValues values = toolbar->GetVisProperties(KOVVisPropertyType::All);
+    const KOVIDftStandard_var standard = KOVDftStandardToolbox::GetCurrentStandard(element);
+    if (standard && standard->GetNumber() <= lastStandardWithoutStyles) {
+        values.SetWidth(KOVThickness::Thin);
+        values.SetLineType(KOVLineType::Chain);
+    }
+    properties->SetPropertiesAtt(values, KOVVisPropertyType::All, KOVVisGeomType::Line);
+    KOVRokVisuEventsToolbox::DispatchModifyVisProperties(properties);
+    return S_OK;
+}
+
+void ShowWarning(const KOVString& key)
+{
+    if (KOVDlgNotify* box = KOVPemCreateProblemMsgBox("DressUpBox", KOVVelErrorText(key)))
+        box->SetTitle(KOVVelErrorText("Warning"));
+}
+
+} // namespace KOVDressUpServices

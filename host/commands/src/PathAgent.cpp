@@ -1,0 +1,59 @@
+#include "commands/PathAgent.h"
+
+#include "drawing/EditorToolbox.h"
+
+KOV2DBasePathElementAgent::KOV2DBasePathElementAgent(const KOVString& id, std::uint32_t, const char* elementType,
+                                                     AgentBehavior behavior)
+    : KOVPathElementAgent(id, elementType, behavior)
+{}
+
+KOVPathElementAgent::Path KOV2DBasePathElementAgent::PrecheckPath(KOVPathElement* path)
+{
+    const KOVIView_var view = ViewOf(path);
+    if (!view)
+        return {};
+    const bool outOfReach = _backgroundLocked && view->GetViewType() == KOVDrwViewType::Background &&
+                            view != KOVDftEditorToolbox::GetActiveWorkingView();
+    return outOfReach ? nullptr : path;
+}
+
+KOVBaseUnknown_var KOV2DBasePathElementAgent::GetSelectedFeature(int index) const
+{
+    const KOVPathElement* path = PathAt(index);
+    return path ? path->Leaf() : nullptr;
+}
+
+KOVIView_var KOV2DBasePathElementAgent::GetViewFeatureSelection(int index)
+{
+    return ViewOf(PathAt(index));
+}
+
+KOVPathElementAgent::Path KOV2DBasePathElementAgent::GetAssociatedFactoryPath(int index)
+{
+    KOVPathElement* factoryPath = nullptr;
+    if (KOVPathElement* path = PathAt(index))
+        RetrieveAssociatedFactoryPath(path, &factoryPath);
+    return Path::Adopt(factoryPath);
+}
+
+void KOV2DBasePathElementAgent::RemovePathElementFromIndex(int index)
+{
+    if (!PathAt(index))
+        return;
+    std::vector<Path> paths = GetValues();
+    paths.erase(paths.begin() + index);
+    SetValues(std::move(paths));
+}
+
+KOVPathElement* KOV2DBasePathElementAgent::PathAt(int index) const
+{
+    return index >= 0 && index < GetNbElementInSO() ? GetValues()[index].Get() : nullptr;
+}
+
+KOVIView_var KOV2DBasePathElementAgent::ViewOf(KOVPathElement* path)
+{
+    KOVIView* view = nullptr;
+    if (path)
+        RetrieveView(path, &view);
+    return KOVIView_var::Adopt(view);
+}
