@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "drawing/AnnotationFactory.h"
+#include "drawing/Products.h"
 #include "drawing/Text.h"
 
 namespace replay {
@@ -34,8 +35,32 @@ void Text(User& user, Words& words)
     });
 }
 
+void Product(User&, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const auto optional = [&](const char* keyword, const char* what) {
+        return words.Take(keyword) ? words.Word(what) : std::string();
+    };
+    const KOVDrwGeneration::ProductDeclaration declaration{optional("in", "PARENT"), optional("part", "PART"),
+                                                           optional("instance", "INSTANCE"), optional("number", "N")};
+    if (!KOVDrwGeneration::DeclareProduct(KOVDftEditorToolbox::GetActiveWorkingForm(), name, declaration))
+        throw Refusal("the product has no name, or would lie in itself; expected a name, and a parent outside it");
+}
+
+void BillOfMaterial(User&, Words& words)
+{
+    const auto mode = words.Choice<KOVIAnnBOM::Mode>(
+        "mode", {{"first-level", KOVIAnnBOM::Mode::FirstLevel}, {"recursive", KOVIAnnBOM::Mode::Recursive}});
+    std::vector<std::pair<std::string, std::string>> numbers;
+    while (!words.AtEnd())
+        numbers.push_back({words.Word("PART"), words.Word("N")});
+    KOVDrwGeneration::DeclareBOM(KOVDftEditorToolbox::GetActiveWorkingForm(), mode, numbers);
+}
+
 const bool added = AddVerbs({
     {"text NAME X Y TEXT [size S] [frame rectangle|square|circle]", Text},
+    {"product NAME [in PARENT] [part PART] [instance INSTANCE] [number N]", Product},
+    {"bom first-level|recursive PART N ...", BillOfMaterial},
 });
 
 } // namespace

@@ -22,6 +22,10 @@ class KOVIProduct : public virtual KOVBaseUnknown
 
     virtual KOVUnicodeString GetInstanceName() const = 0;
     virtual KOVUnicodeString GetPartNumber() const = 0;
+    /// Empty for the root, and for a reference.
+    virtual KOVIProduct_var GetFatherProduct() const = 0;
+    /// What all the instances of one part share.
+    virtual KOVIProduct_var GetReferenceProduct() const = 0;
 };
 
 /// How an object is listed in a tree.

@@ -35,10 +35,10 @@ class Text : public Annotation,
     void CleanUp() override;
     std::optional<KOVDrwFrame> GetFrame() const override;
     KOVCallbackManager& GetCallbackManager() override { return _events; }
+    void Publish(KOVDrwTextNotifUpdate::Origin origin);
 
 protected:
     KOVDescription DescribeAs(const char* kind) const;
-    void Publish(KOVDrwTextNotifUpdate::Origin origin);
 
     void DrawBody(KOV2DBagRep& bag) const override;
     KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;

@@ -1,5 +1,6 @@
 #include "drawing/Generated.h"
 
+#include "generated/Assembly.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
 #include "sketch/Geometry.h"
@@ -7,64 +8,6 @@
 namespace host {
 
 namespace {
-
-/// A 3D feature, of which only the name is known.
-class SolidFeature final : public KOVINavigateObject
-{
-    KOV_HOST_CLASS(SolidFeature, KOVBaseUnknown);
-
-    explicit SolidFeature(KOVUnicodeString name) : _name(std::move(name)) {}
-    std::vector<KOVUnicodeString> GetIdentificators() const override { return {_name}; }
-
-private:
-    KOVUnicodeString _name;
-};
-
-/// The one object of that name, made at the first call; empty for an empty name.
-template <class Named>
-KOVHandle<Named> Intern(std::map<KOVUnicodeString, KOVHandle<Named>>& known, const KOVUnicodeString& name)
-{
-    if (name.empty())
-        return {};
-    KOVHandle<Named>& object = known[name];
-    if (!object)
-        object = KOVMake<Named>(name);
-    return object;
-}
-
-/// The first instance of the part whose number is its name.
-class Product final : public KOVIProduct, public KOVINavigateObject
-{
-    KOV_HOST_CLASS(Product, KOVBaseUnknown);
-
-    explicit Product(KOVUnicodeString name) : _name(std::move(name)) {}
-
-    KOVUnicodeString GetInstanceName() const override { return _name + ".1"; }
-    KOVUnicodeString GetPartNumber() const override { return _name; }
-    std::vector<KOVUnicodeString> GetIdentificators() const override { return {_name, GetInstanceName()}; }
-    KOVBaseUnknown_var FeatureNamed(const KOVUnicodeString& name) { return Intern(_features, name); }
-
-private:
-    KOVUnicodeString _name;
-    std::map<KOVUnicodeString, KOVHandle<SolidFeature>> _features;
-};
-
-/// The products of a drawing.
-class Assembly final : public Face<Drawing>
-{
-    KOV_FACE(Assembly, "DrwDrawing");
-
-    static Assembly& Of(Drawing& drawing)
-    {
-        return dynamic_cast<Assembly&>(
-            *drawing.AttachExtension(*MetaObject(), []() -> KOVBaseUnknown* { return new Assembly; }));
-    }
-
-    KOVHandle<Product> ProductNamed(const KOVUnicodeString& name) { return Intern(_products, name); }
-
-private:
-    std::map<KOVUnicodeString, KOVHandle<Product>> _products;
-};
 
 struct Provenance
 {
@@ -98,9 +41,8 @@ class GenerationResult final : public Face<View>, public KOVIDrwResult, public K
     template <class Item, class Shape>
     KOVIDrawItem_var Declare(const Shape& shape, const KOVDrwGeneration::Source& source)
     {
-        const KOVHandle<Product> product = Assembly::Of(*Self().GetDrawing()).ProductNamed(source.product);
-        const KOVIDrawItem_var item = Self().Create<Item>(
-            shape, Provenance{product, product ? product->FeatureNamed(source.feature) : nullptr, source.code});
+        const auto [product, feature] = FindInAssembly(*Self().GetDrawing(), source.product, source.feature);
+        const KOVIDrawItem_var item = Self().Create<Item>(shape, Provenance{product, feature, source.code});
         Self().SetInteractive(false);
         _items.emplace_back(item.Get());
         _itemsOfProduct[product.Impl()].emplace_back(item.Get());
