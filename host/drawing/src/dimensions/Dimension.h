@@ -14,7 +14,7 @@ struct Figure
 {
     Subject subject;
     Measure measure;
-    /// The elements can no longer be measured, so the figure is the last that they had.
+    /// The elements can no longer be measured, so the figure is that of the stored shapes.
     bool outOfDate = false;
     /// A point of the dimension line.
     Point through;
