@@ -1,5 +1,6 @@
 #include "drawing/SketchEditor.h"
 
+#include "geometry/Intersection.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
 
@@ -28,6 +29,14 @@ class SketchEditor final : public Face<View>, public KOVISketchEditor, public KO
         const double gap = a.DistanceTo(b.origin);
         const bool parallel = a.direction.IsParallel(b.direction, GetDrwTolerance(KOVDrwTolerance::AngleInRadians));
         return parallel && gap >= GetDrwTolerance(KOVDrwTolerance::Length) ? gap : 0;
+    }
+
+    std::vector<double> Intersect(const PUXCurve2D& first, const PUXCurve2D& second, double tolerance) const override
+    {
+        std::vector<double> parameters;
+        for (const KOVMathIntersection2D& contact : KOVIntersect(first.GetCurve(), second.GetCurve(), tolerance))
+            parameters.push_back(contact.firstParameter);
+        return parameters;
     }
 
 private:
