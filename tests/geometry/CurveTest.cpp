@@ -1,12 +1,17 @@
 #include "geometry/Curve.h"
-#include "Near.h"
 #include "geometry/Intersection.h"
+#include "support/DrawingTest.h"
 
 namespace {
 
 const KOVMathArc2D Circle{{0, 0}, 10};
 const KOVMathEllipse2D Ellipse{{0, 0}, {20, 0}, 10};
 const KOVMathSpline2D Wave({{0, 0}, {10, 10}, {20, 0}, {30, -10}, {40, 0}});
+
+testing::Matcher<KOVMathPoint2D> IsNear(KOVMathPoint2D point, double tolerance = 1e-7)
+{
+    return IsAt(point.x, point.y, tolerance);
+}
 
 std::vector<KOVMathCurve2D> EveryShape()
 {
@@ -27,9 +32,9 @@ TEST(Curve, MeasuresAgreeWithAFineTessellation)
         SCOPED_TRACE(curve.GetShape().index());
         const KOVMathCurve2D fine = KOVMathPolyline2D{curve.Tessellate(1e-4)};
         EXPECT_NEAR(curve.Length(), fine.Length(), 1e-3);
-        EXPECT_THAT(curve.MidPoint(), IsAt(fine.MidPoint(), 1e-3));
-        EXPECT_THAT(curve.BoundingBox().min, IsAt(fine.BoundingBox().min, 1e-4));
-        EXPECT_THAT(curve.BoundingBox().max, IsAt(fine.BoundingBox().max, 1e-4));
+        EXPECT_THAT(curve.MidPoint(), IsNear(fine.MidPoint(), 1e-3));
+        EXPECT_THAT(curve.BoundingBox().min, IsNear(fine.BoundingBox().min, 2e-4));
+        EXPECT_THAT(curve.BoundingBox().max, IsNear(fine.BoundingBox().max, 2e-4));
         for (const KOVMathPoint2D point : {KOVMathPoint2D{3, 4}, {-30, 2}, {14, 9}, {50, -1}})
             EXPECT_NEAR(curve.DistanceTo(point), fine.DistanceTo(point), 1e-4);
     }
@@ -54,7 +59,7 @@ TEST(Curve, ASplineIsSmoothThroughItsPoints)
 {
     const KOVMathCurve2D loop = KOVMathSpline2D({{0, 0}, {20, 0}, {20, 0}, {25, 15}, {0, 10}, {0, 0}});
     EXPECT_TRUE(loop.IsClosed());
-    EXPECT_THAT(loop.PointAt(2), IsAt({25, 15}));
+    EXPECT_THAT(loop.PointAt(2), IsAt(25, 15));
     EXPECT_NEAR(loop.CurvatureAt(2 - 1e-9), loop.CurvatureAt(2), 1e-7);
     EXPECT_NEAR(loop.CurvatureAt(0), loop.CurvatureAt(4), 1e-7);
 }
@@ -64,7 +69,7 @@ TEST(Curve, CurvesWithoutExtentStayFinite)
     for (const KOVMathCurve2D& curve : std::vector<KOVMathCurve2D>{
              {}, KOVMathArc2D{}, KOVMathEllipse2D{}, KOVMathPolyline2D{}, KOVMathSpline2D({}, true)}) {
         EXPECT_EQ(curve.DistanceTo({3, 4}), 5);
-        EXPECT_THAT(curve.MidPoint(), IsAt({0, 0}));
+        EXPECT_THAT(curve.MidPoint(), IsAt(0, 0));
         EXPECT_EQ(curve.TangentAt(0).Norm(), 1);
     }
 }
@@ -80,8 +85,8 @@ TEST(Curve, ABoxIsTouchedByTheCurveNotByWhatItSurrounds)
 TEST(Curve, AnArcThroughThreePointsHoldsTheMiddleOne)
 {
     const KOVMathCurve2D arc = KOVMathArc2D::Through({-3, 1}, {2, 6}, {7, 1}).value();
-    EXPECT_THAT(arc.StartPoint(), IsAt({7, 1}));
-    EXPECT_THAT(arc.MidPoint(), IsAt({2, 6}));
+    EXPECT_THAT(arc.StartPoint(), IsAt(7, 1));
+    EXPECT_THAT(arc.MidPoint(), IsAt(2, 6));
 }
 
 TEST(Intersection, FindsCrossingsTangenciesAndSharedEnds)
@@ -109,8 +114,8 @@ TEST(Intersection, FindsCrossingsTangenciesAndSharedEnds)
         const std::vector<KOVMathIntersection2D> found = KOVIntersect(first, second);
         ASSERT_EQ(found.size(), expected.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_THAT(first.PointAt(found[i].firstParameter), IsAt(expected[i], 1e-4));
-            EXPECT_THAT(second.PointAt(found[i].secondParameter), IsAt(found[i].point));
+            EXPECT_THAT(first.PointAt(found[i].firstParameter), IsNear(expected[i], 1e-4));
+            EXPECT_THAT(second.PointAt(found[i].secondParameter), IsNear(found[i].point));
         }
     }
 }

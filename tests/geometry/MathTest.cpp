@@ -1,4 +1,4 @@
-#include "Near.h"
+#include "support/DrawingTest.h"
 
 using Transformation = KOVMathTransformation2D;
 
@@ -28,13 +28,12 @@ TEST(Math, TransformationsComposeRightToLeftAndInvert)
 {
     const Transformation view = Transformation::Placement({100, 50}, KOVHalfPi, 2);
     const KOVMathPoint2D point{10, 5};
-    EXPECT_THAT(view * point, IsAt({90, 70}));
-    EXPECT_THAT(view * Transformation::Translation({1, 0}) * point, IsAt({90, 72}));
+    EXPECT_THAT(view * point, IsAt(90, 70));
+    EXPECT_THAT(view * Transformation::Translation({1, 0}) * point, IsAt(90, 72));
     EXPECT_TRUE((view.Inverse() * view).IsIdentity());
-    EXPECT_THAT(Transformation::Reflection({{0, 1}, {1, 1}}) * point, IsAt({4, 11}));
-    EXPECT_THAT(Transformation::Rotation(KOVPi, {1, 1}) * point, IsAt({-8, -3}));
-    EXPECT_THAT(*Transformation::Mapping({{{1, 1}, {2, 1}, {1, 2}}}, {{{0, 0}, {2, 0}, {0, 3}}}) * point,
-                IsAt({18, 12}));
+    EXPECT_THAT(Transformation::Reflection({{0, 1}, {1, 1}}) * point, IsAt(4, 11));
+    EXPECT_THAT(Transformation::Rotation(KOVPi, {1, 1}) * point, IsAt(-8, -3));
+    EXPECT_THAT(*Transformation::Mapping({{{1, 1}, {2, 1}, {1, 2}}}, {{{0, 0}, {2, 0}, {0, 3}}}) * point, IsAt(18, 12));
 
     const KOVMathTransformation axes{{0, 2, 0}, {0, 0, 1}, {1, 1, 0}, {5, 6, 7}};
     EXPECT_NEAR((axes.Inverse() * (axes * KOVMathPoint{1, 2, 3})).DistanceTo({1, 2, 3}), 0, 1e-12);

@@ -1,5 +1,5 @@
 #include "geometry/Region.h"
-#include "Near.h"
+#include "support/DrawingTest.h"
 
 namespace {
 

@@ -15,7 +15,8 @@ constexpr const char* isolatedKey = "AF_CreateDatum";
 
 KOVAreaFillCmdExt::KOVAreaFillCmdExt(const KOVString& name)
     : KOVStateCommand(name),
-      _detectionMode(KOVReadSetting(KOVDraftingSession, detectionModeKey, 0) != 0 ? DetectionMode::WithProfileSelection : DetectionMode::Automatic),
+      _detectionMode(KOVReadSetting(KOVDraftingSession, detectionModeKey, 0) != 0 ? DetectionMode::WithProfileSelection
+                                                                                  : DetectionMode::Automatic),
       _isolated(KOVReadSetting(KOVDraftingSession, isolatedKey, 0) != 0)
 {}
 
@@ -99,11 +100,14 @@ void KOVAreaFillCmdExt::CreateTransitions()
     AddTransition(_automaticState, EndOfCommand, clicked, Action(&Self::Action_ClosedProfileNotDetected));
 
     AddTransition(_manualState, _manualState, IsOutputSet(_selectionAgent),
-                  Action(&Self::Action_ProfileSelected).AfterUndo(Action(&Self::UR_UndoProfileSelection)).AfterRedo(Action(&Self::UR_RedoProfileSelection)));
+                  Action(&Self::Action_ProfileSelected)
+                      .AfterUndo(Action(&Self::UR_UndoProfileSelection))
+                      .AfterRedo(Action(&Self::UR_RedoProfileSelection)));
     AddTransition(_manualState, _manualState, IsOutputSet(_isolateAgent), Action(&Self::Action_IsolateChanged));
     AddTransition(_manualState, _automaticState, modeChanged, Action(&Self::Action_SwitchToAutomatic));
     // A click that missed is no step: undo goes pick by pick.
-    AddTransition(_manualState, _manualState, clicked && !insideProfile && Condition(&Self::Condition_ContinueProfileSelection),
+    AddTransition(_manualState, _manualState,
+                  clicked && !insideProfile && Condition(&Self::Condition_ContinueProfileSelection),
                   Action(&Self::Action_RestartIndication).DeclareNoUndo());
     AddTransition(_manualState, EndOfCommand, clicked && insideProfile, fill);
     AddTransition(_manualState, EndOfCommand, clicked, Action(&Self::Action_SwitchToAutomatic));

@@ -42,7 +42,8 @@ bool KOVAreaFillCmdExt::Condition_ClosedAreaDetected(void*)
     if (IsWorkingInBackground())
         return false;
 
-    for (std::size_t pass = 0; (_workingView = KOVAreasViewPortSelection::FindNearestViewAtPoint(point, _viewAreas, pass)); ++pass) {
+    for (std::size_t pass = 0;
+         (_workingView = KOVAreasViewPortSelection::FindNearestViewAtPoint(point, _viewAreas, pass)); ++pass) {
         if (_workingView->GetViewType() != KOVDrwViewType::Background && FindClosedAreaInView(_workingView))
             return true;
     }
@@ -52,7 +53,8 @@ bool KOVAreaFillCmdExt::Condition_ClosedAreaDetected(void*)
 bool KOVAreaFillCmdExt::FindClosedAreaInView(const KOVIView_var& view)
 {
     return !KOVPemWIVToolbox::GetLockStatus(view) &&
-           _closedAreaTest.Run(_compute, KOVAreasViewPortSelection::CollectViewElements(view), KOVDrwCoordConverter(view).SheetToView(_indicationAgent->GetPoint()));
+           _closedAreaTest.Run(_compute, KOVAreasViewPortSelection::CollectViewElements(view),
+                               KOVDrwCoordConverter(view).SheetToView(_indicationAgent->GetPoint()));
 }
 
 bool KOVAreaFillCmdExt::IsWorkingInBackground()
@@ -63,7 +65,8 @@ bool KOVAreaFillCmdExt::IsWorkingInBackground()
 bool KOVAreaFillCmdExt::Condition_ClosedProfileAtPoint(void*)
 {
     return _workingView && KOV_CHECK_TEXT(_indicationAgent->IsOutputSet(), "Failed to IsOutputSet") &&
-           _selectionAgent->IsThereAClosedArea(_compute, KOVDrwCoordConverter(_workingView).SheetToView(_indicationAgent->GetPoint()));
+           _selectionAgent->IsThereAClosedArea(
+               _compute, KOVDrwCoordConverter(_workingView).SheetToView(_indicationAgent->GetPoint()));
 }
 
 bool KOVAreaFillCmdExt::Condition_ContinueProfileSelection(void*)
@@ -132,5 +135,6 @@ void KOVAreaFillCmdExt::ShowClosedProfileCannotBeDetected()
 bool KOVAreaFillCmdExt::AskContinueProfileSelection()
 {
     const KOVString key = "ContinueProfileSelection";
-    return KOVApplicationFrame::GetFrame() && KOVDlgNotify::Show(key, KOVDlgNotify::Kind::Question, Text(key), Text("AreaFill")) == KOVDlgNotify::Answer::Yes;
+    return KOVApplicationFrame::GetFrame() && KOVDlgNotify::Show(key, KOVDlgNotify::Kind::Question, Text(key),
+                                                                 Text("AreaFill")) == KOVDlgNotify::Answer::Yes;
 }

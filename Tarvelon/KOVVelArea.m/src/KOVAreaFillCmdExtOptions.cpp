@@ -20,7 +20,9 @@ KOVResult KOVAreaFillCmdExt::SetDetectionMode(DetectionMode mode)
 {
     if (!KOV_CHECK_POINTER(_modeAgent))
         return E_UNEXPECTED;
-    return KOV_CHECK_TEXT(Succeeded(_modeAgent->SetCurrentChoice(static_cast<int>(mode))), "Undefined value in enum") ? S_OK : E_FAIL;
+    return KOV_CHECK_TEXT(Succeeded(_modeAgent->SetCurrentChoice(static_cast<int>(mode))), "Undefined value in enum")
+               ? S_OK
+               : E_FAIL;
 }
 
 void KOVAreaFillCmdExt::SetIsolateState(bool isolated)
@@ -44,7 +46,8 @@ void* KOVAreaFillCmdExt::SendCommandSpecificObject(const char* className, KOVNot
 {
     if (!KOV_CHECK_POINTER(_contextAgent) || !KOV_CHECK_POINTER(_selectionAgent))
         return nullptr;
-    if (!KOV_CHECK_TEXT(className && std::string_view(className) == KOVDlgContextualMenu::ClassName(), "SendCommandSpecificObject used in wrong context."))
+    if (!KOV_CHECK_TEXT(className && std::string_view(className) == KOVDlgContextualMenu::ClassName(),
+                        "SendCommandSpecificObject used in wrong context."))
         return nullptr;
     KOVDlgContextualMenu* menu = KOVMenuMaker::MenuOf(context);
     if (!menu)
@@ -52,13 +55,18 @@ void* KOVAreaFillCmdExt::SendCommandSpecificObject(const char* className, KOVNot
 
     KOVMenuMaker maker(*this, *menu, Catalog);
     const auto addMode = [&](DetectionMode mode, const KOVString& name) {
-        maker.AddRadio({.name = name, .key = "KOVAreaFillCmdExt.ModeAgentResource." + name + ".Title", .icon = "I_AreaFill" + name},
+        maker.AddRadio({.name = name,
+                        .key = "KOVAreaFillCmdExt.ModeAgentResource." + name + ".Title",
+                        .icon = "I_AreaFill" + name},
                        _detectionMode == mode, [this, mode] { OnModeItemModified(mode); });
     };
     addMode(DetectionMode::Automatic, "Automatic");
     addMode(DetectionMode::WithProfileSelection, "WithProfileSelection");
     maker.AddSeparator("Separator1");
-    maker.AddCheck({.name = "IsolateAgentResource", .key = "KOVAreaFillCmdExt.IsolateAgentResource.Check.Title", .icon = "I_AreaFillIsolated", .sensitive = _selectionAgent->HasInteractiveCurve()},
+    maker.AddCheck({.name = "IsolateAgentResource",
+                    .key = "KOVAreaFillCmdExt.IsolateAgentResource.Check.Title",
+                    .icon = "I_AreaFillIsolated",
+                    .sensitive = _selectionAgent->HasInteractiveCurve()},
                    _isolated, [this](bool isolated) { OnIsolateItemModified(isolated); });
     _contextAgent->InitializeAcquisition();
     return menu;

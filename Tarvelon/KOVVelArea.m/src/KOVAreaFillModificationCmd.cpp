@@ -23,7 +23,8 @@ KOV_COMMAND(KOVAreaFillModificationCmd);
 
 void KOVAreaFillModificationCmd::BuildGraph()
 {
-    _areaFillAgent = new KOVPathElementAgent("AreaFillAgent", KOVIDrwAreaFill::ClassName(), AgentBehavior::Hover | AgentBehavior::Prehighlight);
+    _areaFillAgent = new KOVPathElementAgent("AreaFillAgent", KOVIDrwAreaFill::ClassName(),
+                                             AgentBehavior::Hover | AgentBehavior::Prehighlight);
     AddCSOClient(_areaFillAgent);
     if (!CreateAgents())
         return;
@@ -41,7 +42,8 @@ void KOVAreaFillModificationCmd::BuildGraph()
 
 bool KOVAreaFillModificationCmd::Action_AreaFillSelected(void*)
 {
-    if (!KOV_CHECK_TEXT(_areaFillAgent->IsOutputSet(), "Failed to IsOutputSet") || !KOV_CHECK_POINTER(_areaFillAgent->GetValue()))
+    if (!KOV_CHECK_TEXT(_areaFillAgent->IsOutputSet(), "Failed to IsOutputSet") ||
+        !KOV_CHECK_POINTER(_areaFillAgent->GetValue()))
         return false;
     _areaFill = _areaFillAgent->GetElementValue();
     if (_areaFill)

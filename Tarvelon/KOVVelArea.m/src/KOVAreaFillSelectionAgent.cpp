@@ -55,7 +55,9 @@ KOVIView_var KOVAreaFillSelectionAgent::GetView() const
 
 bool KOVAreaFillSelectionAgent::HasInteractiveCurve() const
 {
-    return _picks.IsEmpty() || std::ranges::any_of(_picks, [](const KOVBaseUnknown_var& pick) { return PUXCurve2D_var(pick) && !KOVIDrawItem_var(pick); });
+    return _picks.IsEmpty() || std::ranges::any_of(_picks, [](const KOVBaseUnknown_var& pick) {
+               return PUXCurve2D_var(pick) && !KOVIDrawItem_var(pick);
+           });
 }
 
 bool KOVAreaFillSelectionAgent::IsThereAClosedArea(KOVDrwAreaFillCompute_J5& compute, KOVMathPoint2D viewPoint) const

@@ -22,14 +22,16 @@ KOVIView_var KOVAreasViewPortSelection::FindActiveViewAtPoint(KOVMathPoint2D poi
     return {};
 }
 
-KOVIView_var KOVAreasViewPortSelection::FindNearestViewAtPoint(KOVMathPoint2D point, std::span<const KOVViewArea> areas, std::size_t pass)
+KOVIView_var KOVAreasViewPortSelection::FindNearestViewAtPoint(KOVMathPoint2D point, std::span<const KOVViewArea> areas,
+                                                               std::size_t pass)
 {
     std::vector<const KOVViewArea*> holders;
     for (auto area = areas.rbegin(); area != areas.rend(); ++area) {
         if (IsPointInQuadrangle(point, area->corners) && !IsActive(area->view))
             holders.push_back(&*area);
     }
-    std::ranges::stable_sort(holders, {}, [point](const KOVViewArea* area) { return point.DistanceTo(area->Centre()); });
+    std::ranges::stable_sort(holders, {},
+                             [point](const KOVViewArea* area) { return point.DistanceTo(area->Centre()); });
     return pass < holders.size() ? holders[pass]->view : nullptr;
 }
 

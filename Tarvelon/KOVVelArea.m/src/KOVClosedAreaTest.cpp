@@ -8,7 +8,8 @@ KOVClosedAreaTest::KOVClosedAreaTest()
     : _tolType(KOVReadSetting(KOVDraftingOptions, "KOVDrwAFOptimizationMode", 0) == 1 ? Loose : Tight)
 {}
 
-bool KOVClosedAreaTest::Run(KOVDrwAreaFillCompute_J5& compute, const KOVListValKOVBaseUnknown_var& elements, KOVMathPoint2D viewPoint) const
+bool KOVClosedAreaTest::Run(KOVDrwAreaFillCompute_J5& compute, const KOVListValKOVBaseUnknown_var& elements,
+                            KOVMathPoint2D viewPoint) const
 {
     if (elements.IsEmpty())
         return false;

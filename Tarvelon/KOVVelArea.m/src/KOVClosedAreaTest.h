@@ -12,7 +12,8 @@ public:
     KOVDrwAreaFillServices::AFTolType GetTolType() const { return _tolType; }
 
     /// On success `compute` holds the area.
-    bool Run(KOVDrwAreaFillCompute_J5& compute, const KOVListValKOVBaseUnknown_var& elements, KOVMathPoint2D viewPoint) const;
+    bool Run(KOVDrwAreaFillCompute_J5& compute, const KOVListValKOVBaseUnknown_var& elements,
+             KOVMathPoint2D viewPoint) const;
 
 private:
     KOVDrwAreaFillServices::AFTolType _tolType;

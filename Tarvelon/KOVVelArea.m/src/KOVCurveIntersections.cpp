@@ -14,7 +14,8 @@ std::optional<KOVMathBox2D> BoxOf(const KOVI2DGeoVisu_var& element)
 
 } // namespace
 
-std::optional<std::vector<KOVMathPoint2D>> ComputeCurveIntersections(const KOVListValKOVBaseUnknown_var& elements, double tolerance)
+std::optional<std::vector<KOVMathPoint2D>> ComputeCurveIntersections(const KOVListValKOVBaseUnknown_var& elements,
+                                                                     double tolerance)
 {
     const KOVIDrwEltInView_var link = elements.Size() >= 2 ? elements[1] : nullptr;
     const KOVI2DGeometricOperators_var operators = link ? link->GetView() : nullptr;

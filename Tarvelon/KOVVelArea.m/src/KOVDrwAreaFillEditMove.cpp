@@ -39,7 +39,8 @@ KOVCommand* KOVDrwAreaFillEditMove::CreateTranslateManipulator()
 {
     auto* agent = new KOV2DManipulatorAgent(GetImpl());
     if (const KOVI2DGeoVisu_var visu = GetImpl(); visu && visu->GiveRep())
-        agent->AddTranslationHandle(new KOVDrwHandle(agent, "AreaFillHandle", KOV2DManipulator::ManipulationStyle::FreeTranslation, GetImpl()));
+        agent->AddTranslationHandle(
+            new KOVDrwHandle(agent, "AreaFillHandle", KOV2DManipulator::ManipulationStyle::FreeTranslation, GetImpl()));
     return agent;
 }
 

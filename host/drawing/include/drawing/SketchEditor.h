@@ -47,5 +47,6 @@ class KOVI2DGeometricOperators : public virtual KOVBaseUnknown
     /// Between the unbounded lines: exactly 0 when they cross, or lie within the length tolerance of each other.
     virtual double GetDistance(const PUXLine2D& first, const PUXLine2D& second) const = 0;
     /// The parameters at which the first curve comes within the tolerance of the second, one for each contact.
-    virtual std::vector<double> Intersect(const PUXCurve2D& first, const PUXCurve2D& second, double tolerance) const = 0;
+    virtual std::vector<double> Intersect(const PUXCurve2D& first, const PUXCurve2D& second,
+                                          double tolerance) const = 0;
 };
