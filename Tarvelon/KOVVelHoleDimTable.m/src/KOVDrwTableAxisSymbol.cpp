@@ -1,0 +1,95 @@
+#include "KOVDrwTableAxisSymbol.h"
+
+#include "drawing/AnnotationFactory.h"
+#include "drawing/Sketch.h"
+#include "drawing/Text.h"
+#include "drawing/Transformation.h"
+#include "drawing/Views.h"
+
+namespace {
+
+enum Position
+{
+    Origin = 1,
+    VerticalLine,
+    HorizontalLine
+};
+
+struct Stroke
+{
+    KOVMathVector2D from;
+    KOVMathVector2D to;
+    int thickness;
+};
+
+/// From the origin: the two axes, the shafts of the two arrows, then their heads.
+constexpr Stroke strokes[] = {{{0, -10}, {0, 5}, KOVThickness::Thin},     {{-10, 0}, {5, 0}, KOVThickness::Thin},
+                              {{0, -5}, {10, -5}, KOVThickness::Thin},    {{-5, 0}, {-5, 10}, KOVThickness::Thin},
+                              {{10, -5}, {6, -6}, KOVThickness::Medium},  {{10, -5}, {6, -4}, KOVThickness::Medium},
+                              {{-5, 10}, {-6, 6}, KOVThickness::Medium},  {{-5, 10}, {-4, 6}, KOVThickness::Medium}};
+constexpr KOVMathVector2D arrowFeet[] = {{0, -5}, {-5, 0}};
+constexpr double footRadius = 1;
+constexpr std::pair<const char*, KOVMathVector2D> letters[] = {{"X", {10, -10}}, {"Y", {-10, 10}}};
+
+} // namespace
+
+KOVDrwTableAxisSymbol::KOVDrwTableAxisSymbol(const KOVIView_var& view, KOVMathPoint2D origin)
+{
+    const KOVI2DWFFactory_var wireframe = view;
+    AddGeometry(wireframe->CreatePoint(origin), std::nullopt);
+    for (const Stroke& stroke : strokes)
+        AddGeometry(wireframe->CreateLine(origin + stroke.from, origin + stroke.to), stroke.thickness);
+    for (const KOVMathVector2D foot : arrowFeet)
+        AddGeometry(wireframe->CreateCurve(KOVMathArc2D{origin + foot, footRadius}), KOVThickness::Thin);
+
+    const KOVIDrwAnnotationFactory_var annotations = view;
+    for (const auto& [letter, offset] : letters) {
+        if (const KOVIDrwTextProperties_var text = annotations ? annotations->CreateText(origin + offset, letter) : nullptr) {
+            _elements.Append(text);
+            text->SetAnchorPoint(KOVDrwAnchorPoint::MiddleCenter);
+            text->Refresh();
+        }
+    }
+}
+
+KOVMathTransformation2D KOVDrwTableAxisSymbol::GetAxes() const
+{
+    if (_elements.Size() < HorizontalLine)
+        return {};
+    const PUXPoint2D_var origin = _elements[Origin];
+    const PUXLine2D_var first = _elements[HorizontalLine];
+    const PUXLine2D_var second = _elements[VerticalLine];
+    if (!origin || !first || !second)
+        return {};
+    return {first->GetSegment().Line().direction, second->GetSegment().Line().direction, origin->GetPoint().AsVector()};
+}
+
+void KOVDrwTableAxisSymbol::Transform(const KOVMathTransformation2D& transformation)
+{
+    if (const KOVITransfo2D_var operation = KOVNojCreateTransfo2D(transformation); operation && Succeeded(operation->Run(_elements)))
+        _elements = operation->GetResult();
+}
+
+void KOVDrwTableAxisSymbol::Show(bool shown)
+{
+    for (const KOVBaseUnknown_var& element : _elements) {
+        KOVDftVisPropertiesToolbox::SetShowMode(element, shown);
+        KOVRokVisuEventsToolbox::DispatchModifyVisProperties(element);
+    }
+}
+
+void KOVDrwTableAxisSymbol::Delete()
+{
+    for (const KOVBaseUnknown_var& element : std::exchange(_elements, {}))
+        KOVDftModelToolbox::DeleteSpec(element);
+}
+
+void KOVDrwTableAxisSymbol::AddGeometry(const KOVBaseUnknown_var& geometry, std::optional<int> thickness)
+{
+    if (!geometry)
+        return;
+    _elements.Append(geometry);
+    if (const KOVIVisProperties_var properties = geometry; properties && thickness)
+        properties->SetPropertiesAtt({.width = thickness}, KOVVisPropertyType::Width, KOVVisGeomType::Line);
+    KOVRokVisuEventsToolbox::DispatchModifyVisProperties(geometry);
+}
