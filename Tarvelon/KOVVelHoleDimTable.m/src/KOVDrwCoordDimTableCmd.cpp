@@ -111,11 +111,11 @@ std::vector<KOVDrwDimTableCmdExt::Row> KOVDrwCoordDimTableCmd::Make3DRows() cons
     const KOVIDftGenView_var generative = _view;
     std::vector<Row> rows;
     for (const PUXPoint2D_var point : _elements) {
-        const KOVIDrawItem_var item = point;
-        const std::optional<KOVMathPoint> inPart = item ? item->Get3DPoint() : std::nullopt;
+        // Sketched points have none.
+        const std::optional<KOVMathPoint> inPart = generative->Get3DPoint(point);
         if (!inPart)
             continue;
-        const KOVMathPoint absolute = generative->GetPlacementTransformation(item) * *inPart;
+        const KOVMathPoint absolute = generative->GetPlacementTransformation(point) * *inPart;
         const KOVMathPoint listed = axes ? axes->FromAbsolute(absolute) : absolute;
         rows.push_back({point, {RoundValue(listed.x), RoundValue(listed.y), RoundValue(listed.z)}, point->GetPoint()});
     }
