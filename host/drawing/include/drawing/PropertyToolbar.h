@@ -64,6 +64,10 @@ class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
     /// Reads the text properties of the latest current object anew.
     virtual void Update() = 0;
 
+    /// The step to which values are rounded, in the current length unit; 0 until the user has chosen one.
+    virtual double GetPrecision() const = 0;
+    virtual void SetPrecision(double precision) = 0;
+
     virtual void AddCurrentObject(const KOVBaseUnknown_var& element) = 0;
     virtual void RemoveCurrentObject(const KOVBaseUnknown_var& element) = 0;
     /// Forgets the current objects.

@@ -7,7 +7,7 @@
 KOV_HANDLE(KOVIDftTable);
 KOV_HANDLE(KOVIDrwText);
 
-/// A ruled grid of texts, of late type "DftTable". It is an annotation whose position is its top left corner. Rows and
+/// A ruled grid of texts, of late type "DrwTable". It is an annotation whose position is its top left corner. Rows and
 /// columns count from 1.
 class KOVIDftTable : public virtual KOVBaseUnknown
 {

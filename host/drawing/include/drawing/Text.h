@@ -9,6 +9,7 @@ KOV_HANDLE(KOVIDftBalloon);
 KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDftDatumFeature);
 KOV_HANDLE(KOVIDftDatumTarget);
+KOV_HANDLE(KOVIDftTable);
 KOV_HANDLE(KOVIDrwAnnotationComponent);
 KOV_HANDLE(KOVIDrwPrivateText);
 KOV_HANDLE(KOVIDrwSubString);
@@ -160,4 +161,6 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
     /// With one leader, which ends at `anchor`. Empty when the view takes no annotation.
     virtual KOVIDftBalloon_var CreateBalloon(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                              const KOVUnicodeString& text) = 0;
+    /// A header row above the cells, which come row after row. Empty without a column, or when a row is incomplete.
+    virtual KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header, const std::vector<KOVUnicodeString>& cells) = 0;
 };

@@ -16,6 +16,8 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
     KOVDrwTbWorkMode GetWorkMode() const override { return _mode; }
     bool IsActive() const override { return _active; }
     void SetActive(bool active) override { _active = active; }
+    double GetPrecision() const override { return _precision; }
+    void SetPrecision(double precision) override { _precision = precision; }
 
     void SetWorkMode(KOVDrwTbWorkMode mode) override
     {
@@ -118,6 +120,7 @@ private:
     KOVListValKOVString _kinds;
     KOVDrwTbWorkMode _mode = KOVDrwTbWorkMode::Create;
     bool _active = true;
+    double _precision = 0;
     KOVVisPropertiesValues _visProperties;
     std::optional<KOVDrwPatternKind> _patternKind = KOVDrwPatternKind::Hatching;
     KOVDrwPatternProperties _patternProperties;
