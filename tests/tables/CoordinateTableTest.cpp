@@ -10,7 +10,8 @@ using CoordinateTable = TableTest;
 
 TEST_F(CoordinateTable, ListsPointsFromTheOneChosenAsOrigin)
 {
-    Play("point a 10 20\n point b 30 5.126\n start KOVDrwCoordDimTableCmd\n drag 5 1 40 30\n click 10 20\n enter _tableTitleEditor T");
+    Play("point a 10 20\n point b 30 5.126\n start KOVDrwCoordDimTableCmd\n drag 5 1 40 30\n click 10 20\n enter "
+         "_tableTitleEditor T");
     EXPECT_THROW(Play("press Z"), replay::Refusal);
     EXPECT_EQ(Finish(), (Rows{{"T"}, {"Ref.", "X", "Y"}, {"A", "0", "0"}, {"B", "20", "-14.87"}}));
     EXPECT_THAT(PlaceOf("B"), IsAt(30, 5.126));
@@ -39,14 +40,16 @@ TEST_F(CoordinateTable, RoundsHalfUpInTheCurrentUnit)
         SCOPED_TRACE(point);
         Restart();
         KOVIDrwPropTBManager_var(&user->Editor())->SetPrecision(precision);
-        Play(std::string("set DraftingOptions LengthUnit ") + unit + "\n point a " + point + "\n select a\n start KOVDrwCoordDimTableCmd");
+        Play(std::string("set DraftingOptions LengthUnit ") + unit + "\n point a " + point +
+             "\n select a\n start KOVDrwCoordDimTableCmd");
         EXPECT_EQ(FinishBody(), (Rows{{"A", x, y}}));
     }
 }
 
 TEST_F(CoordinateTable, MeasuresAcrossBreaksAndLeavesOtherViewsOut)
 {
-    Play("point stranger 300 10\n view shaft 50 50\n break x 40 500\n point near 30 5\n point far 60 5\n select near stranger far\n start KOVDrwCoordDimTableCmd");
+    Play("point stranger 300 10\n view shaft 50 50\n break x 40 500\n point near 30 5\n point far 60 5\n select near "
+         "stranger far\n start KOVDrwCoordDimTableCmd");
     EXPECT_EQ(FinishBody(), (Rows{{"A", "30", "5"}, {"B", "560", "5"}}));
     EXPECT_THAT(PlaceOf("B"), IsAt(60, 5));
 }
@@ -78,7 +81,8 @@ TEST_F(CoordinateTable, ListsGeneratedPointsInTheAxesOfTheModel)
         const KOVIMf3DAxisSystemManager_var part = KOVIDftGenView_var(view)->GetAxisSystemManager();
         const KOVIMf3DAxisSystem_var before = part->GetCurrentAxisSystem();
 
-        Play(std::string("select sketched bare low high\n start KOVDrwCoordDimTableCmd\n enter _axisSystemCombo ") + axes);
+        Play(std::string("select sketched bare low high\n start KOVDrwCoordDimTableCmd\n enter _axisSystemCombo ") +
+             axes);
         EXPECT_THROW(Play("enter xSpinner 5"), replay::Refusal);
         Play("click 200 200\n press _sortCheck\n press _sortPush\n enter sortCombo Z\n press radioDes\n press close");
 
@@ -92,7 +96,8 @@ TEST_F(CoordinateTable, ListsGeneratedPointsInTheAxesOfTheModel)
 
 TEST_F(CoordinateTable, GoesBackToItsOwnAxes)
 {
-    Play("view top 0 0\n vertex a 30 40 5\n select a\n start KOVDrwCoordDimTableCmd\n enter _axisSystemCombo 1\n click 100 100\n enter _axisSystemCombo 0\n enter _ySpinner 10");
+    Play("view top 0 0\n vertex a 30 40 5\n select a\n start KOVDrwCoordDimTableCmd\n enter _axisSystemCombo 1\n click "
+         "100 100\n enter _axisSystemCombo 0\n enter _ySpinner 10");
     EXPECT_EQ(Finish(), (Rows{{"Ref.", "X", "Y"}, {"A", "30", "30"}}));
     EXPECT_TRUE(KOVDftVisPropertiesToolbox::GetShowMode(All("line").at(0).object));
 }

@@ -16,7 +16,8 @@ protected:
 
     void StartOnFourHoles()
     {
-        Play("circle a 40 60 2\n circle b 20 30 4\n circle c 60 30 2\n circle d 20 60 2\n select a b c d\n start KOVDrwHoleDimTableCmdT6");
+        Play("circle a 40 60 2\n circle b 20 30 4\n circle c 60 30 2\n circle d 20 60 2\n select a b c d\n start "
+             "KOVDrwHoleDimTableCmdT6");
     }
 };
 
@@ -44,9 +45,10 @@ TEST_F(HoleTable, ListsAndLabelsTheHolesAsOneUndoStep)
 
 TEST_F(HoleTable, EveryWayOutLeavesTheDrawingAsItWas)
 {
-    for (const char* way : {"click 70 70\n press cancel", "press close", "escape", "click 150 100\n press cancel", "press ok\n move 90 90\n escape",
-                            "press _ReferenceOption\n escape", "click 70 70\n undo\n press cancel",
-                            "enter ReferenceCombo None\n press X\n press Y\n press Diameter\n press ok"}) {
+    for (const char* way :
+         {"click 70 70\n press cancel", "press close", "escape", "click 150 100\n press cancel",
+          "press ok\n move 90 90\n escape", "press _ReferenceOption\n escape", "click 70 70\n undo\n press cancel",
+          "enter ReferenceCombo None\n press X\n press Y\n press Diameter\n press ok"}) {
         SCOPED_TRACE(way);
         Restart();
         StartOnTwoHoles("line edge 100 100 200 100");
@@ -86,7 +88,8 @@ TEST_F(HoleTable, MeasuresFromTheAxesThatTheUserSets)
         SCOPED_TRACE(gestures);
         Restart();
         // The point of the main view lies beside the last click, which is therefore a free one.
-        StartOnTwoHoles("point stranger 350.5 30\n view front 100 50 scale 2\n point datum 60 60\n line top 50 90 90 90\n line above 50 110 90 110\n line side 100 0 100 50");
+        StartOnTwoHoles("point stranger 350.5 30\n view front 100 50 scale 2\n point datum 60 60\n line top 50 90 90 "
+                        "90\n line above 50 110 90 110\n line side 100 0 100 50");
         Play(gestures);
         EXPECT_THAT(FinishBody().at(0), ElementsAre("A", x, y, "10"));
     }
@@ -113,7 +116,9 @@ TEST_F(HoleTable, NamesTheRowsFromTheFirstReference)
         {"enter ReferenceCombo 1", {"a", "b"}},
         {"enter ReferenceCombo 2\n press _ReferenceOption\n enter FirstRefEditor 9x\n press close", {"9", "10"}},
         {"press _ReferenceOption\n enter FirstRefEditor Z\n press _ReferenceOption\n press close-box", {"Z", "AA"}},
-        {"press _ReferenceOption\n enter FirstRefEditor C\n press close\n enter ReferenceCombo 2\n press _ReferenceOption\n press close", {"3", "4"}},
+        {"press _ReferenceOption\n enter FirstRefEditor C\n press close\n enter ReferenceCombo 2\n press "
+         "_ReferenceOption\n press close",
+         {"3", "4"}},
     };
     for (const auto& [gestures, labels] : cases) {
         SCOPED_TRACE(gestures);
@@ -131,7 +136,8 @@ TEST_F(HoleTable, HasOnlyTheColumnsThatAreChecked)
 {
     StartOnTwoHoles();
     Play("enter ReferenceCombo None\n enter X off\n enter DiameterColumnTitle Ø");
-    for (const char* refused : {"press _ReferenceOption", "enter XColumnTitle U", "enter _zSpinner 1", "press _sortPush", "enter _axisSystemCombo 1"})
+    for (const char* refused : {"press _ReferenceOption", "enter XColumnTitle U", "enter _zSpinner 1",
+                                "press _sortPush", "enter _axisSystemCombo 1"})
         EXPECT_THROW(Play(refused), replay::Refusal) << refused;
     Play("press _sortCheck\n press _sortPush\n enter sortCombo X\n press close");
     EXPECT_EQ(Finish(), (Rows{{"Y", "Ø"}, {"40", "5"}, {"20", "10"}}));
@@ -159,9 +165,11 @@ TEST_F(HoleTable, TakesArcsAndMarkedPointsOfTheFirstView)
 TEST_F(HoleTable, SortsOnSeveralKeysWithEachLabelAtItsHole)
 {
     StartOnFourHoles();
-    Play("press _sortCheck\n press _sortPush\n enter sortCombo Y\n press radioDes\n enter sortCombo[3] X\n press close\n press _sortCheck");
+    Play("press _sortCheck\n press _sortPush\n enter sortCombo Y\n press radioDes\n enter sortCombo[3] X\n press "
+         "close\n press _sortCheck");
     const Rows body = FinishBody();
-    EXPECT_EQ(body, (Rows{{"A", "20", "60", "4"}, {"B", "40", "60", "4"}, {"C", "20", "30", "8"}, {"D", "60", "30", "4"}}));
+    EXPECT_EQ(body,
+              (Rows{{"A", "20", "60", "4"}, {"B", "40", "60", "4"}, {"C", "20", "30", "8"}, {"D", "60", "30", "4"}}));
     for (const auto& row : body) {
         const double offset = std::stod(row[3]) / 2 * std::sqrt(0.5);
         EXPECT_THAT(PlaceOf(row[0]), IsAt(std::stod(row[1]) + offset, std::stod(row[2]) + offset));
@@ -173,7 +181,8 @@ TEST_F(HoleTable, SortsOnSeveralKeysWithEachLabelAtItsHole)
 
 TEST_F(HoleTable, TheSortWindowStaysOpenOnWrongCriteria)
 {
-    for (const char* wrong : {"enter sortCombo[2] X", "enter sortCombo X\n enter sortCombo 0", "enter sortCombo X\n enter sortCombo[2] X\n press radioDes[2]"}) {
+    for (const char* wrong : {"enter sortCombo[2] X", "enter sortCombo X\n enter sortCombo 0",
+                              "enter sortCombo X\n enter sortCombo[2] X\n press radioDes[2]"}) {
         SCOPED_TRACE(wrong);
         Restart();
         StartOnFourHoles();
@@ -189,8 +198,10 @@ TEST_F(HoleTable, TheSortWindowStaysOpenOnWrongCriteria)
 TEST_F(HoleTable, InvertsUnderItsTitleAndRemembersBothEvenAfterCancel)
 {
     StartOnTwoHoles();
-    Play("enter _tableTitleEditor Holes\n press _InvertCheckButton\n press cancel\n select a b\n start KOVDrwHoleDimTableCmdT6");
-    EXPECT_EQ(Finish(), (Rows{{"Holes"}, {"Ref.", "A", "B"}, {"X", "30", "10"}, {"Y", "20", "40"}, {"Diameter", "10", "5"}}));
+    Play("enter _tableTitleEditor Holes\n press _InvertCheckButton\n press cancel\n select a b\n start "
+         "KOVDrwHoleDimTableCmdT6");
+    EXPECT_EQ(Finish(),
+              (Rows{{"Holes"}, {"Ref.", "A", "B"}, {"X", "30", "10"}, {"Y", "20", "40"}, {"Diameter", "10", "5"}}));
 }
 
 TEST_F(HoleTable, SplitsIntoPiecesThatMoveTogether)

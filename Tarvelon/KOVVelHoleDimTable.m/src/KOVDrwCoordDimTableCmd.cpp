@@ -17,7 +17,8 @@ constexpr int firstPartAxesLine = 2;
 class BorrowedAxisSystem
 {
 public:
-    BorrowedAxisSystem(KOVIMf3DAxisSystemManager_var part, const KOVIMf3DAxisSystem_var& axes) : _part(std::move(part)), _former(_part->GetCurrentAxisSystem())
+    BorrowedAxisSystem(KOVIMf3DAxisSystemManager_var part, const KOVIMf3DAxisSystem_var& axes)
+        : _part(std::move(part)), _former(_part->GetCurrentAxisSystem())
     {
         _part->SetCurrentAxisSystem(axes);
     }

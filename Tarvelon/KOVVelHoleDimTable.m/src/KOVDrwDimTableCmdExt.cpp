@@ -39,7 +39,8 @@ void KOVDrwDimTableCmdExt::BuildGraph()
 
 void KOVDrwDimTableCmdExt::CreateAgents()
 {
-    _elementAgent = new KOVPathElementAgent("_pathElt", KOVBaseUnknown::ClassName(), Hover | MultiPick | Prehighlight | NoUndo);
+    _elementAgent =
+        new KOVPathElementAgent("_pathElt", KOVBaseUnknown::ClassName(), Hover | MultiPick | Prehighlight | NoUndo);
     _elementAgent->SetFilter(Filter(&KOVDrwDimTableCmdExt::Filter_Elements));
     if (const KOVListValKOVString types = GetElementTypes(); !types.IsEmpty())
         _elementAgent->SetOrderedTypeList(types);
@@ -58,7 +59,8 @@ void KOVDrwDimTableCmdExt::CreateAgents()
     _endClickAgent = new KOV2DPointIndication;
 }
 
-KOVPathElementAgent* KOVDrwDimTableCmdExt::CreateOriginAgent(const KOVString& name, const char* type, AgentBehavior behavior)
+KOVPathElementAgent* KOVDrwDimTableCmdExt::CreateOriginAgent(const KOVString& name, const char* type,
+                                                             AgentBehavior behavior)
 {
     auto* agent = new KOVPathElementAgent(name, type, behavior);
     agent->SetFilter(Filter(&KOVDrwDimTableCmdExt::Filter_InView));

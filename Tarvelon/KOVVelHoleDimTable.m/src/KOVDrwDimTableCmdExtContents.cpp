@@ -32,7 +32,9 @@ double RoundToPrecision(double value, double precision)
 
 void LinkLabel(const KOVIDrwAnnotation_var& label, const KOVBaseUnknown_var& element)
 {
-    if (!KOV_CHECK_HANDLE(label) || !KOV_CHECK(Succeeded(label->CreateAssociativePosition(element, 0, true, KOVAssPositioningBehavior::OnElement, KOVAssProjectingMode::Nearest))))
+    if (!KOV_CHECK_HANDLE(label) ||
+        !KOV_CHECK(Succeeded(label->CreateAssociativePosition(element, 0, true, KOVAssPositioningBehavior::OnElement,
+                                                              KOVAssProjectingMode::Nearest))))
         return;
     if (const KOVIHuxAnnotationEditor_var editor = label; KOV_CHECK_HANDLE(editor))
         editor->SetDefaultLinkMode(KOVAssLinkMode::Free);
@@ -59,7 +61,8 @@ KOVMathPoint2D KOVDrwDimTableCmdExt::ComputeCoordinates(KOVMathPoint2D point) co
 
 double KOVDrwDimTableCmdExt::RoundValue(double value) const
 {
-    const double millimetre = KOVPemFrameToolbox::ConvertMKSToUnit(KOVPemFrameToolbox::GetLengthUnit(), KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Millimetre, 1));
+    const double millimetre = KOVPemFrameToolbox::ConvertMKSToUnit(
+        KOVPemFrameToolbox::GetLengthUnit(), KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Millimetre, 1));
     const KOVIDrwPropTBManager_var toolbar = GetEditor();
     const double precision = toolbar ? toolbar->GetPrecision() : 0;
     return RoundToPrecision(value * millimetre, precision > 0 ? precision : defaultPrecision);
@@ -70,11 +73,14 @@ void KOVDrwDimTableCmdExt::SortRows(std::vector<Row>& rows, const std::vector<in
     // The anchor's coordinates follow the values: a key on Z outlasts a return to the table's own axes.
     const auto valueOf = [](const Row& row, int key) {
         const std::size_t column = std::abs(key) - 1;
-        const double value = column < row.values.size() ? row.values[column] : column == row.values.size() ? row.anchor.x : row.anchor.y;
+        const double value = column < row.values.size()    ? row.values[column]
+                             : column == row.values.size() ? row.anchor.x
+                                                           : row.anchor.y;
         return key < 0 ? -value : value;
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
-        const auto deciding = std::find_if(keys.begin(), keys.end(), [&](int key) { return valueOf(a, key) != valueOf(b, key); });
+        const auto deciding =
+            std::find_if(keys.begin(), keys.end(), [&](int key) { return valueOf(a, key) != valueOf(b, key); });
         return deciding != keys.end() && valueOf(a, *deciding) < valueOf(b, *deciding);
     });
 }

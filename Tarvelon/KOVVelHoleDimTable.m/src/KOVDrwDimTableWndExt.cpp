@@ -25,7 +25,8 @@ KOVDrwDimTableWndExt::KOVDrwDimTableWndExt() : KOVFrmDialog(KOVMainWindow(), Cla
 
 KOVDrwDimTableWndExt::~KOVDrwDimTableWndExt()
 {
-    for (const KOVDrwMemControl* control : std::initializer_list<KOVDrwMemControl*>{_tableTitleEditor, _invertCheck, _sortCheck, _splitCheck}) {
+    for (const KOVDrwMemControl* control :
+         std::initializer_list<KOVDrwMemControl*>{_tableTitleEditor, _invertCheck, _sortCheck, _splitCheck}) {
         if (control)
             control->StoreValue();
     }
@@ -84,7 +85,8 @@ void KOVDrwDimTableWndExt::ShowAxisSymbol()
 void KOVDrwDimTableWndExt::OnAxisSystemSelect()
 {
     const bool own = GetAxisSystemLine() == ownAxesLine;
-    for (KOVDialog* control : std::initializer_list<KOVDialog*>{_angleSpinner, _flipHorizontalPush, _flipVerticalPush, _xSpinner, _ySpinner, _axisCreationCheck})
+    for (KOVDialog* control : std::initializer_list<KOVDialog*>{_angleSpinner, _flipHorizontalPush, _flipVerticalPush,
+                                                                _xSpinner, _ySpinner, _axisCreationCheck})
         control->SetSensitivity(own);
     ShowAxisSymbol();
     OnAxisSystemChanged(own ? AxisChoice::Own : AxisChoice::Listed);

@@ -87,8 +87,10 @@ KOVDlgFrame* KOVDrwDimTableWndExt::BuildFlipFrame(KOVDialog* parent)
     _flipHorizontalPush->SetIconName("S_DrwHoleDimTableFlipY");
     _flipVerticalPush = new KOVDlgPushButton(frame, "_flipVerticalPush");
     _flipVerticalPush->SetIconName("S_DrwHoleDimTableFlipX");
-    Arrange({{new KOVDlgLabel(frame, "_flipLabel"), _flipHorizontalPush, AddSpacer(frame, "_emptyLabel2"), _flipVerticalPush}});
-    Listen(_flipHorizontalPush, KOVDlgPushButton::GetPushBActivateNotification(), &KOVDrwDimTableWndExt::OnFlipHorizontal);
+    Arrange({{new KOVDlgLabel(frame, "_flipLabel"), _flipHorizontalPush, AddSpacer(frame, "_emptyLabel2"),
+              _flipVerticalPush}});
+    Listen(_flipHorizontalPush, KOVDlgPushButton::GetPushBActivateNotification(),
+           &KOVDrwDimTableWndExt::OnFlipHorizontal);
     Listen(_flipVerticalPush, KOVDlgPushButton::GetPushBActivateNotification(), &KOVDrwDimTableWndExt::OnFlipVertical);
     return frame;
 }
@@ -98,7 +100,9 @@ KOVDlgFrame* KOVDrwDimTableWndExt::BuildTitleFrame()
     auto* frame = new KOVDlgFrame(this, "_tableTitleFrame");
     _tableTitleEditor = new KOVDrwMemEditor(frame, "_tableTitleEditor");
     _tableTitleEditor->RestoreValue();
-    Arrange({{AddSpacer(frame, "labelSpace1", {})}, {new KOVDlgLabel(frame, "_tableTitleLabel"), _tableTitleEditor}, {AddSpacer(frame, "labelSpace2", {})}});
+    Arrange({{AddSpacer(frame, "labelSpace1", {})},
+             {new KOVDlgLabel(frame, "_tableTitleLabel"), _tableTitleEditor},
+             {AddSpacer(frame, "labelSpace2", {})}});
     return frame;
 }
 
@@ -122,7 +126,8 @@ KOVDrwMemCheckButton* KOVDrwDimTableWndExt::BuildFormatOption(KOVDialog* parent,
     Arrange({{check, push}});
     check->RestoreValue();
     push->SetSensitivity(check->IsChecked());
-    AddAnalyseNotificationCB(check, KOVDlgCheckButton::GetChkBModifyNotification(), [=](KOVCommand*, KOVNotification*) { push->SetSensitivity(check->IsChecked()); });
+    AddAnalyseNotificationCB(check, KOVDlgCheckButton::GetChkBModifyNotification(),
+                             [=](KOVCommand*, KOVNotification*) { push->SetSensitivity(check->IsChecked()); });
     Listen(push, KOVDlgPushButton::GetPushBActivateNotification(), onPush);
     return check;
 }
@@ -140,5 +145,6 @@ void KOVDrwDimTableWndExt::BuildSubWindows()
 
 void KOVDrwDimTableWndExt::Listen(KOVCommand* control, const char* notification, Handler handler)
 {
-    AddAnalyseNotificationCB(control, notification, [this, handler](KOVCommand*, KOVNotification*) { (this->*handler)(); });
+    AddAnalyseNotificationCB(control, notification,
+                             [this, handler](KOVCommand*, KOVNotification*) { (this->*handler)(); });
 }

@@ -11,7 +11,8 @@ namespace {
 /// The point that a center line marks; empty for one on a circle, and for anything else.
 PUXPoint2D_var MarkedPoint(const KOVIDrwCenterLine_var& centerLine)
 {
-    const KOVListValKOVISpecObject_var references = centerLine ? centerLine->GetAssociatedElements() : KOVListValKOVISpecObject_var();
+    const KOVListValKOVISpecObject_var references =
+        centerLine ? centerLine->GetAssociatedElements() : KOVListValKOVISpecObject_var();
     return references.IsEmpty() ? nullptr : references[1];
 }
 
@@ -29,7 +30,10 @@ public:
     KOV_RESOURCES("KOVDrwHoleDimTableCmdT6", KOVDrwDimTableCmdExt);
 
 protected:
-    KOVListValKOVString GetElementTypes() const override { return {PUXCircle2D::ClassName(), KOVIDrwCenterLine::ClassName()}; }
+    KOVListValKOVString GetElementTypes() const override
+    {
+        return {PUXCircle2D::ClassName(), KOVIDrwCenterLine::ClassName()};
+    }
     KOVDrwDimTableWndExt* CreatePanel() override { return _holePanel = new KOVDrwHoleDimTableWnd; }
     bool AcceptSelection(const KOVSO* candidates) const override;
     void ReadSelection(const KOVSO* values) override;
@@ -46,9 +50,9 @@ KOV_COMMAND(KOVDrwHoleDimTableCmdT6);
 bool KOVDrwHoleDimTableCmdT6::AcceptSelection(const KOVSO* candidates) const
 {
     return candidates && std::any_of(candidates->begin(), candidates->end(), [](const KOVSO::Path& path) {
-        const KOVIDrwCenterLine_var centerLine = path->Leaf();
-        return !centerLine || MarkedPoint(centerLine);
-    });
+               const KOVIDrwCenterLine_var centerLine = path->Leaf();
+               return !centerLine || MarkedPoint(centerLine);
+           });
 }
 
 void KOVDrwHoleDimTableCmdT6::ReadSelection(const KOVSO* values)
@@ -79,7 +83,8 @@ bool KOVDrwHoleDimTableCmdT6::FillTable()
     return true;
 }
 
-KOVDrwDimTableCmdExt::Row KOVDrwHoleDimTableCmdT6::MakeRow(const KOVBaseUnknown_var& hole, KOVMathPoint2D centre, double diameter, KOVMathPoint2D anchor) const
+KOVDrwDimTableCmdExt::Row KOVDrwHoleDimTableCmdT6::MakeRow(const KOVBaseUnknown_var& hole, KOVMathPoint2D centre,
+                                                           double diameter, KOVMathPoint2D anchor) const
 {
     const KOVMathPoint2D inTable = ComputeCoordinates(centre);
     return {hole, {RoundValue(inTable.x), RoundValue(inTable.y), RoundValue(diameter)}, anchor};

@@ -2,7 +2,9 @@
 
 #include "system/Check.h"
 
-KOVDrwReferenceOptionWnd::KOVDrwReferenceOptionWnd(KOVDialog* parent) : KOVFrmDialog(parent, ClassName(), KOVDlgButtons::Close) {}
+KOVDrwReferenceOptionWnd::KOVDrwReferenceOptionWnd(KOVDialog* parent)
+    : KOVFrmDialog(parent, ClassName(), KOVDlgButtons::Close)
+{}
 
 void KOVDrwReferenceOptionWnd::Build(KOVReferenceType naming)
 {

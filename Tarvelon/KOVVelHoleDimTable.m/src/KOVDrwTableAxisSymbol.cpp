@@ -23,10 +23,10 @@ struct Stroke
 };
 
 /// From the origin: the two axes, the shafts of the two arrows, then their heads.
-constexpr Stroke strokes[] = {{{0, -10}, {0, 5}, KOVThickness::Thin},     {{-10, 0}, {5, 0}, KOVThickness::Thin},
-                              {{0, -5}, {10, -5}, KOVThickness::Thin},    {{-5, 0}, {-5, 10}, KOVThickness::Thin},
-                              {{10, -5}, {6, -6}, KOVThickness::Medium},  {{10, -5}, {6, -4}, KOVThickness::Medium},
-                              {{-5, 10}, {-6, 6}, KOVThickness::Medium},  {{-5, 10}, {-4, 6}, KOVThickness::Medium}};
+constexpr Stroke strokes[] = {{{0, -10}, {0, 5}, KOVThickness::Thin},    {{-10, 0}, {5, 0}, KOVThickness::Thin},
+                              {{0, -5}, {10, -5}, KOVThickness::Thin},   {{-5, 0}, {-5, 10}, KOVThickness::Thin},
+                              {{10, -5}, {6, -6}, KOVThickness::Medium}, {{10, -5}, {6, -4}, KOVThickness::Medium},
+                              {{-5, 10}, {-6, 6}, KOVThickness::Medium}, {{-5, 10}, {-4, 6}, KOVThickness::Medium}};
 constexpr KOVMathVector2D arrowFeet[] = {{0, -5}, {-5, 0}};
 constexpr double footRadius = 1;
 constexpr std::pair<const char*, KOVMathVector2D> letters[] = {{"X", {10, -10}}, {"Y", {-10, 10}}};
@@ -44,7 +44,8 @@ KOVDrwTableAxisSymbol::KOVDrwTableAxisSymbol(const KOVIView_var& view, KOVMathPo
 
     const KOVIDrwAnnotationFactory_var annotations = view;
     for (const auto& [letter, offset] : letters) {
-        if (const KOVIDrwTextProperties_var text = annotations ? annotations->CreateText(origin + offset, letter) : nullptr) {
+        if (const KOVIDrwTextProperties_var text =
+                annotations ? annotations->CreateText(origin + offset, letter) : nullptr) {
             _elements.Append(text);
             text->SetAnchorPoint(KOVDrwAnchorPoint::MiddleCenter);
             text->Refresh();
@@ -66,7 +67,8 @@ KOVMathTransformation2D KOVDrwTableAxisSymbol::GetAxes() const
 
 void KOVDrwTableAxisSymbol::Transform(const KOVMathTransformation2D& transformation)
 {
-    if (const KOVITransfo2D_var operation = KOVNojCreateTransfo2D(transformation); operation && Succeeded(operation->Run(_elements)))
+    if (const KOVITransfo2D_var operation = KOVNojCreateTransfo2D(transformation);
+        operation && Succeeded(operation->Run(_elements)))
         _elements = operation->GetResult();
 }
 

@@ -18,9 +18,11 @@ enum GridColumn
 
 } // namespace
 
-KOVDrwTableColumnsFrame::KOVDrwTableColumnsFrame(KOVDialog* panel, ColumnKind third) : KOVDlgFrame(panel, "ColumnsFrame")
+KOVDrwTableColumnsFrame::KOVDrwTableColumnsFrame(KOVDialog* panel, ColumnKind third)
+    : KOVDlgFrame(panel, "ColumnsFrame")
 {
-    Arrange({{new KOVDlgLabel(this, "Column"), nullptr, new KOVDlgLabel(this, "     "), new KOVDlgLabel(this, "Title2")}});
+    Arrange(
+        {{new KOVDlgLabel(this, "Column"), nullptr, new KOVDlgLabel(this, "     "), new KOVDlgLabel(this, "Title2")}});
     ++_rowCount;
     AddReferenceColumn();
     for (const ColumnKind& kind : {{"X", "XTITLE"}, {"Y", "YTITLE"}, third})
@@ -58,7 +60,8 @@ void KOVDrwTableColumnsFrame::AddReferenceColumn()
 {
     _referenceCombo = new KOVDlgCombo(this, "ReferenceCombo");
     // In the order of KOVReferenceType.
-    for (const char* key : {"ReferenceComboUpperCase", "ReferenceComboLowerCase", "ReferenceComboIndex", "ReferenceComboNone"})
+    for (const char* key :
+         {"ReferenceComboUpperCase", "ReferenceComboLowerCase", "ReferenceComboIndex", "ReferenceComboNone"})
         _referenceCombo->SetLine(KOVMsgCatalog::BuildMessage("KOVDrwCoordDimTableWnd", key));
     _referenceCombo->SetSelect(static_cast<int>(KOVReferenceType::UpperCase));
     _referenceCombo->SetVisibleTextWidth(fieldWidth);
@@ -69,15 +72,18 @@ void KOVDrwTableColumnsFrame::AddReferenceColumn()
     _referenceTitle = AddTitleEditor("ReferenceColumnTitle", "REF");
     ++_rowCount;
 
-    AddAnalyseNotificationCB(_referenceCombo, KOVDlgCombo::GetComboSelectNotification(), &KOVDrwTableColumnsFrame::OnReferenceComboSelect);
-    AddAnalyseNotificationCB(_referenceOption, KOVDlgPushButton::GetPushBActivateNotification(), &KOVDrwTableColumnsFrame::OnReferenceOptionPush);
+    AddAnalyseNotificationCB(_referenceCombo, KOVDlgCombo::GetComboSelectNotification(),
+                             &KOVDrwTableColumnsFrame::OnReferenceComboSelect);
+    AddAnalyseNotificationCB(_referenceOption, KOVDlgPushButton::GetPushBActivateNotification(),
+                             &KOVDrwTableColumnsFrame::OnReferenceOptionPush);
 }
 
 void KOVDrwTableColumnsFrame::AddColumn(ColumnKind kind)
 {
     KOVDlgEditor* title = AddTitleEditor(KOVString(kind.name) + "ColumnTitle", kind.titleKey);
     KOVDlgCheckButton* check = AddOption(kind.name);
-    AddAnalyseNotificationCB(check, KOVDlgCheckButton::GetChkBModifyNotification(), [=](KOVCommand*, KOVNotification*) { title->SetSensitivity(check->IsChecked()); });
+    AddAnalyseNotificationCB(check, KOVDlgCheckButton::GetChkBModifyNotification(),
+                             [=](KOVCommand*, KOVNotification*) { title->SetSensitivity(check->IsChecked()); });
     _columns.push_back({check, title, kind.titleKey});
 }
 

@@ -87,5 +87,6 @@ void KOVDrwTableSortWnd::OnClose(KOVCommand*, KOVNotification*, void*)
     if (!sorts || ReadCriteria())
         SetVisibility(false);
     else
-        KOVDlgNotify::Show("Information", KOVDlgNotify::Kind::Information, GetResourceValueFromKey("WrongSortCriteria"), GetResourceValueFromKey("Title"));
+        KOVDlgNotify::Show("Information", KOVDlgNotify::Kind::Information, GetResourceValueFromKey("WrongSortCriteria"),
+                           GetResourceValueFromKey("Title"));
 }

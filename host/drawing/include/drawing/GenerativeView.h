@@ -53,10 +53,12 @@ std::optional<KOVMathPoint2D> GetPointInUnbreakView(const KOVIView_var& view, KO
 namespace KOVDrwGeneration {
 
 /// Places a product for the vertices that are declared from then on.
-void DeclarePlacement(const KOVIView_var& view, const KOVUnicodeString& product, const KOVMathTransformation& placement);
+void DeclarePlacement(const KOVIView_var& view, const KOVUnicodeString& product,
+                      const KOVMathTransformation& placement);
 /// Generates its image on the view's plane.
 KOVIDrawItem_var DeclareVertex(const KOVIView_var& view, KOVMathPoint inPart, const Source& source);
-KOVIMf3DAxisSystem_var DeclareAxisSystem(const KOVIView_var& view, const KOVUnicodeString& name, const KOVMathTransformation& axes);
+KOVIMf3DAxisSystem_var DeclareAxisSystem(const KOVIView_var& view, const KOVUnicodeString& name,
+                                         const KOVMathTransformation& axes);
 /// What lies beyond `at`, in the direction of `leftOut`, is really further by that vector.
 void DeclareBreak(const KOVIView_var& view, KOVMathPoint2D at, KOVMathVector2D leftOut);
 

@@ -162,5 +162,6 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
     virtual KOVIDftBalloon_var CreateBalloon(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                              const KOVUnicodeString& text) = 0;
     /// A header row above the cells, which come row after row. Empty without a column, or when a row is incomplete.
-    virtual KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header, const std::vector<KOVUnicodeString>& cells) = 0;
+    virtual KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header,
+                                         const std::vector<KOVUnicodeString>& cells) = 0;
 };

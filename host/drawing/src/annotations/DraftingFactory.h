@@ -13,7 +13,8 @@ class DraftingFactory final : public Face<View>, public KOVIDftAnnotationFactory
 
     KOVIDftBalloon_var CreateBalloon(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                      const KOVUnicodeString& text) override;
-    KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header, const std::vector<KOVUnicodeString>& cells) override;
+    KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header,
+                                 const std::vector<KOVUnicodeString>& cells) override;
 };
 
 } // namespace host

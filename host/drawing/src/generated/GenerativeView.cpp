@@ -23,7 +23,10 @@ private:
 class PartAxes final : public KOVIMf3DAxisSystemManager
 {
 public:
-    KOVIMf3DAxisSystem_var Add(const KOVUnicodeString& name, const KOVMathTransformation& axes) { return _systems.emplace_back(KOVMake<AxisSystem>(name, axes)); }
+    KOVIMf3DAxisSystem_var Add(const KOVUnicodeString& name, const KOVMathTransformation& axes)
+    {
+        return _systems.emplace_back(KOVMake<AxisSystem>(name, axes));
+    }
 
     std::vector<KOVIMf3DAxisSystem_var> GetAxisSystems() const override { return _systems; }
     KOVIMf3DAxisSystem_var GetCurrentAxisSystem() const override { return _current; }
@@ -40,7 +43,10 @@ class GenerativeView final : public Face<View>, public KOVIDftGenView
 
     static KOVHandle<GenerativeView> Of(const KOVIView_var& view) { return KOVIDftGenView_var(view); }
 
-    KOVIMf3DAxisSystemManager_var GetAxisSystemManager() const override { return Self().IsInteractive() ? nullptr : _axes; }
+    KOVIMf3DAxisSystemManager_var GetAxisSystemManager() const override
+    {
+        return Self().IsInteractive() ? nullptr : _axes;
+    }
 
     std::optional<KOVMathPoint> Get3DPoint(const KOVIDrawItem_var& item) const override
     {
@@ -54,12 +60,16 @@ class GenerativeView final : public Face<View>, public KOVIDftGenView
         return vertex ? vertex->placement : KOVMathTransformation();
     }
 
-    void Place(const KOVUnicodeString& product, const KOVMathTransformation& placement) { _placements[product] = placement; }
+    void Place(const KOVUnicodeString& product, const KOVMathTransformation& placement)
+    {
+        _placements[product] = placement;
+    }
 
     KOVIDrawItem_var AddVertex(KOVMathPoint inPart, const KOVDrwGeneration::Source& source)
     {
         const KOVMathTransformation placement = _placements[source.product];
-        const KOVIDrawItem_var item = KOVDrwGeneration::DeclarePoint(&Self(), Self().GetPlane().Project(placement * inPart), source);
+        const KOVIDrawItem_var item =
+            KOVDrwGeneration::DeclarePoint(&Self(), Self().GetPlane().Project(placement * inPart), source);
         if (item)
             _vertices[item.Impl()] = {item.Get(), inPart, placement};
         return item;
@@ -122,7 +132,8 @@ std::optional<KOVMathPoint2D> GetPointInUnbreakView(const KOVIView_var& view, KO
     return generative ? std::optional(generative->Unbreak(point)) : std::nullopt;
 }
 
-void KOVDrwGeneration::DeclarePlacement(const KOVIView_var& view, const KOVUnicodeString& product, const KOVMathTransformation& placement)
+void KOVDrwGeneration::DeclarePlacement(const KOVIView_var& view, const KOVUnicodeString& product,
+                                        const KOVMathTransformation& placement)
 {
     GenerativeView::Of(view)->Place(product, placement);
 }
@@ -132,7 +143,8 @@ KOVIDrawItem_var KOVDrwGeneration::DeclareVertex(const KOVIView_var& view, KOVMa
     return GenerativeView::Of(view)->AddVertex(inPart, source);
 }
 
-KOVIMf3DAxisSystem_var KOVDrwGeneration::DeclareAxisSystem(const KOVIView_var& view, const KOVUnicodeString& name, const KOVMathTransformation& axes)
+KOVIMf3DAxisSystem_var KOVDrwGeneration::DeclareAxisSystem(const KOVIView_var& view, const KOVUnicodeString& name,
+                                                           const KOVMathTransformation& axes)
 {
     return GenerativeView::Of(view)->AddAxisSystem(name, axes);
 }

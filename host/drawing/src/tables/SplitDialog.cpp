@@ -39,7 +39,8 @@ void KOVHuxTableSplitDlg::Build()
     Arrange({{_limit, _maxRows, _maxHeight}, {_arrangement, _distance}, {_duplicateHeader}});
     Revert();
 
-    AddAnalyseNotificationCB(_limit, KOVDlgCombo::GetComboSelectNotification(), [this](KOVCommand*, KOVNotification*) { UpdateSensitivity(); });
+    AddAnalyseNotificationCB(_limit, KOVDlgCombo::GetComboSelectNotification(),
+                             [this](KOVCommand*, KOVNotification*) { UpdateSensitivity(); });
     for (const char* refusal : {GetDiaCANCELNotification(), GetWindCloseNotification()})
         AddAnalyseNotificationCB(this, refusal, [this](KOVCommand*, KOVNotification*) { Revert(); });
 }

@@ -11,7 +11,9 @@ class Table final : public Annotation, public KOVIDftTable
 {
     KOV_ELEMENT(Table, Annotation, "DrwTable");
 
-    Table(KOVMathPoint2D position, TableGrid grid, KOVDrwTextStyle style = {}) : Annotation(position, std::move(style)), _contents(*this, {std::move(grid)}) {}
+    Table(KOVMathPoint2D position, TableGrid grid, KOVDrwTextStyle style = {})
+        : Annotation(position, std::move(style)), _contents(*this, {std::move(grid)})
+    {}
 
     const TableGrid& Grid() const { return _contents->grid; }
 
@@ -134,12 +136,16 @@ std::vector<int> Table::FindCuts(const KOVAnnSplitOptions& options, int repeated
     const TableLayout& layout = Layout();
     std::vector<int> cuts{repeated};
     for (int row = repeated + 1; row < GetRowCount(); ++row) {
-        const bool overflows = byRows ? row - cuts.back() >= options.maxRows : layout.Height(0, repeated) + layout.Height(cuts.back(), row + 1) > options.maxHeight;
+        const bool overflows =
+            byRows ? row - cuts.back() >= options.maxRows
+                   : layout.Height(0, repeated) + layout.Height(cuts.back(), row + 1) > options.maxHeight;
         if (overflows)
             cuts.push_back(row);
     }
     cuts.push_back(GetRowCount());
-    return std::all_of(cuts.begin(), cuts.end(), [this](int row) { return Grid().CanCutAbove(row); }) ? cuts : std::vector<int>();
+    return std::all_of(cuts.begin(), cuts.end(), [this](int row) { return Grid().CanCutAbove(row); })
+               ? cuts
+               : std::vector<int>();
 }
 
 std::vector<KOVIDftTable_var> Table::Split(const KOVAnnSplitOptions& options)
@@ -160,8 +166,10 @@ std::vector<KOVIDftTable_var> Table::Split(const KOVAnnSplitOptions& options)
     for (std::size_t cut = 2; cut < cuts.size(); ++cut) {
         const KOVMathBox2D box = last->Layout().Box();
         const bool sideBySide = options.arrangement == KOVAnnSplitOptions::Arrangement::SideBySide;
-        const KOVMathPoint2D corner = sideBySide ? KOVMathPoint2D{box.max.x + options.distance, 0} : KOVMathPoint2D{0, box.min.y - options.distance};
-        last = OwningView()->Create<Table>(last->Placement() * corner, whole.Excerpt(repeated, cuts[cut - 1], cuts[cut]), GetTextStyle());
+        const KOVMathPoint2D corner = sideBySide ? KOVMathPoint2D{box.max.x + options.distance, 0}
+                                                 : KOVMathPoint2D{0, box.min.y - options.distance};
+        last = OwningView()->Create<Table>(last->Placement() * corner,
+                                           whole.Excerpt(repeated, cuts[cut - 1], cuts[cut]), GetTextStyle());
         last->SetAngle(GetAngle());
         last->SetPropertiesAtt(VisProperties(), KOVVisPropertyType::All, KOVVisGeomType::Global);
         pieces.emplace_back(last);
@@ -203,7 +211,8 @@ const TableLayout& Table::Layout() const
 
 } // namespace
 
-KOVIDftTable_var DraftingFactory::CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header, const std::vector<KOVUnicodeString>& cells)
+KOVIDftTable_var DraftingFactory::CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header,
+                                              const std::vector<KOVUnicodeString>& cells)
 {
     if (!position.IsFinite() || header.empty() || cells.size() % header.size() != 0)
         return {};
@@ -212,7 +221,8 @@ KOVIDftTable_var DraftingFactory::CreateTable(KOVMathPoint2D position, const std
 
 } // namespace host
 
-std::vector<KOVIDftTable_var> KOVDftTableToolBox::Split(const KOVIDftTable_var& table, const KOVAnnSplitOptions& options)
+std::vector<KOVIDftTable_var> KOVDftTableToolBox::Split(const KOVIDftTable_var& table,
+                                                        const KOVAnnSplitOptions& options)
 {
     const KOVHandle<host::Table> whole = table;
     return whole.IsAlive() ? whole->Split(options) : std::vector<KOVIDftTable_var>();

@@ -4,7 +4,8 @@
 
 namespace host {
 
-TableGrid::TableGrid(const std::vector<KOVUnicodeString>& header, const std::vector<KOVUnicodeString>& cells) : _rows(1), _columnSizes(header.size())
+TableGrid::TableGrid(const std::vector<KOVUnicodeString>& header, const std::vector<KOVUnicodeString>& cells)
+    : _rows(1), _columnSizes(header.size())
 {
     for (const KOVUnicodeString& title : header)
         _rows.back().push_back({.text = title, .isHeader = true});
@@ -29,10 +30,12 @@ bool TableGrid::CanCutAbove(int row) const
 
 bool TableGrid::CanMerge(int row, int column, int rowCount, int columnCount) const
 {
-    if (!Has(row, column) || rowCount < 1 || columnCount < 1 || rowCount > RowCount() - row || columnCount > ColumnCount() - column)
+    if (!Has(row, column) || rowCount < 1 || columnCount < 1 || rowCount > RowCount() - row ||
+        columnCount > ColumnCount() - column)
         return false;
     return std::all_of(_rows.begin() + row, _rows.begin() + row + rowCount, [&](const Row& cells) {
-        return std::all_of(cells.begin() + column, cells.begin() + column + columnCount, [](const Cell& cell) { return cell.rowSpan == 1 && cell.columnSpan == 1; });
+        return std::all_of(cells.begin() + column, cells.begin() + column + columnCount,
+                           [](const Cell& cell) { return cell.rowSpan == 1 && cell.columnSpan == 1; });
     });
 }
 

@@ -30,7 +30,10 @@ public:
 
     int RowCount() const { return static_cast<int>(_rows.size()); }
     int ColumnCount() const { return static_cast<int>(_columnSizes.size()); }
-    bool Has(int row, int column) const { return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount(); }
+    bool Has(int row, int column) const
+    {
+        return row >= 0 && row < RowCount() && column >= 0 && column < ColumnCount();
+    }
     const Cell& At(int row, int column) const { return _rows[row][column]; }
     Cell& At(int row, int column) { return _rows[row][column]; }
     /// 0 for a column that fits its texts.

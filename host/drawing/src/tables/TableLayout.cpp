@@ -38,9 +38,12 @@ std::vector<double> Borders(const std::vector<double>& sizes)
 /// The place in a cell of a text with that anchor point.
 KOVMathPoint2D PlaceInCell(const KOVMathBox2D& cell, const KOVDrwTextStyle& style)
 {
-    const int anchor = std::clamp(static_cast<int>(style.anchor), static_cast<int>(KOVDrwAnchorPoint::TopLeft), static_cast<int>(KOVDrwAnchorPoint::BottomRight)) - 1;
+    const int anchor = std::clamp(static_cast<int>(style.anchor), static_cast<int>(KOVDrwAnchorPoint::TopLeft),
+                                  static_cast<int>(KOVDrwAnchorPoint::BottomRight)) -
+                       1;
     const KOVMathVector2D inset = margin * style.fontSize;
-    return {std::lerp(cell.min.x + inset.x, cell.max.x - inset.x, anchor / 3 / 2.0), std::lerp(cell.max.y - inset.y, cell.min.y + inset.y, anchor % 3 / 2.0)};
+    return {std::lerp(cell.min.x + inset.x, cell.max.x - inset.x, anchor / 3 / 2.0),
+            std::lerp(cell.max.y - inset.y, cell.min.y + inset.y, anchor % 3 / 2.0)};
 }
 
 } // namespace
@@ -92,7 +95,9 @@ void TableLayout::Draw(const TableGrid& grid, const KOVDrwTextStyle& style, KOV2
             const KOVMathBox2D box{{_lefts[column], -_depths[below]}, {_lefts[beside], -_depths[row]}};
             const auto drawRule = [&](int nextRow, int nextColumn, KOVMathPoint2D from, KOVMathPoint2D to) {
                 if (grid.Has(nextRow, nextColumn))
-                    bag.Add<KOV2DLineRep>(from, to, cell.isHeader != grid.At(nextRow, nextColumn).isHeader ? heavyRule : KOVGraphicAttributeSet());
+                    bag.Add<KOV2DLineRep>(
+                        from, to,
+                        cell.isHeader != grid.At(nextRow, nextColumn).isHeader ? heavyRule : KOVGraphicAttributeSet());
             };
             const auto [bottomLeft, bottomRight, topRight, topLeft] = box.Corners();
             drawRule(below, column, bottomLeft, bottomRight);
@@ -100,7 +105,8 @@ void TableLayout::Draw(const TableGrid& grid, const KOVDrwTextStyle& style, KOV2
 
             const KOVDrwTextStyle cellStyle = StyleOfCell(cell, style);
             if (!cell.text.empty())
-                TextLayout(cell.text, cellStyle, KOVMathTransformation2D::Placement(PlaceInCell(box, cellStyle))).Draw(bag);
+                TextLayout(cell.text, cellStyle, KOVMathTransformation2D::Placement(PlaceInCell(box, cellStyle)))
+                    .Draw(bag);
         }
     }
     const std::array<KOVMathPoint2D, 4> corners = Box().Corners();
