@@ -37,6 +37,7 @@ private:
     };
 
     bool MayFollowEarlierPicks(const KOVBaseUnknown_var& element) const;
+    bool SatisfiesRadiusRule(const KOVBaseUnknown_var& element) const;
     void MakeIntersectionStyleCurrent();
 
     std::optional<KeptStyle> _keptStyle;

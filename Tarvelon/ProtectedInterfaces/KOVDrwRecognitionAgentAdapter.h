@@ -33,6 +33,9 @@ class KOV_EXPORT KOVDrwRecognitionAgentAdapter : public KOVPathElementAgent
 public:
     using Flags = KOVRecognitionFlags;
 
+    static constexpr const char* Generative = "Generative";
+    static constexpr const char* Interactive = "Interactive";
+
     enum class Background
     {
         None = 0,

@@ -45,13 +45,16 @@ public:
         std::vector<KOVBaseUnknown_var> constraints;
         bool printPoint = false;
         bool printLine = false;
+
+        /// The point, then the lines.
+        std::vector<KOVBaseUnknown_var> Geometry() const;
     };
 
     /// Of the crossings of any two candidates, the nearest to the point; nothing unless one is near it on the screen.
     static std::optional<Intersection> FindIntersectionNearPoint(const KOVSO& candidates, KOVMathPoint2D point);
     /// Both are taken as unbounded; nothing when they are parallel.
     static std::optional<Crossing> IntersectLines(const KOVMathSegment2D& first, const KOVMathSegment2D& second);
-    /// The chord of a curve; of an unbounded line, one step from its origin.
+    /// The chord of a curve.
     static KOVMathSegment2D GetCurveEnds(const PUXCurve2D& curve);
     static bool IsNearOnScreen(KOVMathPoint2D a, KOVMathPoint2D b, double viewScale);
 
