@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "drawing/Generated.h"
 #include "system/Settings.h"
 
 namespace replay {
@@ -110,6 +111,38 @@ void Sketch(User& user, Words& words)
     user.Sketch(name, std::invoke(shape, words));
 }
 
+void Generated(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    KOVDrwGeneration::Source source;
+    if (words.Take("product")) {
+        source.product = words.Word("the product");
+        if (words.Take("feature"))
+            source.feature = words.Word("the feature");
+    }
+    if (words.Take("silhouette"))
+        source.code = KOVIDrawItem::Code::Silhouette;
+
+    const auto curve = words.Choice<KOVMathCurve2D (*)(Words&)>("shape", {{"point", nullptr},
+                                                                          {"line", Line},
+                                                                          {"circle", Circle},
+                                                                          {"arc", Arc},
+                                                                          {"ellipse", Ellipse},
+                                                                          {"polyline", Polyline},
+                                                                          {"spline", Spline}});
+    const KOVIView_var view = KOVDftEditorToolbox::GetActiveWorkingView();
+    user.Declare([&] {
+        user.Name(name, curve ? KOVDrwGeneration::DeclareCurve(view, curve(words), source)
+                              : KOVDrwGeneration::DeclarePoint(view, words.Point(), source));
+    });
+}
+
+void Approximate(User& user, Words& words)
+{
+    KOVIDrwResult_var(user.FindView(words.Word("VIEW")))
+        ->SetRepresentationMode(KOVIDrwResult::RepresentationMode::Approximate);
+}
+
 const bool added = AddVerbs({
     {"set REPOSITORY KEY VALUE", Set},
     {"projection first|third", Projection},
@@ -124,6 +157,8 @@ const bool added = AddVerbs({
     {"ellipse NAME X Y MAJOR MINOR [angle A] [arc FROM TO]", Sketch<Ellipse>},
     {"polyline NAME X1 Y1 X2 Y2 ... [closed]", Sketch<Polyline>},
     {"spline NAME X1 Y1 X2 Y2 ... [closed]", Sketch<Spline>},
+    {"generated NAME [product P [feature F]] [silhouette] SHAPE ...", Generated},
+    {"approximate VIEW", Approximate},
 });
 
 } // namespace

@@ -1,0 +1,135 @@
+#include "ToolkitTest.h"
+
+#include "drawing/SketchEditor.h"
+#include "drawing/Standard.h"
+
+namespace {
+
+class Intersection : public ToolkitTest
+{
+protected:
+    /// Two lines that would meet at (50, 0).
+    Intersection() { Play("set DraftingOptions DrwIntersDetect 1\nline a 0 0 40 0\nline b 50 10 50 60"); }
+
+    void SetStandard(const std::string& parameter, const std::string& value)
+    {
+        Play("set DraftingStandard Dimension.IntersectionPoint.INTPT" + parameter + " " + value);
+    }
+
+    void Crowd(int lines, double x, double y)
+    {
+        for (int i = 0; i < lines; ++i)
+            user->Sketch("crowd" + std::to_string(i), KOVMathSegment2D{{x, y + i * 0.05}, {x + 5, y + i * 0.05}});
+    }
+
+    static std::string CurrentPointStyle()
+    {
+        return KOVDrwInitFromStdServices::GetStyleManagerFromCurrentView()->GetCurrentStyle("Point")->GetName();
+    }
+};
+
+TEST_F(Intersection, HoveringPreviewsItAClickMakesItAndEscapeRemovesIt)
+{
+    Start();
+    Play("move 51 -1");
+    ASSERT_THAT(Shown<KOV2DSymbolRep>(), SizeIs(2));
+    EXPECT_THAT(Shown<KOV2DSymbolRep>()[0]->GetCenter(), IsAt(50, 0));
+    ASSERT_THAT(Shown<KOV2DLineRep>(), SizeIs(2));
+    EXPECT_THAT(Shown<KOV2DLineRep>()[0]->GetCurve().EndPoint(), IsAt(40, 0));
+    Play("move 60 0");
+    EXPECT_THAT(Shown<KOV2DSymbolRep>(), IsEmpty());
+
+    Play("click 51 -1");
+    EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));
+    EXPECT_EQ(found.picks.at(0).GetGeometry(), Only("point").object);
+    EXPECT_THAT(Points("line", "to"), ElementsAre(IsAt(40, 0), IsAt(50, 60), IsAt(40, 0), IsAt(50, 10)));
+    EXPECT_THAT(All("constraint"), SizeIs(6));
+    EXPECT_THAT(Viewer().Pick({45, 0}), IsEmpty());
+    EXPECT_FALSE(KOVISketchEditor_var(KOVDftEditorToolbox::GetActiveWorkingView())->IsEditionOpen());
+    EXPECT_EQ(CurrentPointStyle(), "Intersection");
+
+    Play("escape");
+    EXPECT_THAT(All(), SizeIs(2));
+    EXPECT_THAT(Shown<KOV2DSymbolRep>(), IsEmpty());
+    EXPECT_EQ(CurrentPointStyle(), "Default");
+}
+
+TEST_F(Intersection, ItStaysWhenTheSelectionEndsOrAnotherCommandStarts)
+{
+    SetStandard("PrintPoint", "No");
+    for (const bool displaced : {false, true}) {
+        Start();
+        Play("click 50 0");
+        displaced ? Start() : Play("click 200 200");
+        EXPECT_TRUE(Only("point").Has("construction"));
+        EXPECT_FALSE(All("line").back().Has("construction"));
+        EXPECT_THAT(Viewer().Pick({45, 0}), SizeIs(1));
+
+        Play("escape\nundo");
+        EXPECT_THAT(All(), SizeIs(2));
+    }
+}
+
+TEST_F(Intersection, ConstructionLinesNeedAStandardThatShowsThem)
+{
+    for (const auto& [parameter, value] : {std::pair{"ShowLine", "No"}, {"LineStyle", "Unheard"}}) {
+        SetStandard("ShowLine", "Yes");
+        SetStandard(parameter, value);
+        Start();
+        Play("click 50 0");
+        EXPECT_THAT(All("point"), SizeIs(1));
+        EXPECT_THAT(All("line"), SizeIs(2));
+        Play("escape");
+    }
+}
+
+TEST_F(Intersection, OfThreeLinesThroughOnePointTheTwoThatComeNearestAreProlonged)
+{
+    Play("line through 45 -5 60 10");
+    Start();
+    Play("click 52 -2");
+    EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));
+    EXPECT_THAT(All("line"), SizeIs(4));
+}
+
+TEST_F(Intersection, NothingIsDetectedWhenSwitchedOffOrWhileADirectionIsChosen)
+{
+    Start();
+    Play("move 50 0\nset DraftingOptions DrwIntersDetect 0\nclick 50 0");
+    EXPECT_THAT(Shown<KOV2DSymbolRep>(), IsEmpty());
+    Play("set DraftingOptions DrwIntersDetect 1");
+    command->engine->SelectionEngineStyleForDirection();
+    Play("click 50 0");
+    EXPECT_THAT(All("point"), IsEmpty());
+}
+
+TEST_F(Intersection, ItFollowsThePointerIntoAnotherViewUntilTheFirstPick)
+{
+    Play("view detail 200 100 scale 2\nline c 0 0 10 0\nline d 20 5 20 30\nline e 0 40 10 40\n"
+         "view active 300 200 angle 90");
+    Start();
+    Play("move 210 100\nclick 240 100\nmove 20 0\nmove 50 0\nclick 240 180");
+    EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(20, 0), IsAt(20, 40)));
+    EXPECT_EQ(All("point").front().view, "detail");
+    EXPECT_TRUE(command->engine->IsDiameterFromIntersPoint());
+}
+
+TEST_F(Intersection, AmongManyLinesTheTrapShrinksAroundThePointer)
+{
+    Crowd(100, 380, 270);
+    Start();
+    Play("click 50 0");
+    EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));
+}
+
+TEST_F(Intersection, OnACrowdedScreenOnlyLinesThatThePointerHasPassedOverCount)
+{
+    Crowd(1000, 380, 200);
+    Start();
+    Play("click 50 0");
+    EXPECT_THAT(All("point"), IsEmpty());
+    Play("move 20 0\nmove 50 30\nclick 50 0");
+    EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));
+}
+
+} // namespace
