@@ -19,13 +19,17 @@ protected:
     void Crowd(int lines, double x, double y)
     {
         for (int i = 0; i < lines; ++i)
-            user->Sketch("crowd" + std::to_string(i), KOVMathSegment2D{{x, y + i * 0.05}, {x + 5, y + i * 0.05}});
+            user->Sketch("crowd" + std::to_string(++_crowd),
+                         KOVMathSegment2D{{x, y + i * 0.05}, {x + 5, y + i * 0.05}});
     }
 
     static std::string CurrentPointStyle()
     {
         return KOVDrwInitFromStdServices::GetStyleManagerFromCurrentView()->GetCurrentStyle("Point")->GetName();
     }
+
+private:
+    int _crowd = 0;
 };
 
 TEST_F(Intersection, HoveringPreviewsItAClickMakesItAndEscapeRemovesIt)
@@ -116,7 +120,8 @@ TEST_F(Intersection, ItFollowsThePointerIntoAnotherViewUntilTheFirstPick)
 
 TEST_F(Intersection, AmongManyLinesTheTrapShrinksAroundThePointer)
 {
-    Crowd(100, 380, 270);
+    Crowd(10, 70, 30);
+    Crowd(100, 180, 100);
     Start();
     Play("click 50 0");
     EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));

@@ -47,7 +47,8 @@ TEST_F(SelectionEngine, TheModeDecidesWhichPicksCount)
     for (const auto& [mode, clicks, picked] : cases) {
         Restart();
         Play("line line 0 0 100 0\nline crossing 10 -10 10 45\nline parallel 0 20 100 20\nline third 0 50 100 50\n"
-             "line inLine 120 0 140 0\ncircle circle 200 100 20\npoint point 150 150\nspline spline 300 10 320 30 340 0");
+             "line inLine 120 0 140 0\ncircle circle 200 100 20\npoint point 150 150\nspline spline 300 10 320 30 340 "
+             "0");
         Start(mode);
         Play(clicks);
         EXPECT_EQ(Picked(), picked);
@@ -69,7 +70,8 @@ TEST_F(SelectionEngine, ALineOfACenterLineIsPickedWherePathObjectsAreAdmitted)
 {
     Play("circle hole 100 100 20");
     user->Declare([&] {
-        KOVIDrwAnnotationFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())->CreateCenterLine(user->Find("hole"), {});
+        KOVIDrwAnnotationFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())
+            ->CreateCenterLine(user->Find("hole"), {});
     });
     Start(Mode::Lines);
     Play("click 100 110");

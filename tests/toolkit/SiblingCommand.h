@@ -19,7 +19,8 @@ public:
 private:
     KOVPathElementAgent* CreatePathElementAgent(const KOVString& id) override
     {
-        auto* agent = new KOVPathElementAgent(id, PUXPoint2D::ClassName(), AgentBehavior::Hover | AgentBehavior::Repeat);
+        auto* agent =
+            new KOVPathElementAgent(id, PUXPoint2D::ClassName(), AgentBehavior::Hover | AgentBehavior::Repeat);
         agent->AddElementType(PUXCurve2D::ClassName());
         agent->AddElementType(KOVIPathObject::ClassName());
         return agent;

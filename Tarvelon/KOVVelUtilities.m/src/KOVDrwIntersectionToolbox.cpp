@@ -188,8 +188,8 @@ KOVDrwIntersectionToolbox::CreateIntersectionPoint(const KOVIView_var& view, con
             Bind(constraints, {created.point, intersection.point}, {line}, created);
     }
     for (size_t i = 0; style.showLine && i < lines.size(); ++i) {
-        if (!KOV_CHECK(
-                Succeeded(CreateExtensionLine(view, lines[i], intersection.point, intersection.nearEnds[i], created)))) {
+        if (!KOV_CHECK(Succeeded(
+                CreateExtensionLine(view, lines[i], intersection.point, intersection.nearEnds[i], created)))) {
             Discard(created);
             return std::nullopt;
         }

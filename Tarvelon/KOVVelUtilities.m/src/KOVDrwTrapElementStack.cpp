@@ -21,7 +21,8 @@ struct Extent
     /// As near to the mouse as keeps the trap inside the window.
     int Centre() const
     {
-        return mouse + HalfSize() > window ? window - HalfSize() : static_cast<int>(std::max<double>(mouse, HalfSize()));
+        return mouse + HalfSize() > window ? window - HalfSize()
+                                           : static_cast<int>(std::max<double>(mouse, HalfSize()));
     }
 };
 
