@@ -7,13 +7,12 @@
 #include "drawing/Handles.h"
 #include "drawing/Views.h"
 
-class FunnelModifWnd;
 class KOVDimCmdText;
+class KOVDimModifWnd;
 class KOVDimensionSkeleton;
 class KOVExtensionLineSkeleton;
 class KOVMenuMaker;
 class OverRunAndBlankingTuneWnd;
-class ValueModifWnd;
 
 struct KOVDimDragOptions
 {
@@ -135,6 +134,8 @@ protected:
     KOVViewer* GetViewerFromNotif(KOVNotification* notification);
     bool HasStyle(KOVDimStyle bits) const { return HasAny(_style, bits); }
 
+    static constexpr const char* TextBeforeName = "DimTextBeforeEditor";
+    static constexpr const char* TextAfterName = "DimTextAfterEditor";
     static constexpr const char* MoveHandleName = "Move";
     static constexpr const char* ValueHandleName = "DimMoveValueHandle";
     static constexpr const char* LineHandleName = "DimMoveDimLineHandle";
@@ -218,7 +219,7 @@ private:
     void AgentInPreactivate(KOVCommand* handle, KOVNotification* notification);
     void AgentInEndPreactivate();
     void DimensionActivate(KOVCommand* sender, KOVNotification* notification);
-    void UpdatePlanePath(KOVVisuHandle& handle, KOVNotification* notification);
+    void UpdatePlanePath(KOVDrwHandle& handle, KOVNotification* notification);
     Pick DecodeSelection(KOVCommand* handle, KOVNotification* notification) const;
     bool ActOnPick(Pick pick, bool controlHeld);
     void ChoosePartToMove(const KOVString& handleName, Pick pick);
@@ -242,6 +243,8 @@ private:
     Snaps GetSnapsStatusFromCommand(KOVCommand* command, KOVNotification* notification);
     std::optional<KOVMathPoint2D> GetCursorInSheetCoordFromCommand(KOVCommand* command);
     KOVMathVector2D TranslateCursorPos(KOVMathPoint2D onSheet) const;
+    KOVMathPoint2D GetArcMiddle(const KOVIDrwDimDimension_var& angle) const;
+    void DragSiblings(KOVCommand* handle, KOVNotification* notification);
     bool DragTogether(KOVDrwDimType other) const;
     GroupDrag MeasureGroupDrag() const;
     std::optional<KOVMathPoint2D> FollowGroupDrag(const GroupDrag& drag, KOVDrwDimPartToMove part) const;
@@ -256,11 +259,13 @@ private:
     void ShowAnchors(const KOVExtensionLineSkeleton& line, KOVMathPoint2D handlePosition, KOVMathVector2D displacement);
     bool AddAnchorMenu(KOVMenuMaker& menu);
     void CreateExtLineAnchorSubMenuContent(KOVMenuMaker menu, const KOVExtensionLineSkeleton& line);
-    void SelectExtLineAnchor(int itemNumber);
+    void SelectExtLineAnchor(int lineNumber, size_t index);
 
     // KOVDimAgentExtMenu.cpp
     void AddTypeMenu(KOVMenuMaker& menu);
     void CreateDimTypeSubMenuContent(KOVMenuMaker menu);
+    void AddTypeItems(KOVMenuMaker& menu, KOVDrwDimType type);
+    bool IsMeasureModeOffered(KOVDrwDimMeasuringMode mode, bool withoutAnswer) const;
     void SelectTypeDim(const KOVString& name);
     bool DisplayMeasureModeSubMenu() const;
     void FillMeasureModeSubMenu(KOVMenuMaker menu);
@@ -281,9 +286,6 @@ private:
     void ResetOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ReportOverRunOrBlanking(const TopAndBottomHandle& slot);
     void CloseTuneWnd();
-    void ModifyFunnel();
-    void UpdateFunnelModification(KOVNotification* notification);
-    void DeleteFunnel();
 
     // KOVDimAgentExtSymbols.cpp
     void ExtendToCenter(bool extended);
@@ -293,9 +295,13 @@ private:
     void InvertDimensionLineSymbol(KOVMathPoint2D point, bool first, bool second);
     std::optional<bool> AreSymbolsOutside(KOVMathPoint2D pointOnSymbol) const;
 
-    // KOVDimAgentExtText.cpp
+    // KOVDimAgentExtPanels.cpp
+    void ModifyFunnel();
+    void UpdateFunnelModification(KOVCommand* panel, KOVNotification* notification);
+    void DeleteFunnel();
     void AdjustValueOrientation();
-    void UpdateValueModification(KOVNotification* notification);
+    void UpdateValueModification(KOVCommand* panel, KOVNotification* notification);
+    bool FollowPanel(KOVOwned<KOVDimModifWnd>& panel);
     void EditText(const KOVUnicodeString& editorName);
     void StoreInsertedText(const KOVUnicodeString& editorName);
     void CancelInsertedText();
@@ -355,8 +361,8 @@ private:
     double _valuePrecision = 0;
 
     KOVOwned<OverRunAndBlankingTuneWnd> _tuneWindow;
-    KOVOwned<ValueModifWnd> _valueWindow;
-    KOVOwned<FunnelModifWnd> _funnelWindow;
+    KOVOwned<KOVDimModifWnd> _valueWindow;
+    KOVOwned<KOVDimModifWnd> _funnelWindow;
     KOVOwned<KOVDimCmdText> _textEditor;
 };
 

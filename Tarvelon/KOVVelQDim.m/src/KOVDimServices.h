@@ -2,10 +2,18 @@
 
 #include "drawing/Dimension.h"
 
+#include <algorithm>
+
 /// Small services of the dimension manipulator and its commands.
 namespace KOVDimServices {
 
 inline constexpr const char* Catalog = "KOVDimAgent";
+
+template <class Value>
+constexpr bool IsAmong(Value value, std::initializer_list<Value> set)
+{
+    return std::find(set.begin(), set.end(), value) != set.end();
+}
 
 /// A text of that catalog.
 KOVUnicodeString Text(const KOVString& key);

@@ -22,8 +22,8 @@ KOVManipulator* HandleAt(const KOVPickPath& pick)
     if (KOVBaseUnknown* manipulator = pick.Manipulator())
         return KOVQuery<KOVManipulator>(manipulator);
     for (auto rep = pick.reps.rbegin(); rep != pick.reps.rend(); ++rep) {
-        if (const KOVBaseUnknown* element = (*rep)->GetObject())
-            return KOVVisuHandle::FindCovering(element);
+        if (KOVVisuHandle* handle = KOVVisuHandle::FindCovering((*rep)->GetObject()))
+            return handle;
     }
     return nullptr;
 }

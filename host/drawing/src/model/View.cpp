@@ -1,5 +1,7 @@
 #include "model/View.h"
 
+#include "drawing/ViewEvents.h"
+#include "frame/Editor.h"
 #include "model/Drawing.h"
 
 #include <algorithm>
@@ -114,6 +116,8 @@ KOVHandle<KOVRep> ViewMakeUp::RenewRep(const KOVHandle<KOVRep>&)
         for (const KOVHandle<Feature>& element : view->Children())
             element->Touch();
     }
+    if (KOVFrmLayout* layout = KOVFrmLayout::GetCurrentLayout(); layout && old != Matrix())
+        layout->GetCallbackManager()->DispatchCallbacks(KOVMake<KOVModifyPositionMatrix>(GetView()).Get());
     return BuildRep();
 }
 
