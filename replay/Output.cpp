@@ -17,10 +17,10 @@ namespace fs = std::filesystem;
     throw std::runtime_error(output.path + ": can't be written: " + std::strerror(error));
 }
 
-int Write(const fs::path& path, const std::string& content)
+int Write(const fs::path& path, const std::string& content, std::ios::openmode mode)
 {
     errno = EIO;
-    std::ofstream file(path, std::ios::binary);
+    std::ofstream file(path, std::ios::binary | mode);
     file << content;
     file.close();
     return file ? 0 : errno;
@@ -49,7 +49,7 @@ public:
 
     void Fill() const
     {
-        if (const int error = Write(_path, _output.content))
+        if (const int error = Write(_path, _output.content, std::ios::trunc))
             Fail(_output, error);
     }
 
@@ -76,9 +76,9 @@ void WriteOutputs(const std::vector<Output>& outputs)
         std::error_code absent;
         const fs::file_status status = fs::status(output.path, absent);
         // A device or a pipe must be written to, not replaced; a folder fails here.
-        if (!fs::exists(status) || fs::is_regular_file(status))
+        if (!output.path.starts_with("/dev/std") && (!fs::exists(status) || fs::is_regular_file(status)))
             drafts.emplace_back(output, drafts.size()).Fill();
-        else if (const int error = Write(output.path, output.content))
+        else if (const int error = Write(output.path, output.content, std::ios::app))
             Fail(output, error);
     }
     for (const Draft& draft : drafts)

@@ -12,9 +12,10 @@ namespace host {
 
 namespace {
 
+/// The application frame is a face of the editor too.
 class ApplicationAutomation final : public KOVRAApplication
 {
-    KOV_FACE(ApplicationAutomation, "KOVApplicationFrame");
+    KOV_FACE(ApplicationAutomation, "KOVFrmEditor");
 
     KOVBaseUnknown_var GetActiveDocument() const override { return KOVDftEditorToolbox::GetActiveWorkingForm(); }
 };
