@@ -122,7 +122,7 @@ TEST_F(ViewerTest, ALargeBagFollowsChangesInsideItsChildren)
     EXPECT_EQ(view->GetBoundingElement(), (KOVMathBox2D{{0, 0}, {995, 10}}));
 
     EXPECT_THAT(Names(viewer.PickInRectangle({{9, 2}, {21, 3}})), ElementsAre("2", "3", "4"));
-    EXPECT_EQ(viewer.CountInRectangle({{0, 0}, {1000, 10}}, 50), 50u);
+    EXPECT_EQ(viewer.PickInRectangle({{0, 0}, {1000, 10}}, 50).size(), 50u);
 }
 
 TEST_F(ViewerTest, ChildrenInheritWhatTheyLeaveUnsetAndTheHighlight)

@@ -58,21 +58,6 @@ auto Merit(const KOVPickPath& pick)
                       ~pick.reps.back()->GetSerialNumber());
 }
 
-/// Calls `take` with the way to each element that touches the box, `limit` times at most; answers how often.
-template <class Take>
-size_t SearchRectangle(const KOV2DBagRep& root, const KOVMathBox2D& box, size_t limit, Take take)
-{
-    if (limit == 0 || box.IsEmpty())
-        return 0;
-    std::set<Appearance> seen;
-    SceneSearch(box, [&](const SceneSearch::Trail& trail, const KOVMathTransformation2D& toSheet) {
-        if (trail.back()->Touches(box, toSheet) && seen.insert(AppearanceOf(trail)).second)
-            take(trail);
-        return seen.size() < limit;
-    }).SearchIn(root);
-    return seen.size();
-}
-
 } // namespace
 
 KOVHandle<KOVPathElement> KOVPickPath::Path() const
@@ -137,15 +122,15 @@ KOVPickPathList KOVViewer::PickInRectangle(const KOVMathBox2D& sheetBox, size_t 
 {
     UpdateScene();
     KOVPickPathList picks;
-    SearchRectangle(*_model, sheetBox, limit, [&](const SceneSearch::Trail& trail) {
-        picks.push_back({{trail.begin(), trail.end()}});
-    });
+    if (limit == 0 || sheetBox.IsEmpty())
+        return picks;
+
+    std::set<Appearance> seen;
+    SceneSearch(sheetBox, [&](const SceneSearch::Trail& trail, const KOVMathTransformation2D& toSheet) {
+        if (trail.back()->Touches(sheetBox, toSheet) && seen.insert(AppearanceOf(trail)).second)
+            picks.push_back({{trail.begin(), trail.end()}});
+        return picks.size() < limit;
+    }).SearchIn(*_model);
     std::ranges::stable_sort(picks, {}, [](const KOVPickPath& pick) { return pick.reps.back()->GetSerialNumber(); });
     return picks;
-}
-
-size_t KOVViewer::CountInRectangle(const KOVMathBox2D& sheetBox, size_t limit)
-{
-    UpdateScene();
-    return SearchRectangle(*_model, sheetBox, limit, [](const SceneSearch::Trail&) {});
 }

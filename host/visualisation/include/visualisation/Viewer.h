@@ -71,8 +71,6 @@ class KOVViewer : public KOVCallbackManager
     KOVPickPathList Pick(KOVMathPoint2D sheetPoint);
     /// The model's elements that touch the rectangle, each once and oldest first. The search stops at `limit`.
     KOVPickPathList PickInRectangle(const KOVMathBox2D& sheetBox, size_t limit = std::numeric_limits<size_t>::max());
-    /// The same count, without building the paths.
-    size_t CountInRectangle(const KOVMathBox2D& sheetBox, size_t limit);
 
     void Draw(KOVRepPainter& painter);
 

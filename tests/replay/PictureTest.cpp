@@ -1,0 +1,46 @@
+#include "Picture.h"
+#include "visualisation/Viewer.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+std::string PictureOf(std::initializer_list<KOVHandle<KOVRep>> reps)
+{
+    KOVViewer viewer;
+    for (const KOVHandle<KOVRep>& rep : reps)
+        viewer.AddRep(rep);
+    return DrawPicture(viewer, 200, 100);
+}
+
+TEST(Picture, AScaledViewKeepsItsLineWidthsAndYPointsUp)
+{
+    const auto view = KOVMake<KOV2DBagRep>();
+    view->SetMatrix(KOVMathTransformation2D::Placement({10, 20}, 0, 4));
+    view->Add<KOV2DLineRep>(KOVMathPoint2D{0, 0}, KOVMathPoint2D{5, 2.5},
+                            KOVGraphicAttributeSet{.thickness = KOVThickness::Thick});
+    view->Add<KOV2DCurveRep>(KOVMathArc2D{{0, 0}, 2, 0, KOVHalfPi});
+
+    const std::string picture = PictureOf({view});
+    EXPECT_THAT(picture, HasSubstr(R"(d="M10 80L30 70" stroke="#000000" stroke-width="0.5")"));
+    EXPECT_THAT(picture, HasSubstr(R"(d="M18 80A8 8 0 0 0 10 72")"));
+}
+
+TEST(Picture, NoTextCanBreakTheXml)
+{
+    EXPECT_THAT(PictureOf({KOVMake<KOV2DTextRep>(KOVTextShape{"</text>&\x01\xFF Ø"})}),
+                HasSubstr(">&lt;/text&gt;&amp;\uFFFD\uFFFD Ø</text>"));
+}
+
+TEST(Picture, AnImageLiesBehindWhatWasDrawnBeforeIt)
+{
+    const auto image = std::make_shared<KOVEncodedImage>(KOVEncodedImage{"image/png", "\x89PNG"});
+    const std::string picture = PictureOf({KOVMake<KOV2DLineRep>(KOVMathPoint2D{0, 0}, KOVMathPoint2D{5, 5}),
+                                           KOVMake<KOV2DImageRep>(image, KOVMathBox2D{{0, 0}, {10, 10}})});
+    EXPECT_THAT(picture, HasSubstr("data:image/png;base64,iVBORw==\""));
+    EXPECT_LT(picture.find("<image"), picture.find("<path"));
+}
+
+} // namespace
