@@ -27,11 +27,7 @@ struct KOVDescribedValue
 /// An element in plain values, with coordinates in its view and angles in degrees.
 struct KOVDescription
 {
-    KOVDescription& Add(KOVString name, KOVDescribedValue value)
-    {
-        fields.emplace_back(std::move(name), std::move(value));
-        return *this;
-    }
+    KOVDescription& Add(KOVString name, const KOVDescribedValue& value);
 
     /// Such as "line"; empty for an element that is only a part of another.
     KOVString kind;

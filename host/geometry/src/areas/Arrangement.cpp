@@ -8,9 +8,14 @@
 namespace host {
 namespace {
 
-/// Paths are split on a grid of this step, in millimetres, which makes the result immune to rounding errors.
-constexpr double GridStep = 1e-6;
 constexpr std::size_t TreeNodeCapacity = 10;
+
+/// Makes one point of those that differ only by rounding errors.
+double OnFineGrid(double coordinate)
+{
+    constexpr double StepsPerMillimetre = 1e7;
+    return std::round(coordinate * StepsPerMillimetre) / StepsPerMillimetre;
+}
 
 GEOSContextHandle_t Geos()
 {
@@ -32,7 +37,7 @@ Geometry ToLines(std::span<const Path> paths)
         const auto size = static_cast<unsigned>(path.size());
         GEOSCoordSequence* points = GEOSCoordSeq_create_r(Geos(), size, 2);
         for (unsigned i = 0; i < size; ++i)
-            GEOSCoordSeq_setXY_r(Geos(), points, i, path[i].x, path[i].y);
+            GEOSCoordSeq_setXY_r(Geos(), points, i, OnFineGrid(path[i].x), OnFineGrid(path[i].y));
         if (GEOSGeometry* line = GEOSGeom_createLineString_r(Geos(), points))
             lines.push_back(line);
     }
@@ -106,7 +111,7 @@ std::vector<std::pair<std::size_t, std::size_t>> OverlappingPairs(std::span<cons
 std::optional<Face> FindFace(std::span<const Path> paths, std::optional<KOVMathPoint2D> point)
 {
     const Geometry lines = ToLines(paths);
-    const Geometry edges(lines ? GEOSUnaryUnionPrec_r(Geos(), lines.get(), GridStep) : nullptr);
+    const Geometry edges(lines ? GEOSUnaryUnion_r(Geos(), lines.get()) : nullptr);
     const GEOSGeometry* input = edges.get();
     const Geometry polygons(input ? GEOSPolygonize_r(Geos(), &input, 1) : nullptr);
     if (!polygons)

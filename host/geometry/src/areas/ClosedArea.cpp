@@ -65,7 +65,7 @@ public:
         std::vector<Path> paths = _bridges;
         for (std::size_t i = 0; i < _edges.size(); ++i) {
             const KOVMathCurve2D& curve = _edges[i]->curve;
-            const double looseSag = RelativeSag * _edges[i]->box.Diagonal();
+            const double looseSag = LooseSag(*_edges[i]);
             Path& path = paths.emplace_back(1, curve.StartPoint());
             for (std::size_t k = 1; k < _corners[i].size(); ++k) {
                 const KOVMathCurve2D stretch = curve.Trimmed(_corners[i][k - 1], _corners[i][k]);
@@ -78,8 +78,21 @@ public:
         return paths;
     }
 
+    /// How far a loose trace may stray from the curves.
+    double GreatestLooseSag() const
+    {
+        double sag = 0;
+        for (const Edge* edge : _edges)
+            sag = std::max(sag, LooseSag(*edge));
+        return sag;
+    }
+
 private:
-    static constexpr double RelativeSag = 1e-4;
+    static double LooseSag(const Edge& edge)
+    {
+        constexpr double RelativeSag = 1e-4;
+        return edge.curve.As<KOVMathSegment2D>() ? 0 : RelativeSag * edge.box.Diagonal();
+    }
 
     void Join(std::size_t first, double firstParameter, std::size_t second, double secondParameter)
     {
@@ -101,7 +114,7 @@ KOVMathRegion2D Refine(const Network& network, Face face, std::optional<KOVMathP
 {
     constexpr double RelativeError = 5e-4;
     constexpr int MostPasses = 4;
-    double sag = std::numeric_limits<double>::infinity();
+    double sag = network.GreatestLooseSag();
     for (int pass = 0; pass < MostPasses; ++pass) {
         const double neededSag = RelativeError * face.area / face.perimeter;
         if (neededSag > sag / 2)
