@@ -122,6 +122,8 @@ std::string Report(const User& user)
     Json json;
     json["sheets"] = Sheets(user.Editor().GetCSO());
     json["command"] = command ? Json(*command) : Json();
+    if (const KOVUnicodeString& tooltip = user.Editor().GetPointer().GetShortHelp(); !tooltip.empty())
+        json["shortHelp"] = tooltip;
     json["undo"] = user.Editor().GetJournal().GetUndoTitles();
     Json& messages = json["messages"] = Json::array();
     for (const KOVShownMessage& message : KOVLog::Get().messages)

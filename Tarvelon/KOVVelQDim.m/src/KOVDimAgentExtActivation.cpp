@@ -76,7 +76,7 @@ void KOVDimAgentExt::DimensionActivate(KOVCommand* sender, KOVNotification* noti
     ChoosePartToMove(name, pick);
     if (dimension && (_partToMove == Part::Value || name == LeaderHandleName))
         ShowValueSnap(dimension, SnapOnValuePosition(dimension, true) == S_OK);
-    if (!_creation && GetAgentList().size() > 1) {
+    if (!_creation && IsInGroup()) {
         for (KOVDimAgentExt* agent : GetDimensionAgents())
             agent->PrepareToDragTogether(_partToMove);
     }

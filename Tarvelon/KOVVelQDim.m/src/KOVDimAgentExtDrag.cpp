@@ -152,8 +152,7 @@ bool KOVDimAgentExt::DragLdc(Part part, KOVMathPoint2D point, KOVDimDragOptions 
     if (const KOVIDrwDimSystem_var system = element; system && plan.move)
         MoveSystem(system, dimension, target);
     else if (plan.move)
-        dimension->Move(target, *plan.move,
-                        _cumulated || _dimMode == KOVDrwDimMode::Stacked || GetAgentList().size() > 1);
+        dimension->Move(target, *plan.move, _cumulated || _dimMode == KOVDrwDimMode::Stacked || IsInGroup());
     if (plan.secondaryPart)
         dimension->MoveSecondaryPart(target);
     if (plan.shoulder)
@@ -172,7 +171,7 @@ bool KOVDimAgentExt::DragLdc(Part part, KOVMathPoint2D point, KOVDimDragOptions 
 /// Whether all that suits the dimension follows the pointer, whichever part was grabbed.
 bool KOVDimAgentExt::ChoosesPartItself(bool direct)
 {
-    if (direct || GetAgentList().size() > 1 || MovesSubParts())
+    if (direct || IsInGroup() || MovesSubParts())
         return false;
     const bool valueIsPinned = _cumulated && _cumulTextReference;
     return !valueIsPinned || (_sketcherMode && _creation);
@@ -216,7 +215,7 @@ void KOVDimAgentExt::DragLdcCB(KOVCommand* handle, KOVNotification* notification
     _handleManipulated = true;
     DragLdc(_partToMove, heldOffTheLine ? *cursor + _grabOffset : *cursor,
             {.snapOnGrid = snaps.grid, .snapOnValue = snaps.value, .notifyFather = true}, handle, notification);
-    if (!_creation && GetAgentList().size() > 1)
+    if (!_creation && IsInGroup())
         DragSiblings(handle, notification);
 }
 

@@ -144,6 +144,13 @@ std::vector<KOVManipulatorAgent*> KOVManipulatorAgent::GetAgentList()
     return agents;
 }
 
+bool KOVManipulatorAgent::IsInGroup() const
+{
+    return _agents && std::ranges::any_of(*_agents, [this](const KOVWeak<KOVManipulatorAgent>& agent) {
+               return agent && agent.Get() != this && !agent->IsDestructionRequested();
+           });
+}
+
 void KOVManipulatorAgent::RequestDelayedDestruction()
 {
     DeleteAllManipulators();

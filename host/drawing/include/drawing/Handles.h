@@ -91,6 +91,8 @@ class KOVManipulatorAgent : public KOVCommand
     void SetAgentList(std::shared_ptr<const AgentList> agents) { _agents = std::move(agents); }
     /// Those that are still alive; it always includes this one.
     std::vector<KOVManipulatorAgent*> GetAgentList();
+    /// Whether that list holds any other.
+    bool IsInGroup() const;
 
     /// A callback that keeps a gesture on a handle from meaning anything else.
     void DoNothingCB(KOVCommand*, KOVNotification*, void*) {}

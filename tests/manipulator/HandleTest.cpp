@@ -1,0 +1,212 @@
+#include "ManipulatorTest.h"
+
+#include "KOVDrwDimAgent.h"
+#include "dialog/Controls.h"
+#include "dialog/User.h"
+#include "system/Settings.h"
+
+using namespace testing;
+
+namespace {
+
+using DimensionHandles = ManipulatorTest;
+using Context = KOVDimAgentExt::ManipulationContext;
+
+TEST_F(DimensionHandles, AreThoseOfTheOptionsAndGoWithTheSelection)
+{
+    DrawLength("\n select d");
+    EXPECT_THAT(HandleNames(), ElementsAre("MoveBlanking1", "MoveBlanking2"));
+    Play("escape");
+    EXPECT_THAT(HandleNames(), IsEmpty());
+
+    Play("set DraftingOptions OldQDimRecord 1\n set DraftingOptions BlankingMod 0\n select d");
+    EXPECT_THAT(HandleNames(), ElementsAre("DimTextAfterEditor", "DimTextBeforeEditor", "MoveBlanking1",
+                                           "MoveBlanking2", "MoveOverRun1", "MoveOverRun2"));
+}
+
+TEST_F(DimensionHandles, SpareTheAxisOfAHalfDimensionAndTheLineOfASystemsMember)
+{
+    Play(R"(set DraftingOptions MoveDimLineMod 1
+            point a 0 0
+            point b 40 0
+            point c 100 0
+            dimension d distance a b at 20 -20 half
+            dimension-system s chained a b c at 20 10
+            select d)");
+    EXPECT_THAT(HandleNames(), ElementsAre("DimMoveDimLineHandle", "MoveBlanking2"));
+    Play("select s.1");
+    EXPECT_THAT(HandleNames(), ElementsAre("MoveBlanking1", "MoveBlanking2"));
+}
+
+TEST_F(DimensionHandles, AnOverrunStopsAtZeroUntilThePointerHasComeBack)
+{
+    const std::pair<std::vector<double>, double> drags[] = {{{-3}, 0}, {{-3, 1.5}, 0}, {{-3, 1.5, 1}, 0.5}};
+    for (const auto& [steps, overrun] : drags) {
+        Restart();
+        Play("set DraftingOptions ORunMod 1");
+        DrawLength("overruns 1 1\n select d");
+        const KOVMathPoint2D start = Handle("MoveOverRun1");
+        std::vector<KOVMathPoint2D> way{start};
+        for (const double step : steps)
+            way.push_back(way.back() + KOVMathVector2D{0, step});
+        user->Editor().GetPointer().DragThrough(start, way, KOVModifiers::Control);
+        EXPECT_THAT(Named("d").Point("overruns"), IsAt(overrun, 1));
+        EXPECT_THAT(Handle("MoveOverRun1"), IsAt(0, 20 + overrun));
+    }
+}
+
+TEST_F(DimensionHandles, BlankingsChangeOnBothSidesUnlessControlIsHeld)
+{
+    DrawLength("blankings 2 3\n select d");
+    DragHandle("MoveBlanking1", {7, 4});
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(6, 7));
+    DragHandle("MoveBlanking2", {0, -9}, KOVModifiers::Control);
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(6, -2));
+}
+
+TEST_F(DimensionHandles, TheOverrunOfACircularExtensionLineIsMeasuredAlongIt)
+{
+    Play(R"(set DraftingOptions ORunMod 1
+            arc a 100 100 20 0 45
+            dimension d radius a at 100 110 overruns 2 2
+            select d)");
+    const KOVMathPoint2D handle = Handle("MoveOverRun1");
+    user->Drag(handle, KOVMathTransformation2D::Rotation(KOVToRadians(10), {100, 100}) * handle);
+    EXPECT_NEAR(Named("d").Point("overruns").x, 2 + 3.4907, 1e-3);
+}
+
+TEST_F(DimensionHandles, TheTuningPanelSetsBlankingsAndCancelRestoresThem)
+{
+    DrawLength("blankings 2 3\n select d");
+    user->DoubleClick(Handle("MoveBlanking2"));
+    Play("enter ValueSpinner 5");
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(5, 5));
+    Play("press cancel");
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 3));
+
+    user->DoubleClick(Handle("MoveBlanking2"));
+    Play("press ApplyToBothSide\n enter ValueSpinner 6\n press ok");
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 6));
+    EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
+}
+
+TEST_F(DimensionHandles, AClosedTuningPanelNoLongerAnswers)
+{
+    DrawLength("blankings 2 3\n select d");
+    user->DoubleClick(Handle("MoveBlanking1"));
+    Play("enter ValueSpinner 5");
+    KOVTransaction::Run([] {
+        KOVDlgWindow* const panel = KOVDlgUser::GetWindows().at(0);
+        panel->NotifyFather<KOVDlgDialog::KOVDlgDiaOKNotification>();
+        panel->NotifyFather<KOVDlgWindow::KOVDlgWindCloseNotification>();
+    });
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(5, 5));
+}
+
+TEST_F(DimensionHandles, InsertATextAsOneUndoStepAndRememberIt)
+{
+    const auto history = [](int entry) {
+        return KOVReadSetting<std::string>(KOVDraftingOptions, "DrwDimTextBefore" + std::to_string(entry), "");
+    };
+    Play("set DraftingOptions BeforeMod 1\n set DraftingOptions AfterMod 1");
+    DrawLength("\n select d");
+    user->Click(Handle("DimTextBeforeEditor"));
+    Play("enter DimTextField 2x\n press ok");
+    EXPECT_EQ(Named("d").Text("text"), "2x 100");
+    EXPECT_THAT(UndoTitles(), ElementsAre("Insert dimension text"));
+    EXPECT_EQ(history(1), "2x");
+    EXPECT_EQ(history(2), "M");
+
+    user->Click(Handle("DimTextBeforeEditor"));
+    Play("enter DimTextField M\n press ok");
+    EXPECT_EQ(history(1), "2x");
+
+    user->Click(Handle("DimTextAfterEditor"));
+    Play("enter DimTextField lost\n press cancel");
+    user->Click(Handle("DimTextAfterEditor"));
+    Play("enter DimTextField max\n press ok");
+    EXPECT_EQ(Named("d").Text("text"), "M 100 max");
+    Play("undo\n undo\n undo");
+    EXPECT_EQ(Named("d").Text("text"), "100");
+}
+
+TEST_F(DimensionHandles, APressOnAnExtensionLineTurnsTheSymbols)
+{
+    using enum KOVDimSymbolOrientation;
+    const auto orientation = [&] { return KOVIDrwDimDimensionLine_var(user->Find("d"))->GetSymbolOrientation(); };
+    DrawLength("\n select d");
+    Play("click 0.5 17");
+    EXPECT_EQ(orientation(), BothOutside);
+    Play("click 0 12 control");
+    EXPECT_EQ(orientation(), SecondOutside);
+    Play("click 100 12");
+    EXPECT_EQ(orientation(), FirstOutside);
+    Play("click 100 12 control");
+    EXPECT_EQ(orientation(), BothOutside);
+}
+
+TEST_F(DimensionHandles, HaveTooltipsAsHasAFit)
+{
+    const auto tooltipAt = [&](KOVMathPoint2D point) {
+        user->Move({300, 200});
+        user->Move(point);
+        return user->Editor().GetPointer().GetShortHelp();
+    };
+    Play("set DraftingOptions MoveValueMod 1");
+    DrawLength("fit H7\n select d");
+    EXPECT_EQ(tooltipAt(Handle("DimMoveValueHandle")), "Move the value");
+    EXPECT_EQ(tooltipAt({20, 20}), "");
+
+    const KOVIDrwDimValueComponent_var value = user->Find("d");
+    const std::pair<double, const char*> precisions[] = {{0.001, "f7 : -0.036 mm / -0.071 mm\nZ9 : n/a"},
+                                                         {1, "f7 : -0 mm / -0 mm\nZ9 : n/a"},
+                                                         {0, "f7 : -0.04 mm / -0.07 mm\nZ9 : n/a"}};
+    value->SetTolerance(KOVDimTolerance{KOVDimToleranceLabel::Alphanumerical, 0, 0, "f7", "Z9"});
+    for (const auto& [precision, tooltip] : precisions) {
+        value->SetFormat({.precision = precision});
+        EXPECT_EQ(tooltipAt(OnValue()), tooltip);
+    }
+}
+
+TEST_F(DimensionHandles, AnOwnerHidesShowsAndRestylesThem)
+{
+    DrawLength();
+    KOVOwned<KOVDimAgentExt> agent =
+        new KOVDrwDimAgent(nullptr, KOVIDrwDimDimension_var(user->Find("d")),
+                           KOVDimStyle::DragLine | KOVDimStyle::TextAfterHandle, Context::Edition);
+    agent->Build();
+    agent->HideHandles();
+    EXPECT_THAT(HandleNames(), IsEmpty());
+    agent->ShowHandles();
+    agent->ShowHandles();
+    EXPECT_THAT(agent->GetManipulatorList(), SizeIs(2));
+    Play("drag 30 20 30 35");
+    EXPECT_THAT(LineStart(), IsAt(0, 35));
+
+    user->Click(Handle("DimTextAfterEditor"));
+    agent->SetStyle(KOVDimStyle::DragValue);
+    Play("drag 30 35 30 50");
+    EXPECT_THAT(LineStart(), IsAt(0, 35));
+    EXPECT_THAT(KOVDlgUser::GetWindows(), SizeIs(1));
+    KOVTransaction::Run([&] { agent = nullptr; });
+    EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
+}
+
+TEST_F(DimensionHandles, WithoutAStyleADimensionIsInSafeModeAndASystemDrags)
+{
+    Play("point a 0 0\n point b 40 0\n point c 100 0\n dimension-system s chained a b c at 20 10");
+    const KOVOwned<KOVDimAgentExt> safe =
+        new KOVDrwDimAgent(nullptr, KOVIDrwDimDimension_var(user->Find("s.1")), KOVDimStyle::None, Context::Edition);
+    safe->Build();
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("Dimension manipulator safe mode")));
+    EXPECT_THAT(safe->GetManipulatorList(), IsEmpty());
+
+    const KOVOwned<KOVDimAgentExt> whole =
+        new KOVDrwDimAgent(nullptr, KOVIDrwDimSystem_var(user->Find("s")), KOVDimStyle::None, Context::Edition);
+    whole->Build();
+    Play("drag 60 10 60 25");
+    EXPECT_THAT(LineStart("s.1"), IsAt(0, 25));
+    EXPECT_FALSE(Named("s.2").selected);
+}
+
+} // namespace
