@@ -3,6 +3,7 @@
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionCreation.h"
 #include "drawing/DimensionValue.h"
+#include "drawing/PropertyToolbar.h"
 #include "system/Error.h"
 
 #include <algorithm>
@@ -83,6 +84,16 @@ KOVDimSymbol Symbol(Words& words)
                                       {{"arrow", FilledArrow}, {"open", OpenArrow}, {"slash", Slash}, {"dot", Dot}});
 }
 
+KOVDimTolerance Fit(Words& words)
+{
+    return {KOVDimToleranceLabel::Alphanumerical, 0, 0, words.Word("FIT"), {}};
+}
+
+KOVDimTolerance Deviations(Words& words)
+{
+    return {KOVDimToleranceLabel::Numerical, words.Number("UPPER"), words.Number("LOWER"), {}, {}};
+}
+
 struct Option
 {
     const char* keyword;
@@ -107,17 +118,8 @@ const Option Options[] = {
     {"funnel", [](Words&) { return With(&KOVIDrwDimExtensionLineLinear::SetFunnel, FunnelData{}); }},
     {"before", [](Words& words) { return WithText(&KOVDimTexts::before, words); }},
     {"after", [](Words& words) { return WithText(&KOVDimTexts::after, words); }},
-    {"fit",
-     [](Words& words) {
-         return With(&Value::SetTolerance,
-                     KOVDimTolerance{KOVDimToleranceLabel::Alphanumerical, 0, 0, words.Word("FIT"), {}});
-     }},
-    {"tolerance",
-     [](Words& words) {
-         return With(
-             &Value::SetTolerance,
-             KOVDimTolerance{KOVDimToleranceLabel::Numerical, words.Number("UPPER"), words.Number("LOWER"), {}, {}});
-     }},
+    {"fit", [](Words& words) { return With(&Value::SetTolerance, Fit(words)); }},
+    {"tolerance", [](Words& words) { return With(&Value::SetTolerance, Deviations(words)); }},
     {"dual", [](Words&) { return With(&KOVIDrwDimValue::SetDualValue, KOVDimDualValue{}); }},
     {"value-at",
      [](Words& words) -> Finish {
@@ -226,7 +228,30 @@ void DeclareSystem(User& user, Words& words)
     });
 }
 
+/// What is not named is left to the standard again.
+void ChooseInToolbar(User& user, Words& words)
+{
+    KOVDrwDimChoice choice;
+    if (words.Take("symbol"))
+        choice.symbol = Symbol(words);
+    if (words.Take("unit"))
+        choice.formatLabel = words.Choice<KOVUnicodeString>("unit", {{"inch", KOVDimFormatLabel::Inch}, {"radian", KOVDimFormatLabel::Radian}, {"grade", KOVDimFormatLabel::Grade}});
+    const double precision = words.Take("precision") ? words.Positive("P") : 0;
+    if (words.Take("fit"))
+        choice.tolerance = Fit(words);
+    else if (words.Take("tolerance"))
+        choice.tolerance = Deviations(words);
+    words.End();
+
+    KOVTransaction::Run([&] {
+        const KOVIDrwPropTBManager_var toolbar = &user.Editor();
+        toolbar->ChooseDimProperties(choice);
+        toolbar->SetPrecision(precision);
+    });
+}
+
 const bool added = AddVerbs({
+    {"dimension-toolbar [symbol S] [unit U] [precision P] [fit FIT | tolerance UPPER LOWER]", ChooseInToolbar},
     {"dimension NAME TYPE ELEMENT [X Y] [outline] ... [at X Y] [OPTION ...]", DeclareDimension},
     {"dimension-system NAME chained|stacked|cumulated ELEMENT [X Y] ... [at X Y] [OPTION ...]", DeclareSystem},
 });

@@ -1,10 +1,10 @@
 #include "KOVDrwQDimUIServices.h"
 
 #include "drawing/DressUp.h"
-#include "drawing/PathObject.h"
 #include "drawing/PropertyToolbar.h"
 #include "system/Check.h"
 #include "system/Settings.h"
+#include "visualisation/PathObject.h"
 
 using enum KOVDrwDimType;
 

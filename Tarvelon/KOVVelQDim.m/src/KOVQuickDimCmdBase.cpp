@@ -9,8 +9,20 @@
 #include "KOVDrwToolbarSpy.h"
 #include "KOVVelUtilities.m/src/KOVOptionBars.h"
 #include "commands/DimensionAgents.h"
+#include "drawing/Constraint.h"
 #include "drawing/EditorToolbox.h"
 #include "system/Check.h"
+
+namespace {
+
+void AnnounceDrivingValues(const KOVISpecObject_var& view)
+{
+    KOVDrivingValuesChanged notification;
+    if (KOVFrmLayout* layout = KOVFrmLayout::GetCurrentLayout(); layout && view)
+        layout->GetCallbackManager()->DispatchCallbacks(&notification, view->GetContainer().Impl());
+}
+
+} // namespace
 
 KOVQuickDimCmdBase::KOVQuickDimCmdBase(const KOVString& name, const KOVDrwDimMode* mode, KOVCommandMode commandMode)
     : KOVStateCommand(name, AgentBehavior::None, commandMode), _dimMode(mode ? *mode : KOVDrwDimMode::Independent)
@@ -230,7 +242,7 @@ KOVStatusChangeRC KOVQuickDimCmdBase::Cancel(KOVCommand*, KOVNotification* notif
     _currentDim = nullptr;
 
     if (_drivingModeSet)
-        KOVDftEditorToolbox::DispatchDocumentEvent(_view);
+        AnnounceDrivingValues(_view);
     if (discard)
         DiscardGeometry();
     _proposalGeometry.clear();

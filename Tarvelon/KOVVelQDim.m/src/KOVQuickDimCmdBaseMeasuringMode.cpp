@@ -334,7 +334,7 @@ bool KOVQuickDimCmdBase::WorkInDirectionView(const KOVIView_var& view, bool must
     _view = view;
     _selectionEngine->SetView(view);
 
-    if (!KOVPemWIVToolbox::GetLockStatus(view) && (!mustBeUpToDate || KOVPemWIVToolbox::NotifyIfViewIsNotUpToDate(view)))
+    if (!KOVPemWIVToolbox::GetLockStatus(view) && (!mustBeUpToDate || KOVHuxDimensionToolbox::NotifyIfViewIsNotUpToDate(view)))
         return true;
     RequestDelayedDestruction();
     return false;

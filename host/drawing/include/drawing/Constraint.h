@@ -1,7 +1,7 @@
 #pragma once
 
 #include "geometry/Math.h"
-#include "system/Object.h"
+#include "system/Notification.h"
 
 #include <vector>
 
@@ -17,6 +17,20 @@ enum class KOVCstType : int
     /// A point on a point or on a curve, or two curves on one support.
     On = 7,
     Length = 10,
+    MajorRadius = 100,
+    MinorRadius,
+    CurvilinearDistance,
+    Equal,
+    EquidistantPoint,
+    Symmetry,
+    Midpoint,
+    Fix,
+    Concentricity,
+    Tangency,
+    Parallelism,
+    Perpendicularity,
+    Horizontal,
+    Vertical,
     Unknown = 255
 };
 
@@ -48,6 +62,10 @@ class KOVICst : public virtual KOVBaseUnknown
     virtual double GetCstValue() const = 0;
     virtual void SetCstValue(double value) = 0;
 };
+
+/// Dispatched by the current layout's callback manager, with the drawing as its data, when a command has given it
+/// driving values: a host with a solver then updates the drawing.
+KOV_HOST_NOTIFICATION(KOVDrivingValuesChanged, KOVNotification);
 
 /// A constraint that is an element of a view's sketch.
 class KOVI2DConstraint : public KOVICst

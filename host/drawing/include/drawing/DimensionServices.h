@@ -78,6 +78,8 @@ enum class ViewCheck
 
 /// Refuses a locked view, and one that is out of date when the repository's "DimForce2D" is 0.
 ViewCheck CheckViewForDim(const KOVIView_var& view, const KOVString& repository);
+/// Whether the view is up to date; if it is not, the user is told.
+bool NotifyIfViewIsNotUpToDate(const KOVIView_var& view);
 
 } // namespace KOVHuxDimensionToolbox
 

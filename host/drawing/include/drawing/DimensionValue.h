@@ -96,6 +96,14 @@ struct KOVDimFakeValue
     bool operator==(const KOVDimFakeValue&) const = default;
 };
 
+/// The properties of dimensions that the property toolbar offers. What the user has left alone is unset.
+struct KOVDrwDimChoice
+{
+    std::optional<KOVDimSymbol> symbol;
+    std::optional<KOVUnicodeString> formatLabel;
+    std::optional<KOVDimTolerance> tolerance;
+};
+
 /// The main number of a dimension, with what is written around it.
 class KOVIDrwDimValueComponent : public virtual KOVBaseUnknown
 {

@@ -4,6 +4,7 @@
 #include "system/List.h"
 #include "visualisation/GeoVisu.h"
 
+struct KOVDrwDimChoice;
 KOV_HANDLE(KOVIDrwPropTBManager);
 
 enum class KOVDrwTbWorkMode
@@ -67,6 +68,11 @@ class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
     /// The step to which values are rounded, in the current length unit; 0 until the user has chosen one.
     virtual double GetPrecision() const = 0;
     virtual void SetPrecision(double precision) = 0;
+
+    virtual KOVDrwDimChoice GetDimProperties() const = 0;
+    virtual void ChooseDimProperties(const KOVDrwDimChoice& choice) = 0;
+    /// What the user has chosen, the precision included. Fails for anything but a dimension.
+    virtual KOVResult ApplyDimProperties(const KOVBaseUnknown_var& element) = 0;
 
     virtual void AddCurrentObject(const KOVBaseUnknown_var& element) = 0;
     virtual void RemoveCurrentObject(const KOVBaseUnknown_var& element) = 0;

@@ -66,3 +66,11 @@ KOVHuxDimensionToolbox::ViewCheck KOVHuxDimensionToolbox::CheckViewForDim(const 
     return KOVReadSetting(repository, "DimForce2D", 1) == 0 ? refuse("Error_DimViewOutOfDate")
                                                             : ViewCheck::NonAssociative;
 }
+
+bool KOVHuxDimensionToolbox::NotifyIfViewIsNotUpToDate(const KOVIView_var& view)
+{
+    const bool upToDate = KOVPemWIVToolbox::GetViewUpdateStatus(view) == KOVDrwUpdateStatus::UpToDate;
+    if (!upToDate)
+        KOVDrwError("Error_DimViewOutOfDate", "Dimension", DRWERRORBEHAVIOR::ShowAndReturn).Throw();
+    return upToDate;
+}

@@ -1,5 +1,7 @@
 #include "drawing/PropertyToolbar.h"
 
+#include "drawing/Dimension.h"
+#include "drawing/DimensionValue.h"
 #include "drawing/TextProperties.h"
 #include "model/Face.h"
 
@@ -17,7 +19,11 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
     bool IsActive() const override { return _active; }
     void SetActive(bool active) override { _active = active; }
     double GetPrecision() const override { return _precision; }
-    void SetPrecision(double precision) override { _precision = precision; }
+    void SetPrecision(double precision) override
+    {
+        _precision = precision;
+        ChooseDimProperties(_chosenDim);
+    }
 
     void SetWorkMode(KOVDrwTbWorkMode mode) override
     {
@@ -94,6 +100,34 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
         }
     }
 
+    KOVDrwDimChoice GetDimProperties() const override { return _chosenDim; }
+
+    void ChooseDimProperties(const KOVDrwDimChoice& choice) override
+    {
+        _chosenDim = choice;
+        for (const KOVBaseUnknown_var& element : ObjectsBeingEdited())
+            ApplyDimProperties(element);
+    }
+
+    KOVResult ApplyDimProperties(const KOVBaseUnknown_var& element) override
+    {
+        const KOVIDrwDimDimension_var dimension = element;
+        if (!dimension)
+            return E_INVALIDARG;
+        if (_chosenDim.symbol)
+            dimension->GetDimensionLine()->SetSymbol(*_chosenDim.symbol);
+
+        const KOVIDrwDimValueComponent_var value = dimension->GetValue()->GetFaceComponent();
+        KOVDimFormat format = value->GetFormat();
+        format.label = _chosenDim.formatLabel.value_or(format.label);
+        if (_precision > 0)
+            format.precision = _precision;
+        value->SetFormat(format);
+        if (_chosenDim.tolerance)
+            value->SetTolerance(_chosenDim.tolerance);
+        return S_OK;
+    }
+
     void AddCurrentObject(const KOVBaseUnknown_var& element) override
     {
         if (element && !_currentObjects.Locate(element))
@@ -124,6 +158,7 @@ private:
     KOVVisPropertiesValues _visProperties;
     std::optional<KOVDrwPatternKind> _patternKind = KOVDrwPatternKind::Hatching;
     KOVDrwPatternProperties _patternProperties;
+    KOVDrwDimChoice _chosenDim;
     KOVDrwTextChoice _chosenText;
     std::optional<KOVDrwTextChoice> _readText;
     KOVListValKOVBaseUnknown_var _currentObjects;
