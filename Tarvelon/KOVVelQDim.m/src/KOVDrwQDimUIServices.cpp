@@ -164,8 +164,8 @@ bool KOVDrwQDimUIServices::IsHalfDimFromAxis(const Selections& selections)
 
 bool KOVDrwQDimUIServices::IsAxisLinePath(const KOVIPathObject* object)
 {
-    const KOVHandle<KOVPathElement> path = object ? object->GetPath() : nullptr;
-    return path && path->FindElement<KOVIDrwAxisLine>();
+    const auto isAxisLine = [](const KOVIDrwAxisLine_var& element) { return element != nullptr; };
+    return object && std::ranges::any_of(object->GetPath(), isAxisLine);
 }
 
 bool KOVDrwQDimUIServices::IsSameTypeFamily(KOVDrwDimType first, KOVDrwDimType second)
