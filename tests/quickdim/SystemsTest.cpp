@@ -1,0 +1,164 @@
+#include "QuickDimTest.h"
+
+#include <random>
+
+using namespace testing;
+
+namespace {
+
+class Systems : public QuickDimTest
+{
+protected:
+    void Start(int mode) { user->Start("KOVDrwQuickDimCmdNew", std::to_string(mode)); }
+    std::vector<double> Heights() const
+    {
+        std::vector<double> heights;
+        for (const Item& dimension : All("dimension"))
+            heights.push_back(dimension.Points("line").at(1).y);
+        return heights;
+    }
+};
+
+constexpr int Cumulated = 1;
+constexpr int Chained = 3;
+constexpr int Stacked = 4;
+constexpr const char* ThreePicks = "click 0 20\n click 30 20\n click 70 20\n click 15 60\n";
+
+TEST_F(Systems, ThreePicksMakeOneSelectedSystemToWhichALaterRunAdds)
+{
+    const struct
+    {
+        int mode;
+        std::vector<double> values;
+        std::vector<double> heights;
+    } cases[] = {{Chained, {30, 40, 50}, {60, 60, 60}},
+                 {Stacked, {30, 70, 120}, {60, 70, 80}},
+                 {Cumulated, {30, 70, 120}, {60, 60, 60}}};
+    for (const auto& [mode, values, heights] : cases) {
+        SCOPED_TRACE(mode);
+        Restart();
+        Play(Fence);
+        Start(mode);
+        Play(ThreePicks);
+        EXPECT_THAT(Values(), Are({values[0], values[1]}));
+        EXPECT_TRUE(Only("dimensionSystem").selected);
+
+        Start(mode);
+        Play("click 8 60\n click 120 20\n click 15 60");
+        EXPECT_FALSE(IsRunning());
+        EXPECT_THAT(Values(), Are(values));
+        EXPECT_THAT(Heights(), Are(heights));
+        EXPECT_EQ(Only("dimensionSystem").Number("count"), 3);
+        Play("undo");
+        EXPECT_THAT(Values(), SizeIs(2));
+    }
+}
+
+TEST_F(Systems, TheDimensionsAreSelectedWhenTheUserPrefersThat)
+{
+    Play(std::string(Fence) + "set DraftingSession DrwPrefDimSystemSel 0");
+    Start(Chained);
+    Play(ThreePicks);
+    EXPECT_FALSE(Only("dimensionSystem").selected);
+    EXPECT_THAT(All("dimension"), Each(Field(&Item::selected, true)));
+}
+
+TEST_F(Systems, ASystemOfAnotherKindOnlyServesToLineUp)
+{
+    Play(std::string(Fence) + "dimension-system first chained a b at 15 65");
+    Start(Cumulated);
+    Play("click 8 65\n click 30 20\n click 70 20\n click 120 20\n click 8 65");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Numbers("dimensionSystem", "count"), ElementsAre(1, 2));
+    EXPECT_THAT(Heights(), Are({65, 65, 65}));
+}
+
+TEST_F(Systems, ThePickOfASystemIsUndoneAndRedoneAndEscapeLeavesItAsItWas)
+{
+    Play(std::string(Fence) + "dimension-system first chained a b at 15 65");
+    Start(Chained);
+    Play("click 8 65\n click 70 20\n click 120 20\n undo\n undo\n undo\n redo\n redo\n redo\n move 50 90");
+    EXPECT_THAT(Values(), Are({30, 40, 50}));
+    Play("escape");
+    EXPECT_THAT(Heights(), Are({65}));
+
+    Start(Chained);
+    Play("click 8 65\n undo\n click 70 20\n click 120 20\n click 90 60");
+    EXPECT_THAT(Numbers("dimensionSystem", "count"), ElementsAre(1, 1));
+}
+
+TEST_F(Systems, ALineThatMissesTheApexIsExplainedAndTheAnglesGoOn)
+{
+    Play(R"(line a 10 0 100 0
+            line b 10 10 70 70
+            line c 0 10 0 100
+            line stray 90 20 100 60
+            start KOVDrwAngleDimCmd 4
+            click 80 0
+            click 60 60
+            click 95 40)");
+    EXPECT_THAT(MessageKeys(), ElementsAre("Error_DimSysAngle"));
+    Play("move 40 15\n undo\n click 0 80");
+    EXPECT_THAT(Values(), Are({45, 90}));
+    Play("menu pPushCompl\n click 40 15");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Values(), Are({45, 270}));
+}
+
+TEST_F(Systems, AnyRunOfPicksUndosAndRedosEndsAsItsSurvivingPicksAlone)
+{
+    const std::string geometry = std::string(Fence) + "line e 180 0 180 40\n point p -25 20\n";
+    const double places[] = {-25, 0, 30, 70, 120, 180};
+    std::mt19937 random(5);
+
+    for (int run = 0; run < 60; ++run) {
+        const int mode = run % 5;
+        std::string gestures;
+        std::vector<double> picked;
+        std::vector<double> undone;
+        for (int step = 0; step < 12; ++step) {
+            const unsigned choice = random() % 10;
+            const double x = places[random() % std::size(places)];
+            if (choice < 5 && std::ranges::count(picked, x) == 0) {
+                picked.push_back(x);
+                undone.clear();
+                gestures += "click " + std::to_string(x) + " 20\n";
+            } else if (auto& from = choice < 8 ? picked : undone; !from.empty()) {
+                (choice < 8 ? undone : picked).push_back(from.back());
+                from.pop_back();
+                gestures += choice < 8 ? "undo\n" : "redo\n";
+            }
+        }
+        std::string survivors;
+        for (const double x : picked)
+            survivors += "click " + std::to_string(x) + " 20\n";
+
+        const auto outcome = [&](const std::string& script) {
+            Restart();
+            Play(geometry);
+            Start(mode);
+            Play(script + "click 15 70\n escape");
+            EXPECT_THAT(MessageKeys(), IsEmpty());
+            return std::tuple(Values(), Numbers("dimensionSystem", "count"), All("coordinateDimension").size());
+        };
+        SCOPED_TRACE("mode " + std::to_string(mode) + "\n" + gestures);
+        ASSERT_EQ(outcome(gestures), outcome(survivors));
+    }
+}
+
+TEST_F(Systems, UndoAndRedoBringBackTheProposalThatEachStepEndedWith)
+{
+    Play("line a 0 0 30 40\n line b 60 0 90 40\n start KOVDrwQuickDimCmdNew");
+    Play("click 15 20\n option OrientBar _RefHoriz\n undo");
+    EXPECT_THAT(Values(), IsEmpty());
+    Play("redo");
+    EXPECT_THAT(Values(), Are({30}));
+
+    Play("option OrientBar _RefVert\n click 75 20\n undo");
+    EXPECT_THAT(Values(), Are({30}));
+    Play("option OrientBar _RefAuto\n redo\n click 0 30");
+    EXPECT_THAT(Values(), Are({50})) << "a change in between leaves nothing to redo";
+    EXPECT_TRUE(Dimension().selected);
+}
+
+} // namespace
