@@ -141,7 +141,7 @@ TEST_F(Choices, TheMenuMovesAnAnchor)
 {
     Play("circle c 250 30 10\n start KOVDrwQuickDimCmdNew\n click 200 30\n click 250 40\n move 225 80");
     EXPECT_THAT(Values(), Are({50}));
-    Play("menu ExtensionLine2/Anchor2");
+    Play("menu 202");
     EXPECT_THAT(Values(), AnyOf(Are({40}), Are({60})));
 }
 

@@ -222,7 +222,7 @@ TEST_F(Creation, TheToolbarDressesTheProposalAndGetsItsModeBack)
     // What the proposal has survives its replacement, though the toolbar no longer asks for it.
     Play("dimension-toolbar\n option OrientBar _RefHoriz\n click 15 60");
     EXPECT_EQ(Dimension().Text("text"), "1.2 g6");
-    EXPECT_THAT(toolbar->GetElementKinds(), IsEmpty());
+    EXPECT_TRUE(toolbar->GetElementKinds().IsEmpty());
     EXPECT_EQ(toolbar->GetWorkMode(), KOVDrwTbWorkMode::Create);
 }
 
