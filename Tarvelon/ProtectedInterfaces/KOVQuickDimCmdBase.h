@@ -217,6 +217,9 @@ protected:
     KOVOwned<KOVDimAgentExt> AdoptManipulator(KOVDimAgentExt* manipulator);
     /// Ends the manipulators of all proposals, undone and replaced ones included.
     void ManipAgent_Remove(bool destroyDimensions);
+    /// In sketcher mode a manipulator makes its element unpickable, since it lies under the pointer; the command must
+    /// undo that. Otherwise this does nothing.
+    void SetProposalPickable(const KOVBaseUnknown_var& element, bool pickable) const;
     /// Leaves the manipulators only those abilities, until the undo of the third pick or of the pick of a system.
     void RestrictManipStyle(ManipStyle kept);
     void RestoreManipStyle();

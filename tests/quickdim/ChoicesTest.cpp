@@ -127,7 +127,7 @@ TEST_F(Choices, TheMenuChangesTheProposal)
 
     Play("escape\n start KOVDrwAngleDimCmd\n click 15 20\n click 130 0\n move 40 20");
     EXPECT_THAT(Values(), Are({53.13}));
-    Play("menu Sector12");
+    Play("menu Sector1");
     EXPECT_THAT(Values(), Are({126.87}));
     Play("menu pushCompl");
     EXPECT_THAT(Values(), Are({233.13}));

@@ -217,11 +217,11 @@ TEST_F(Creation, TheToolbarDressesTheProposalAndGetsItsModeBack)
     Play("click 15 20");
     EXPECT_EQ(Dimension().Text("text"), "50 H7");
     Play("dimension-toolbar unit inch precision 0.1 fit g6");
-    EXPECT_EQ(Dimension().Text("text"), "2 g6");
+    EXPECT_EQ(Dimension().Text("text"), "2\" g6");
 
     // What the proposal has survives its replacement, though the toolbar no longer asks for it.
     Play("dimension-toolbar\n option OrientBar _RefHoriz\n click 15 60");
-    EXPECT_EQ(Dimension().Text("text"), "1.2 g6");
+    EXPECT_EQ(Dimension().Text("text"), "1.2\" g6");
     EXPECT_TRUE(toolbar->GetElementKinds().IsEmpty());
     EXPECT_EQ(toolbar->GetWorkMode(), KOVDrwTbWorkMode::Create);
 }

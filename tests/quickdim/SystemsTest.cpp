@@ -83,7 +83,9 @@ TEST_F(Systems, ThePickOfASystemIsUndoneAndRedoneAndEscapeLeavesItAsItWas)
     EXPECT_THAT(Heights(), Are({65}));
 
     Start(Chained);
-    Play("click 8 65\n undo\n click 70 20\n click 120 20\n click 90 60");
+    Play("click 8 65\n undo\n click 8 65\n click 120 20");
+    EXPECT_THAT(Values(), Are({30, 90}));
+    Play("undo\n undo\n click 70 20\n click 120 20\n click 90 60");
     EXPECT_THAT(Numbers("dimensionSystem", "count"), ElementsAre(1, 1));
 }
 

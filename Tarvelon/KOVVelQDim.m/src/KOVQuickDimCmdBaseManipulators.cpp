@@ -56,14 +56,18 @@ void KOVQuickDimCmdBase::ManipAgent_Remove(bool destroyDimensions)
         pick.redoProposal = {};
     }
 
-    // In sketcher mode a manipulator keeps its dimension from being picked, since it lies under the pointer.
-    const bool wereUnpickable = _sketcherMode && !KOVDrwVersioningToolbox::IsOldQDimRecord();
     for (; !_createdDims.empty(); _createdDims.pop_back()) {
         if (destroyDimensions)
             DestroyDimension(_createdDims.back());
-        else if (wereUnpickable)
-            KOVDftVisPropertiesToolbox::SetPickMode(_createdDims.back(), true);
+        else
+            SetProposalPickable(_createdDims.back(), true);
     }
+}
+
+void KOVQuickDimCmdBase::SetProposalPickable(const KOVBaseUnknown_var& element, bool pickable) const
+{
+    if (element && _sketcherMode && !KOVDrwVersioningToolbox::IsOldQDimRecord())
+        KOVDftVisPropertiesToolbox::SetPickMode(element, pickable);
 }
 
 KOVDimStyle KOVQuickDimCmdBase::GetGroupManipStyle()

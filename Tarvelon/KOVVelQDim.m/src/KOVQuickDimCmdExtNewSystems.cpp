@@ -85,7 +85,8 @@ void KOVQuickDimCmdExtNew::SwitchToSystem(const KOVIDrwDimSystem_var& system)
         return;
 
     KOVOwned<KOVDimAgentExt> left = std::move(_systemManip);
-    _system = system;
+    SetProposalPickable(std::exchange(_system, system), true);
+    SetProposalPickable(_system, false);
     if (system && _detachedSystemManip && system->IsEqual(_detachedSystemManip->GetElement())) {
         _systemManip = std::move(_detachedSystemManip);
         _systemManip->ShowHandles();
@@ -116,6 +117,7 @@ void KOVQuickDimCmdExtNew::ManipAgentSystem_Add()
 
 void KOVQuickDimCmdExtNew::ManipAgentSystem_Remove()
 {
+    SetProposalPickable(_system, true);
     _detachedSystemManip = nullptr;
     _systemManip = nullptr;
 }
