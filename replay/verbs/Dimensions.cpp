@@ -235,7 +235,9 @@ void ChooseInToolbar(User& user, Words& words)
     if (words.Take("symbol"))
         choice.symbol = Symbol(words);
     if (words.Take("unit"))
-        choice.formatLabel = words.Choice<KOVUnicodeString>("unit", {{"inch", KOVDimFormatLabel::Inch}, {"radian", KOVDimFormatLabel::Radian}, {"grade", KOVDimFormatLabel::Grade}});
+        choice.formatLabel = words.Choice<KOVUnicodeString>("unit", {{"inch", KOVDimFormatLabel::Inch},
+                                                                     {"radian", KOVDimFormatLabel::Radian},
+                                                                     {"grade", KOVDimFormatLabel::Grade}});
     const double precision = words.Take("precision") ? words.Positive("P") : 0;
     if (words.Take("fit"))
         choice.tolerance = Fit(words);

@@ -111,7 +111,8 @@ TEST_F(Choices, APartialLengthRunsBetweenTwoPointsOfTheCurve)
 TEST_F(Choices, InTheVariantAPartialLengthCanStartAtAnEndOfTheCurve)
 {
     setenv("KOV_RUQ_LA", "1", 1);
-    Play("arc bend 0 100 20 0 180\n start KOVDrwLengthDistanceDimCmd\n click 14.14 114.14\n menu PartialCircularLength");
+    Play(
+        "arc bend 0 100 20 0 180\n start KOVDrwLengthDistanceDimCmd\n click 14.14 114.14\n menu PartialCircularLength");
     Play("click 15 125.981\n click -20 100\n click 0 140");
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(Values(), Are({41.888}));
@@ -154,7 +155,8 @@ TEST_F(Choices, IntersectionDetectionIsSavedAtOnceAndTheAngleCommandTurnsItOff)
     EXPECT_EQ(Saved("DrwIntersDetect"), off);
     Play("menu DetectIntersectionPoint\n start KOVDrwAngleDimCmd");
     EXPECT_EQ(Saved("DrwIntersDetect"), off);
-    EXPECT_THAT(KOVDlgUser::ListMenuItems(), Not(AnyOf(Contains("DetectIntersectionPoint"), Contains("ForceUserDefined"))));
+    EXPECT_THAT(KOVDlgUser::ListMenuItems(),
+                Not(AnyOf(Contains("DetectIntersectionPoint"), Contains("ForceUserDefined"))));
 }
 
 TEST_F(Choices, TheBarOffersWhatTheProposalAllows)

@@ -153,7 +153,8 @@ TEST_F(Creation, EscapeLeavesNothingWhileAnotherCommandKeepsTheProposals)
     for (const char* mode : {"0", "1", "2", "3", "4"}) {
         SCOPED_TRACE(mode);
         Restart();
-        const std::string run = std::string("start KOVDrwQuickDimCmdNew ") + mode + "\n click 0 20\n click 30 20\n click 70 20\n move 50 60\n";
+        const std::string run = std::string("start KOVDrwQuickDimCmdNew ") + mode +
+                                "\n click 0 20\n click 30 20\n click 70 20\n move 50 60\n";
         Play(Fence + run + "escape");
         EXPECT_THAT(All(), SizeIs(4));
         EXPECT_THAT(UndoTitles(), IsEmpty());
@@ -175,7 +176,8 @@ TEST_F(Creation, TwoVirtualCornersCanCarryADiameter)
             line low 3 0 50 0
             line high 3 40 50 40
             line face 0 3 0 37
-            )" + run);
+            )" +
+         run);
     EXPECT_EQ(Type(), DiameterEdge);
     Play("escape");
     EXPECT_THAT(All(), SizeIs(3));
@@ -191,9 +193,8 @@ TEST_F(Creation, ADrivingValueGoesToTheConstraintInItsOwnTerms)
         const char* clicks;
         const char* typed;
         double stored;
-    } cases[] = {{"click 30 0", "80", 80},
-                 {"click 165 50", "40", 20},
-                 {"click 60 0\n click 30 30", "370", KOVToRadians(10)}};
+    } cases[] = {
+        {"click 30 0", "80", 80}, {"click 165 50", "40", 20}, {"click 60 0\n click 30 30", "370", KOVToRadians(10)}};
     for (const auto& [clicks, typed, stored] : cases) {
         SCOPED_TRACE(clicks);
         Restart();
@@ -202,7 +203,8 @@ TEST_F(Creation, ADrivingValueGoesToTheConstraintInItsOwnTerms)
                             line b 0 0 50 50
                             circle c 150 50 15
                             start KOVDrwQuickDimCmdNew
-                            )") + clicks + "\n enter Value " + typed + "\n click 70 20");
+                            )") +
+             clicks + "\n enter Value " + typed + "\n click 70 20");
         const KOVICst_var constraint = Dimension().object;
         EXPECT_EQ(constraint->GetMode(), KOVCstValMode::Constrained);
         EXPECT_NEAR(constraint->GetCstValue(), stored, 1e-9);
@@ -229,7 +231,8 @@ TEST_F(Creation, TheToolbarDressesTheProposalAndGetsItsModeBack)
 TEST_F(Creation, TheConstraintPanelOffersNoDimensionalConstraint)
 {
     Play(std::string(Fence) + "select a b\n start KOVDrw2DConstraintPanel");
-    EXPECT_THAT(KOVDlgUser::ListPressable(), AllOf(Contains("Parallelism"), Not(Contains("Distance")), Not(Contains("Equal"))));
+    EXPECT_THAT(KOVDlgUser::ListPressable(),
+                AllOf(Contains("Parallelism"), Not(Contains("Distance")), Not(Contains("Equal"))));
     Play("press Parallelism\n press ok");
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(KOVICst_var(Only("constraint").object)->GetCstType(), KOVCstType::Parallelism);

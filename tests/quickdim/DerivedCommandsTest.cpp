@@ -51,7 +51,10 @@ protected:
         return new KOVDrwDimAgent(nullptr, dimension, style, KOVDimAgentExt::ManipulationContext::Creation);
     }
     void RebuildDimension(const KOVIDrwDimDimension_var&) override {}
-    void DestroyDimension(const KOVIDrwDimDimension_var& dimension) override { KOVDftModelToolbox::DeleteSpec(dimension); }
+    void DestroyDimension(const KOVIDrwDimDimension_var& dimension) override
+    {
+        KOVDftModelToolbox::DeleteSpec(dimension);
+    }
     KOVResult SelectionProcessed() override { return S_OK; }
     void PutElemIntoCSO(KOVBaseUnknown* element) override { KOVSktEditorToolbox::PutElemInSO(element); }
     KOVString GetRepositoryName() override { return KOVDraftingOptions; }

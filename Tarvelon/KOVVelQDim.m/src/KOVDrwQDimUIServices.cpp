@@ -141,7 +141,8 @@ bool KOVDrwQDimUIServices::ReadHalfDimSetting(const KOVString& repository, const
 {
     const KOVSettingRepository* settings = KOVSettingRepository::GetRepository(repository);
     int half = 0;
-    return KOV_CHECK_POINTER(settings) && KOV_CHECK(settings->ReadSetting(GetHalfDimKey(selections), half)) && half != 0;
+    return KOV_CHECK_POINTER(settings) && KOV_CHECK(settings->ReadSetting(GetHalfDimKey(selections), half)) &&
+           half != 0;
 }
 
 KOVResult KOVDrwQDimUIServices::SaveHalfDimSetting(const KOVString& repository, const Selections& selections, bool half)
@@ -181,7 +182,8 @@ void KOVDrwQDimUIServices::SetPropTBTypeList(const KOVIDrwPropTBManager_var& man
         kinds.emplace_back(KOVDimKind::System);
     kinds.emplace_back(GetKind(type));
     if (type == Undecided)
-        kinds.insert(kinds.end(), {KOVDimKind::Angle, KOVDimKind::Radius, KOVDimKind::Diameter, KOVDimKind::Coordinate});
+        kinds.insert(kinds.end(),
+                     {KOVDimKind::Angle, KOVDimKind::Radius, KOVDimKind::Diameter, KOVDimKind::Coordinate});
     if (manager)
         manager->SetElementKinds(kinds);
 }

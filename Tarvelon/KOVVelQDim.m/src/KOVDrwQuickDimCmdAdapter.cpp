@@ -48,7 +48,8 @@ KOVResult KOVDrwQuickDimCmdAdapter::CreatePointOnCurve(KOVBaseUnknown_var& point
     KOVMathPoint chosen;
     KOVMathPoint onCurve;
     _partialCurveAgent->GetPoint(chosen, onCurve);
-    point = KOVDrwIntersectionToolbox::CreatePointOnCurve(_view, {onCurve.x, onCurve.y}, _partialCurveAgent->GetPath().Get());
+    point = KOVDrwIntersectionToolbox::CreatePointOnCurve(_view, {onCurve.x, onCurve.y},
+                                                          _partialCurveAgent->GetPath().Get());
     return point ? S_OK : E_FAIL;
 }
 

@@ -27,7 +27,8 @@ constexpr KOVDimStyle Options = KOVDimStyle::UserDirection | KOVDimStyle::Inters
 
 const Family Lengths{"LengthDistanceDimCmd",
                      KOVDimKind::DistanceLength,
-                     {Type::Length, Type::Distance, Type::DistanceOffset, Type::DistanceMin, Type::CurvilinearLength, Type::CircularLength},
+                     {Type::Length, Type::Distance, Type::DistanceOffset, Type::DistanceMin, Type::CurvilinearLength,
+                      Type::CircularLength},
                      Options | KOVDimStyle::LengthTypesMenu | KOVDimStyle::PartialLengths,
                      Picks::Points | Picks::Circles | Picks::Ellipses | Picks::OtherCurves,
                      &Default_LastLENSelectedSwitch,
@@ -49,7 +50,12 @@ const Family Diameters{"DiameterDimCmd",
                        &Default_LastDIASelectedSwitch,
                        KOVDrwDimMeasuringMode::OnElement};
 
-const Family Angles{"AngleDimCmd", KOVDimKind::Angle, {Type::Angle}, KOVDimStyle::None, Picks::None, nullptr,
+const Family Angles{"AngleDimCmd",
+                    KOVDimKind::Angle,
+                    {Type::Angle},
+                    KOVDimStyle::None,
+                    Picks::None,
+                    nullptr,
                     KOVDrwDimMeasuringMode::OnElement};
 
 } // namespace

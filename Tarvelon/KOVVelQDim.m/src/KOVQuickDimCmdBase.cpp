@@ -59,9 +59,9 @@ void KOVQuickDimCmdBase::BuildGraph()
     RefreshSDOAgents();
 
     KOVDialogState* state = GetInitialState("CreateDim");
-    for (KOVDialogAgent* agent :
-         std::initializer_list<KOVDialogAgent*>{_orientBar, _alongDirBar, _angleAgent, _forceRebuildAgent,
-                                                _contextualAgent, _valueAgent, _intersectionAgent, _agentSet, _mouseAgent})
+    for (KOVDialogAgent* agent : std::initializer_list<KOVDialogAgent*>{
+             _orientBar, _alongDirBar, _angleAgent, _forceRebuildAgent, _contextualAgent, _valueAgent,
+             _intersectionAgent, _agentSet, _mouseAgent})
         state->AddDialogAgent(agent);
     AddTransitions(state);
 }
@@ -141,9 +141,9 @@ void KOVQuickDimCmdBase::CreatePickAgents()
                                                (_force2D ? Flags::GeomType : Flags::DimensionedType));
 
     _agentSet = new KOVAgentSet("_agentSet", FirstTaker);
-    for (KOVDialogAgent* agent :
-         std::initializer_list<KOVDialogAgent*>{_recognitionAgent, CreateSystemAgent(), _directionAgent,
-                                                _partialCurveAgent, _selectionEngine, _selectionAgent, _lineUpAgent, _endAgent})
+    for (KOVDialogAgent* agent : std::initializer_list<KOVDialogAgent*>{
+             _recognitionAgent, CreateSystemAgent(), _directionAgent, _partialCurveAgent, _selectionEngine,
+             _selectionAgent, _lineUpAgent, _endAgent})
         _agentSet->AddDialogAgent(agent);
 }
 
@@ -183,8 +183,8 @@ void KOVQuickDimCmdBase::AddTransitions(KOVDialogState* state)
                   mayEnd && !IsOutputSet(_selectionAgent) && IsOutputSet(_lineUpAgent) &&
                       Condition(&Self::Condition_LineUp),
                   end);
-    AddTransition(state, EndOfCommand, mayEnd && IsLastModifiedAgentCondition(_endAgent, KOVDimCmdEndNotif::ClassName()),
-                  end);
+    AddTransition(state, EndOfCommand,
+                  mayEnd && IsLastModifiedAgentCondition(_endAgent, KOVDimCmdEndNotif::ClassName()), end);
 }
 
 KOVStatusChangeRC KOVQuickDimCmdBase::Activate(KOVCommand*, KOVNotification*)
@@ -310,7 +310,8 @@ void* KOVQuickDimCmdBase::SendCommandSpecificObject(const char* name, KOVNotific
         {KOVDimNbSelectionNotif::ClassName(), &_nbSel},
         {KOVDimFirstSupportNotif::ClassName(), GetFirstSupport()},
         {KOVDimSecondSupportNotif::ClassName(), GetSecondSupport()},
-        {KOVDimFirstSelectionNotif::ClassName(), _nbSel > 0 ? &GetPick(DimensionFirstSelIndex(true)).selection : nullptr},
+        {KOVDimFirstSelectionNotif::ClassName(),
+         _nbSel > 0 ? &GetPick(DimensionFirstSelIndex(true)).selection : nullptr},
         {KOVDimSketcherModeNotif::ClassName(), &_sketcherMode}};
     for (const auto& [query, answer] : answers) {
         if (notification->IsAKindOf(query))

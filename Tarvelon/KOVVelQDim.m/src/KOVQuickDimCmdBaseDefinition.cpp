@@ -196,8 +196,8 @@ bool KOVQuickDimCmdBase::OnNoUsableType()
 
 void KOVQuickDimCmdBase::ChooseType(bool newSelection)
 {
-    const bool keepsType = !newSelection && IsOffered(_dimType) &&
-                           !(IsCurvilinearType() && _measuringMode == MeasuringMode::OnElement);
+    const bool keepsType =
+        !newSelection && IsOffered(_dimType) && !(IsCurvilinearType() && _measuringMode == MeasuringMode::OnElement);
     if (!keepsType)
         _dimType = _typeList[_proposedTypeIndex - 1];
 

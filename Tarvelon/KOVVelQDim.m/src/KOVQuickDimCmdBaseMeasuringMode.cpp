@@ -247,9 +247,8 @@ bool KOVQuickDimCmdBase::IsTrueDimPossible()
 
 void KOVQuickDimCmdBase::ApplyTrueLengthRule()
 {
-    const bool possible =
-        IsTrueDimPossible() &&
-        std::all_of(_picks.begin(), _picks.end(), [](const Pick& pick) { return IsFrom3D(pick.selection); });
+    const bool possible = IsTrueDimPossible() && std::all_of(_picks.begin(), _picks.end(),
+                                                             [](const Pick& pick) { return IsFrom3D(pick.selection); });
     if (!possible) {
         Refuse({TrueLength});
         if (_measuringMode == TrueLength) {
@@ -334,7 +333,8 @@ bool KOVQuickDimCmdBase::WorkInDirectionView(const KOVIView_var& view, bool must
     _view = view;
     _selectionEngine->SetView(view);
 
-    if (!KOVPemWIVToolbox::GetLockStatus(view) && (!mustBeUpToDate || KOVHuxDimensionToolbox::NotifyIfViewIsNotUpToDate(view)))
+    if (!KOVPemWIVToolbox::GetLockStatus(view) &&
+        (!mustBeUpToDate || KOVHuxDimensionToolbox::NotifyIfViewIsNotUpToDate(view)))
         return true;
     RequestDelayedDestruction();
     return false;

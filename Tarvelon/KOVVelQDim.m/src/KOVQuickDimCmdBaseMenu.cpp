@@ -55,7 +55,8 @@ void KOVQuickDimCmdBase::AddAlongDirItems(KOVMenuMaker& menu)
 {
     const std::pair<AlongDir, KOVMenuMaker::Item> items[] = {
         {AlongDir::Parallel, {.name = "DirectionParallel", .icon = "I_DrwDimUserDefinedMeasureParallel"}},
-        {AlongDir::Perpendicular, {.name = "DirectionPerpendicular", .icon = "I_DrwDimUserDefinedMeasurePerpendicular"}},
+        {AlongDir::Perpendicular,
+         {.name = "DirectionPerpendicular", .icon = "I_DrwDimUserDefinedMeasurePerpendicular"}},
         {AlongDir::Angle, {.name = "DirectionAngle", .icon = "I_DrwDimUserDefinedMeasureAngle"}}};
 
     menu.AddSeparator();

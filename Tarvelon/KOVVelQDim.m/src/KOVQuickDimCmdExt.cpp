@@ -49,7 +49,8 @@ void KOVQuickDimCmdExt::DimensionOrSystemMove(const Drag& drag)
 void KOVQuickDimCmdExt::FinishProposal(const Position& position)
 {
     if (_sketcherMode)
-        DimensionOrSystemMove({.point = *KOVAsk<KOVMathPoint2D>(*_selectionEngine, "KOVMathPoint2DInSheet"), .direct = true});
+        DimensionOrSystemMove(
+            {.point = *KOVAsk<KOVMathPoint2D>(*_selectionEngine, "KOVMathPoint2DInSheet"), .direct = true});
     ApplyAngleSector(position);
     LineUpStackedDimensions();
     LineUpCumulatedDimensions();

@@ -94,7 +94,8 @@ KOVResult KOVQuickDimCmdExtNew::MergeSupportLineWithIntersectingPoints()
 KOVPathElementAgent* KOVQuickDimCmdExtNew::CreateDirectionAgent()
 {
     using enum AgentBehavior;
-    auto* agent = new KOVPathElementAgent("DirectionAgent", PUXLine2D::ClassName(), Hover | Prehighlight | Repeat | NoUndo);
+    auto* agent =
+        new KOVPathElementAgent("DirectionAgent", PUXLine2D::ClassName(), Hover | Prehighlight | Repeat | NoUndo);
     agent->SetFilter(Filter(&KOVQuickDimCmdExtNew::Filter_Direction));
     return agent;
 }

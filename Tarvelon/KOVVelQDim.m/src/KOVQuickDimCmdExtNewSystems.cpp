@@ -8,7 +8,8 @@
 KOVDialogAgent* KOVQuickDimCmdExtNew::CreateSystemAgent()
 {
     using enum AgentBehavior;
-    _systemSelAgent = new KOVPathElementAgent("SystemSelAgent", KOVIDrwDimSystem::ClassName(), Hover | Prehighlight | Repeat);
+    _systemSelAgent =
+        new KOVPathElementAgent("SystemSelAgent", KOVIDrwDimSystem::ClassName(), Hover | Prehighlight | Repeat);
     _systemSelAgent->SetFilter(Filter(&KOVQuickDimCmdExtNew::Filter_System));
     return _systemSelAgent;
 }
@@ -155,7 +156,8 @@ void KOVQuickDimCmdExtNew::SystemMove(const Drag& drag)
         return;
     }
 
-    const bool newMode = FollowMeasuringMode(_systemManip) && _proposedTypeIndex != AllTypesFiltered && !_typeList.empty();
+    const bool newMode =
+        FollowMeasuringMode(_systemManip) && _proposedTypeIndex != AllTypesFiltered && !_typeList.empty();
     if (newMode && !ApplyMeasuringMode())
         return;
     if (_systemManip)

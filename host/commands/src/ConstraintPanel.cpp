@@ -85,7 +85,8 @@ std::vector<KOVBaseUnknown_var> GetSelectedElements()
 
 KOVCom2DConstraintPanel::KOVCom2DConstraintPanel() : KOVDlgDialog(nullptr, Catalog)
 {
-    AddAnalyseNotificationCB(this, GetDiaOKNotification(), [this](KOVCommand*, KOVNotification*) { CreateConstraints(); });
+    AddAnalyseNotificationCB(this, GetDiaOKNotification(),
+                             [this](KOVCommand*, KOVNotification*) { CreateConstraints(); });
     for (const char* answer : {GetDiaOKNotification(), GetDiaCANCELNotification(), GetWindCloseNotification()})
         AddAnalyseNotificationCB(this, answer, [this](KOVCommand*, KOVNotification*) { RequestDelayedDestruction(); });
 }

@@ -21,7 +21,8 @@ std::optional<KOVMathPoint2D> KOVHux3PtsAmbiguityAgent::GetAmbiguityPointOnWorki
     const auto middle = KOVDrwDimDimensionGraphicServices::GetDimLineMiddlePoint(GetElementValue());
     if (!middle)
         return {};
-    const KOVMathPoint2D onSheet = KOVDrwCoordConverter(GetValue()->FindElement<KOVIView>()).ViewToSheet(middle->origin);
+    const KOVMathPoint2D onSheet =
+        KOVDrwCoordConverter(GetValue()->FindElement<KOVIView>()).ViewToSheet(middle->origin);
     return KOVDrwCoordConverter(_workingView).SheetToView(onSheet);
 }
 
