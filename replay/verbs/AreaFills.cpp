@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "drawing/AnnotationFactory.h"
+#include "drawing/AreaFill.h"
 #include "drawing/PropertyToolbar.h"
 
 namespace replay {
@@ -36,7 +38,21 @@ void Pattern(User& user, Words& words)
     KOVIDrwPropTBManager_var(&user.Editor())->ChoosePattern(kind, properties);
 }
 
-const bool added = AddVerbs({{"pattern KIND [angle A] [pitch P] [colour RED GREEN BLUE]", Pattern}});
+void Fill(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const std::vector<KOVMathPoint2D> contour = words.Points(3);
+    user.Declare([&] {
+        const KOVIDrwFactory_var patterns = KOVDftEditorToolbox::GetActiveWorkingForm();
+        const KOVIDrwAnnotationFactory_var view = KOVDftEditorToolbox::GetActiveWorkingView();
+        user.Name(name, view->CreateAreaFill(contour, patterns->CreatePattern(KOVDrwPatternKind::Hatching)));
+    });
+}
+
+const bool added = AddVerbs({
+    {"fill NAME X1 Y1 X2 Y2 X3 Y3 ...", Fill},
+    {"pattern KIND [angle A] [pitch P] [colour RED GREEN BLUE]", Pattern},
+});
 
 } // namespace
 
