@@ -1,0 +1,50 @@
+#include "ManipulatorTest.h"
+
+#include "dialog/User.h"
+
+using namespace testing;
+
+namespace {
+
+/// A distance from a point to the centre of a circle is being proposed.
+class DimensionAnchors : public ManipulatorTest
+{
+protected:
+    DimensionAnchors()
+    {
+        Play(R"(set DraftingOptions DimSketch 0
+                point p 200 30
+                circle c 250 30 10
+                start KOVDrwQuickDimCmdNew
+                click 200 30
+                click 250 40
+                move 225 80 control)");
+    }
+
+    double Value() const { return Only("dimension").Number("value"); }
+};
+
+TEST_F(DimensionAnchors, DraggingTheHandleToAnotherAnchorChangesTheValue)
+{
+    EXPECT_THAT(HandleNames(), AllOf(Contains("MoveLdr2"), Not(Contains("MoveLdr1"))));
+    DragHandle("MoveLdr2", {2, 0});
+    EXPECT_DOUBLE_EQ(Value(), 50);
+    DragHandle("MoveLdr2", {8, 0});
+    EXPECT_DOUBLE_EQ(Value(), 60);
+    EXPECT_DOUBLE_EQ(Handle("MoveLdr2").x, 260);
+    DragHandle("MoveLdr2", {-25, 0});
+    EXPECT_DOUBLE_EQ(Value(), 40);
+    DragHandle("MoveLdr2", {9, 0});
+    Play("click 100 200");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_DOUBLE_EQ(Value(), 50);
+}
+
+TEST_F(DimensionAnchors, AClickOnTheHandleChangesNothing)
+{
+    user->Click(Handle("MoveLdr2"));
+    EXPECT_DOUBLE_EQ(Value(), 50);
+    EXPECT_TRUE(IsRunning());
+}
+
+} // namespace
