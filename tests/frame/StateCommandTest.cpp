@@ -16,9 +16,9 @@ KOVDiaAction Note(const std::string& text)
     return KOVDiaAction([text] { trace.push_back(text); });
 }
 
-void Sketch(KOVMathPoint2D point)
+KOVI2DPoint_var Sketch(KOVMathPoint2D point)
 {
-    KOVI2DWFFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())->CreatePoint(point);
+    return KOVI2DWFFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())->CreatePoint(point);
 }
 
 /// A command whose graph the test writes.
@@ -162,6 +162,61 @@ TEST_F(Frame, ASubCommandsNotificationArrivesAfterItHasEndedInTheSameGesture)
     Play("click 5 5\n escape");
     EXPECT_THAT(trace, ElementsAre("probe activated", "child activated", "sent", "child cancelled 0", "received",
                                    "child activated", "probe cancelled 1", "child cancelled 1"));
+}
+
+TEST_F(Frame, ANotificationLastsUntilThoseSentInAnswerHaveBeenDelivered)
+{
+    const KOVOwned<KOVCommand> relay = new KOVCommand;
+    KOVWeak<KOVNotification> cause;
+    relay->AddAnalyseNotificationCB(relay, Ping::ClassName(), [&](KOVCommand*, KOVNotification* notification) {
+        trace.emplace_back(cause ? "answer" : "cause");
+        if (trace.size() == 1) {
+            cause = notification;
+            relay->NotifyFather<Ping>();
+        }
+    });
+    KOVTransaction::Run([&] { relay->NotifyFather<Ping>(); });
+    EXPECT_THAT(trace, ElementsAre("cause", "answer"));
+    EXPECT_FALSE(cause);
+}
+
+TEST_F(Frame, ASubCommandThatIsDroppedWhileItWaitsIsCancelled)
+{
+    Start([](Probe& father) {
+        KOVDialogState* first = father.GetInitialState("First");
+        KOVDialogState* second = father.AddDialogState("Second");
+        auto* leave = father.Own(new KOV2DPointIndication, first);
+        auto* drop = father.Own(new KOV2DPointIndication, second);
+        Probe* child = father.Own(new Probe("child", Dotter), first);
+        father.AddTransition(first, second, father.IsOutputSet(leave));
+        father.AddTransition(second, second, father.IsOutputSet(drop),
+                             KOVDiaAction([child] { child->RequestDelayedDestruction(); }));
+    });
+    Play("click 5 5\n click 5 5");
+    EXPECT_THAT(trace, ElementsAre("probe activated", "child activated", "child cancelled 0"));
+}
+
+TEST_F(Frame, WhatTheDefaultCommandsAgentsEditAsTheyGoIsNoPartOfTheNextCommand)
+{
+    /// Shows a point for as long as its agent lives.
+    struct Marker : KOVCommand
+    {
+        KOVStatusChangeRC Activate(KOVCommand*, KOVNotification*) override
+        {
+            agent = new Probe("agent", Dotter);
+            agent->onDestruction = [point = Sketch({1, 1})] { KOVDftModelToolbox::DeleteSpec(point); };
+            return KOVStatusChangeRC::Completed;
+        }
+        KOVStatusChangeRC Desactivate(KOVCommand*, KOVNotification*) override
+        {
+            agent = nullptr;
+            return KOVStatusChangeRC::Completed;
+        }
+        KOVOwned<Probe> agent;
+    };
+    user->Editor().GetEngine().SetDefaultCommand(new Marker);
+    Start([](Probe& command) { command.ExecuteUndoAtEnd(); });
+    EXPECT_THAT(All("point"), SizeIs(1));
 }
 
 TEST_F(Frame, ASetGivesAClickToTheFirstTakerOrToAllButNeverARefusedElement)

@@ -180,9 +180,14 @@ protected:
         EXPECT_THAT(replay::Picture(*user), testing::Not(testing::ContainsRegex("[ \",(-](nan|inf)[ \",)]")));
 
         Do("escape");
-        while (user->Editor().GetJournal().CanUndo() && user->Undo())
-            script += "undo\n";
+        const std::string last = replay::ReportDrawing();
+        int entries = 0;
+        for (; user->Editor().GetJournal().CanUndo() && entries <= gestures; ++entries)
+            Do("undo");
         EXPECT_EQ(replay::ReportDrawing(), first);
+        while (entries-- > 0)
+            Do("redo");
+        EXPECT_EQ(replay::ReportDrawing(), last);
         // Random input may well fail a check of a command's own; using an empty handle or a bad position is a fault.
         EXPECT_THAT(TakeFailedChecks(), testing::Each(testing::Not(testing::HasSubstr("[File: host/"))));
     }
@@ -199,7 +204,7 @@ protected:
 } // namespace
 
 /// TARVELON_SEEDS=200 makes a longer search.
-TEST_P(RandomGestures, BreakNothingAndCanAllBeUndone)
+TEST_P(RandomGestures, BreakNothingAndCanAllBeUndoneAndRedone)
 {
     const char* wanted = KOVGetEnv("TARVELON_SEEDS");
     const int seeds = KOVText::ConvertToInt(wanted ? wanted : "").value_or(3);

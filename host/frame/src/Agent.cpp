@@ -182,6 +182,7 @@ KOVAgentSet::KOVAgentSet(const KOVString& id, AgentBehavior behavior)
 
 void KOVAgentSet::InitializeAcquisition()
 {
+    KOVDialogAgent::InitializeAcquisition();
     for (KOVDialogAgent* member : GetAgents())
         member->InitializeAcquisition();
 }

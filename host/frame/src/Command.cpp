@@ -60,6 +60,8 @@ bool DeliverNext()
     const Letter letter = std::move(queue.front());
     queue.pop_front();
     host::Shielded([&] { Deliver(letter); });
+    // A notification sent in answer may have borrowed this one.
+    doomed.emplace_back(letter.notification);
     return true;
 }
 
@@ -85,6 +87,12 @@ bool host::Shielded(const std::function<void()>& work)
         if (error.GetMsgId().empty())
             KOV_FAIL_CHECK(error.what());
         return false;
+    }
+}
+
+void host::FinishPendingWork()
+{
+    while (DeliverNext() || DestroyDoomed()) {
     }
 }
 

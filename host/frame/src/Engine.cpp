@@ -44,6 +44,7 @@ void KOVDiaNoEngine::Start(const std::function<KOVCommand*()>& factory)
     KOVTransaction::Run([&] {
         End(KOVCancelType::Displaced);
         KOVTransaction::Flush();
+        SetDefaultActive(false);
         _journal.SetAside(_journal.Cut());
         Launch(factory());
     });
@@ -53,7 +54,6 @@ void KOVDiaNoEngine::Launch(KOVCommand* command)
 {
     if (!command)
         return;
-    SetDefaultActive(false);
     _running = command;
     _run = std::make_unique<Run>();
     if (auto* stateCommand = KOVSysDynamicCast<KOVStateCommand>(command)) {
@@ -94,8 +94,12 @@ void KOVDiaNoEngine::SetDefaultCommand(KOVCommand* command)
 
 void KOVDiaNoEngine::SetDefaultActive(bool active)
 {
-    if (std::exchange(_defaultActive, active) != active && _default)
-        Shielded([&] { active ? _default->Activate(nullptr, nullptr) : _default->Desactivate(nullptr, nullptr); });
+    if (std::exchange(_defaultActive, active) == active || !_default)
+        return;
+    Shielded([&] { active ? _default->Activate(nullptr, nullptr) : _default->Desactivate(nullptr, nullptr); });
+    // Its agents may edit the model as they go, which must not count as part of the command or the undo that follows.
+    if (!active)
+        host::FinishPendingWork();
 }
 
 bool KOVDiaNoEngine::Undo()
@@ -187,6 +191,7 @@ bool KOVDiaNoEngine::Proceed()
     if (_run) {
         Close(std::move(*std::exchange(_run, nullptr)));
     } else if (_waiting) {
+        SetDefaultActive(false);
         _journal.SetAside(_journal.Cut());
         Launch(_waiting.Release());
     } else if (!_defaultActive) {

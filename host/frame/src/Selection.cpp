@@ -39,6 +39,7 @@ bool KOVSO::Contains(const KOVBaseUnknown* element) const
 
 void KOVSO::Empty()
 {
-    while (!_byLeaf.empty())
-        RemoveElement(_byLeaf.begin()->first);
+    // In the order of selection, not of addresses: what the subscribers do must be the same in every run.
+    for (const Path& path : GetElements())
+        RemoveElement(path.Get());
 }

@@ -8,4 +8,7 @@ namespace host {
 /// none did.
 bool Shielded(const std::function<void()>& work);
 
+/// Delivers what is queued and destroys what waits for it, without letting any command start or resume.
+void FinishPendingWork();
+
 } // namespace host

@@ -146,7 +146,6 @@ bool KOVStateCommand::Settle()
         End(KOVCancelType::NormalEnd);
         return true;
     }
-    UpdateListeners();
     if (SettleSubCommands())
         return true;
     const bool entered = std::exchange(_justEntered, false);
@@ -161,6 +160,20 @@ bool KOVStateCommand::Settle()
 
 bool KOVStateCommand::SettleSubCommands()
 {
+    Agents subCommands = _listeners;
+    UpdateListeners();
+    for (const auto& state : _states) {
+        std::vector<KOVDialogAgent*> agents;
+        Flatten(state->GetAgents(), agents);
+        subCommands.insert(subCommands.end(), agents.begin(), agents.end());
+    }
+    // One that is dropped while it waits in another state, or that has just been removed, is not settled below.
+    for (const auto& agent : subCommands) {
+        auto* dropped = KOVSysDynamicCast<KOVStateCommand>(agent.Get());
+        if (dropped && dropped->IsDestructionRequested() && !Holds(_listeners, dropped))
+            dropped->End(KOVCancelType::NormalEnd);
+    }
+
     for (const auto& listener : Agents(_listeners)) {
         auto* subCommand = KOVSysDynamicCast<KOVStateCommand>(listener.Get());
         if (!subCommand)
@@ -180,9 +193,9 @@ bool KOVStateCommand::SettleSubCommands()
 
 void KOVStateCommand::TryTransitions(bool onlyUnconditional)
 {
-    // By index, and by copy below: a condition or an action may add transitions.
+    // By index, and by copy: a condition or an action may add transitions.
     for (std::size_t i = 0; i < _current->_transitions.size() && !IsDestructionRequested(); ++i) {
-        const KOVStateCondition& condition = _current->_transitions[i].condition;
+        const KOVStateCondition condition = _current->_transitions[i].condition;
         if (onlyUnconditional && !condition.IsUnconditional())
             continue;
         bool holds = false;
