@@ -39,7 +39,7 @@ KOVListValKOVBaseUnknown_var KOVAreasViewPortSelection::CollectViewElements(cons
 {
     KOVListValKOVBaseUnknown_var elements;
     const auto consider = [&elements](const KOVBaseUnknown_var& candidate) {
-        if (!PUXPoint2D_var(candidate) && KOVDftVisPropertiesToolbox::GetShowMode(candidate))
+        if (KOVDftVisPropertiesToolbox::GetShowMode(candidate))
             elements.Append(candidate);
     };
 
@@ -50,7 +50,7 @@ KOVListValKOVBaseUnknown_var KOVAreasViewPortSelection::CollectViewElements(cons
     const KOVIDrwResult_var generation = view;
     if (const KOVIHlrView_var result = generation ? generation->GetResult() : nullptr) {
         for (const KOVIDrawItem_var& item : result->GetDrawItems()) {
-            if (item->GetItemCode() != KOVIDrawItem::Code::Silhouette)
+            if (item->GetItemCode() != KOVIDrawItem::Code::Silhouette && !PUXPoint2D_var(item))
                 consider(item);
         }
     }

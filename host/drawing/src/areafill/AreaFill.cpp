@@ -137,6 +137,7 @@ KOVResult KOVDrwAreaFillCompute_J5::IsThereAClosedAreaFromElements(KOVDrwAreaFil
 {
     _view = nullptr;
     std::vector<KOVMathCurve2D> curves;
+    curves.reserve(elements.Size());
     for (const KOVBaseUnknown_var& element : elements) {
         const PUXCurve2D_var curve = element;
         const KOVIDrwEltInView_var link = element;

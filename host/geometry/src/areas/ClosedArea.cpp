@@ -2,6 +2,7 @@
 #include "geometry/Intersection.h"
 
 #include <algorithm>
+#include <deque>
 
 namespace {
 
@@ -11,27 +12,30 @@ using host::Path;
 /// A curve that cannot meet itself, except at its ends.
 struct Edge
 {
-    KOVMathCurve2D curve;
+    const KOVMathCurve2D& curve;
     /// Grown by the tolerance.
     KOVMathBox2D box;
 };
 using Edges = std::vector<const Edge*>;
 
-std::vector<Edge> SplitIntoEdges(std::span<const KOVMathCurve2D> curves, double tolerance)
+/// The edges refer to the curves, or to the sides and spans that are added to `pieces`.
+std::vector<Edge> SplitIntoEdges(std::span<const KOVMathCurve2D> curves, std::deque<KOVMathCurve2D>& pieces,
+                                 double tolerance)
 {
     std::vector<Edge> edges;
     edges.reserve(curves.size());
-    const auto add = [&](KOVMathCurve2D curve) {
+    const auto add = [&](const KOVMathCurve2D& curve) {
         const KOVMathBox2D box = curve.BoundingBox();
         if (std::isnormal(box.Diagonal()))
-            edges.push_back({std::move(curve), box.Inflated(tolerance)});
+            edges.push_back({curve, box.Inflated(tolerance)});
     };
     for (const KOVMathCurve2D& curve : curves)
         if (const auto* polyline = curve.As<KOVMathPolyline2D>())
-            std::ranges::for_each(polyline->Segments(), add);
+            for (const KOVMathSegment2D& side : polyline->Segments())
+                add(pieces.emplace_back(side));
         else if (const auto* spline = curve.As<KOVMathSpline2D>())
             for (int span = 0; span < spline->SpanCount(); ++span)
-                add(curve.Trimmed(span, span + 1));
+                add(pieces.emplace_back(curve.Trimmed(span, span + 1)));
         else
             add(curve);
     return edges;
@@ -144,7 +148,8 @@ std::optional<KOVMathRegion2D> KOVFindClosedArea(std::span<const KOVMathCurve2D>
 {
     constexpr double WindowGrowth = 3;
     tolerance = std::max(tolerance, KOVMathContactTolerance);
-    const std::vector<Edge> edges = SplitIntoEdges(curves, tolerance);
+    std::deque<KOVMathCurve2D> pieces;
+    const std::vector<Edge> edges = SplitIntoEdges(curves, pieces, tolerance);
     KOVMathBox2D whole;
     for (const Edge& edge : edges)
         whole.Add(edge.box);
