@@ -1,5 +1,6 @@
 #include "commands/PathAgent.h"
 
+#include "drawing/ContextSpecific.h"
 #include "drawing/EditorToolbox.h"
 
 KOV2DBasePathElementAgent::KOV2DBasePathElementAgent(const KOVString& id, std::uint32_t, const char* elementType,
@@ -12,9 +13,12 @@ KOVPathElementAgent::Path KOV2DBasePathElementAgent::PrecheckPath(KOVPathElement
     const KOVIView_var view = ViewOf(path);
     if (!view)
         return {};
-    const bool outOfReach = _backgroundLocked && view->GetViewType() == KOVDrwViewType::Background &&
-                            view != KOVDftEditorToolbox::GetActiveWorkingView();
-    return outOfReach ? nullptr : path;
+    const KOVIHuxPathElementAgentContextSpecific_var document = KOVDftEditorToolbox::GetActiveWorkingForm();
+    const bool mustBeActive = (_backgroundLocked && view->GetViewType() == KOVDrwViewType::Background) ||
+                              (document && document->PicksInActiveViewOnly());
+    if (mustBeActive && view != KOVDftEditorToolbox::GetActiveWorkingView())
+        return {};
+    return document ? document->AfterPrecheckPath(*path) : Path(path);
 }
 
 KOVBaseUnknown_var KOV2DBasePathElementAgent::GetSelectedFeature(int index) const

@@ -1,8 +1,30 @@
 #pragma once
 
+#include "drawing/Annotation.h"
 #include "drawing/Views.h"
 
+class KOVHuxAssocInfos;
+
 KOV_HANDLE(KOVIProduct);
+
+/// What the place of a pick snaps to.
+enum class KOVHuxEngBehavior : std::uint32_t
+{
+    None = 0,
+    /// A hot point of the element, when the pick is within the viewer's aperture of it.
+    HotPoints = 0x40,
+    /// On an annotation, always the nearest of the places round its frame.
+    AttachmentPointsOnly = 0x80
+};
+KOV_FLAGS(KOVHuxEngBehavior);
+
+/// What is to be tied to the picked element.
+enum class KOVAssocRefType
+{
+    LeaderEnd = 0,
+    /// A whole annotation, for which another's position is one more attachment point.
+    Body = 2
+};
 
 /// Picks the elements of a 2D document. A derived class says where, in that kind of document, a pick's view and factory
 /// are. The features of its selection count from 0.
@@ -26,6 +48,16 @@ class KOV2DBasePathElementAgent : public KOVPathElementAgent
     KOVIView_var GetViewFeatureSelection(int index);
     Path GetAssociatedFactoryPath(int index);
     void RemovePathElementFromIndex(int index);
+    /// Null for an index that there is not.
+    KOVPathElement* GetPathElementFromIndex(int index) const { return PathAt(index); }
+
+    KOVHuxEngBehavior GetHuxEngBehavior() const { return _snapping; }
+    void SetHuxEngBehavior(KOVHuxEngBehavior behavior) { _snapping = behavior; }
+    void SetAssocRefType(KOVAssocRefType type) { _referenceType = type; }
+    /// The place on the element that was picked, in its view. Empty for an element that the pointer has not picked.
+    KOVHandle<KOVHuxAssocInfos> GetAssociativityInfos(int index);
+    std::optional<KOVMathPoint2D> GetIndicationInViewOfFeature(int index);
+    KOVAssProjectingMode GetProjectModFromSel(int index);
 
 protected:
     /// Each gives what it finds with a reference added.
@@ -41,4 +73,6 @@ private:
     KOVIView_var ViewOf(KOVPathElement* path);
 
     bool _backgroundLocked = false;
+    KOVHuxEngBehavior _snapping = KOVHuxEngBehavior::None;
+    KOVAssocRefType _referenceType = KOVAssocRefType::Body;
 };

@@ -64,6 +64,8 @@ class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
     virtual KOVResult ApplyTextProperties(const KOVBaseUnknown_var& element) = 0;
     /// Reads the text properties of the latest current object anew.
     virtual void Update() = 0;
+    /// The current style of the first kind that it offers; nothing while that is the default one.
+    virtual std::optional<KOVUnicodeString> GetStyleName() const = 0;
 
     /// The step to which values are rounded, in the current length unit; 0 until the user has chosen one.
     virtual double GetPrecision() const = 0;

@@ -2,6 +2,8 @@
 
 #include "system/Object.h"
 
+#include <vector>
+
 KOV_HANDLE(KOVIDftElementWithStandard);
 KOV_HANDLE(KOVIDftElementWithStyle);
 KOV_HANDLE(KOVIDftStandard);
@@ -78,4 +80,6 @@ class KOVDrwInitFromStdServices
 public:
     /// Empty while no drawing is open.
     static KOVIDftStyleManager_var GetStyleManagerFromCurrentView();
+    /// The numbers in the standard's "Annotation.FontSizes", ascending.
+    static std::vector<double> GetStdFontSizeList();
 };

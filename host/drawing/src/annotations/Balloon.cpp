@@ -1,5 +1,6 @@
 #include "annotations/DraftingFactory.h"
 #include "annotations/Text.h"
+#include "drawing/AnnotationDefaults.h"
 
 namespace host {
 
@@ -37,7 +38,10 @@ KOVIDftBalloon_var DraftingFactory::CreateBalloon(KOVMathPoint2D anchor, KOVMath
     if (!anchor.IsFinite() || !position.IsFinite() || Self().IsLocked())
         return {};
     const KOVHandle<Balloon> balloon = Self().Create<Balloon>(position, text);
-    balloon->AddLeader(KOVLeaderAnchor::Radial, anchor, KOVDrwSymbolType::FilledArrow);
+    const KOVIDftStyle_var style = KOVDrwAnnotationServices::GetCurrentStyle("Balloon");
+    const KOVUnicodeString symbol = style ? style->GetParameter("Leader.Symbol").value_or("") : "";
+    balloon->AddLeader(KOVLeaderAnchor::Radial, anchor,
+                       GetSymbolTypeFromStandardEnum(symbol).value_or(KOVDrwSymbolType::Unspecified));
     return balloon;
 }
 

@@ -1,5 +1,6 @@
 #include "drawing/EditorToolbox.h"
 
+#include "drawing/ContextSpecific.h"
 #include "editor/DrawingEditor.h"
 #include "system/Settings.h"
 
@@ -66,6 +67,9 @@ KOVViewer* KOVPemViewerToolbox::GetCurrentViewer()
 
 KOVResult KOVHuxSnapToolbox::MustSnapOnGrid(KOVCommand* sender, KOVNotification* notification, bool shift)
 {
+    if (const KOVIHuxSettingSnapContext_var document = KOVDftEditorToolbox::GetActiveWorkingForm();
+        document && document->IgnoresGrid())
+        return S_FALSE;
     if (notification)
         shift = KOVHuxModifierToolbox::ShiftPressed(sender, notification) == S_OK;
     return KOVReadSetting(KOVDraftingOptions, "SnapToGrid", 0) != 0 && !shift ? S_OK : S_FALSE;

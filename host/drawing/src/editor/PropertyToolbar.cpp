@@ -2,6 +2,7 @@
 
 #include "drawing/Dimension.h"
 #include "drawing/DimensionValue.h"
+#include "drawing/AnnotationDefaults.h"
 #include "drawing/TextProperties.h"
 #include "model/Face.h"
 
@@ -126,6 +127,12 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
         if (_chosenDim.tolerance)
             value->SetTolerance(_chosenDim.tolerance);
         return S_OK;
+    }
+
+    std::optional<KOVUnicodeString> GetStyleName() const override
+    {
+        const KOVIDftStyle_var style = _kinds.IsEmpty() ? nullptr : KOVDrwAnnotationServices::GetCurrentStyle(_kinds[1]);
+        return style && style->GetName() != "Default" ? std::optional(style->GetName()) : std::nullopt;
     }
 
     void AddCurrentObject(const KOVBaseUnknown_var& element) override

@@ -141,3 +141,18 @@ KOVIDftStyleManager_var KOVDrwInitFromStdServices::GetStyleManagerFromCurrentVie
 {
     return KOVDftStandardToolbox::GetCurrentStandard(KOVDftEditorToolbox::GetActiveWorkingView());
 }
+
+std::vector<double> KOVDrwInitFromStdServices::GetStdFontSizeList()
+{
+    const KOVIDftStandard_var standard = GetStyleManagerFromCurrentView();
+    const KOVUnicodeString list = standard ? standard->GetParameter("Annotation.FontSizes").value_or("") : "";
+    std::vector<double> sizes;
+    for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(' ', start), list.size());
+        if (const std::optional<double> size = KOVText::ConvertToNum(list.substr(start, end - start)); size > 0.)
+            sizes.push_back(*size);
+        start = end + 1;
+    }
+    std::ranges::sort(sizes);
+    return sizes;
+}

@@ -1,0 +1,44 @@
+#include "drawing/AnnotationDefaults.h"
+
+#include "model/Face.h"
+
+#include <map>
+
+namespace host {
+
+namespace {
+
+class Defaults final : public KOVIDrwAccessContainer, public KOVIDrwDefaultContainer
+{
+    KOV_FACE(Defaults, "DrwDrawing");
+
+    KOVIDrwDefaultContainer_var GetDefaultContainer() override { return this; }
+
+    KOVISpecObject_var GetDefaultFeature(const KOVString& type) const override
+    {
+        const auto entry = _features.find(type);
+        const KOVISpecObject_var feature = entry == _features.end() ? nullptr : entry->second.Get();
+        return feature.IsAlive() ? feature : nullptr;
+    }
+
+    void SetDefaultFeature(const KOVISpecObject_var& feature) override
+    {
+        if (feature)
+            _features[feature->GetLateType()] = feature.Get();
+    }
+
+private:
+    std::map<KOVString, KOVWeak<KOVISpecObject>> _features;
+};
+
+KOV_ADD_FACE(KOVIDrwAccessContainer, Defaults);
+
+} // namespace
+
+} // namespace host
+
+KOVIDftStyle_var KOVDrwAnnotationServices::GetCurrentStyle(const KOVUnicodeString& kind)
+{
+    const KOVIDftStyleManager_var styles = KOVDrwInitFromStdServices::GetStyleManagerFromCurrentView();
+    return styles ? styles->GetCurrentStyle(kind) : nullptr;
+}
