@@ -25,12 +25,13 @@ void KOVHuxPointsManipAgent::AddHandles(std::uint32_t wanted)
 
         AddAnalyseNotificationCB(handle, KOVBeginManipulate::ClassName(),
                                  [this](KOVCommand*, KOVNotification*) { _atStart = GetPoints(); });
-        AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(), [this, handle, point](KOVCommand*, KOVNotification*) {
-            Points points = _atStart;
-            points.at(point) = KOVDrwCoordConverter(_view).SheetToView(handle->GetPosition());
-            SetPoints(points, point);
-            PlaceHandles();
-        });
+        AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(),
+                                 [this, handle, point](KOVCommand*, KOVNotification*) {
+                                     Points points = _atStart;
+                                     points.at(point) = KOVDrwCoordConverter(_view).SheetToView(handle->GetPosition());
+                                     SetPoints(points, point);
+                                     PlaceHandles();
+                                 });
         AddAnalyseNotificationCB(handle, KOVEndManipulate::ClassName(), [this](KOVCommand*, KOVNotification*) {
             if (std::exchange(_atStart, {}).empty())
                 return;

@@ -22,7 +22,7 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
                                                const KOVIDrwPattern_var& pattern) = 0;
     virtual KOVIDrwText_var CreateText(KOVMathPoint2D position, const KOVUnicodeString& text) = 0;
     /// The anchor goes to the nearest place of the element, unless it is one of its hot points, and follows it, as the
-    /// text does. In 3D it shows the model coordinates of that place in the view's plane.
+    /// text does. In 3D it shows the model coordinates of a vertex, and of any other place those in the view's plane.
     virtual KOVIDftCoordDimension_var CreateCoordDimension(KOVMathPoint2D anchor, const KOVBaseUnknown_var& element,
                                                            KOVMathPoint2D textPosition, bool in3D = false) = 0;
 

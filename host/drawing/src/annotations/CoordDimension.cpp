@@ -1,4 +1,5 @@
 #include "annotations/Text.h"
+#include "drawing/GenerativeView.h"
 #include "model/AnnotationFactory.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ class CoordDimension final : public Text, public KOVIDftCoordDimension
         const KOVMathPoint2D anchor = GetAnchor();
         if (!_in3D || !OwningView())
             return line("X = ", anchor.x) + line("\nY = ", anchor.y);
-        const KOVMathPoint point = OwningView()->GetPlane().EvalPoint(anchor);
+        const KOVMathPoint point = AnchorInModel();
         return line("X = ", point.x) + line("\nY = ", point.y) + line("\nZ = ", point.z);
     }
 
@@ -39,6 +40,15 @@ class CoordDimension final : public Text, public KOVIDftCoordDimension
     }
 
 private:
+    KOVMathPoint AnchorInModel() const
+    {
+        const KOVIDftGenView_var model = GetView();
+        const KOVIDrawItem_var item = GetNbLeader() > 0 ? GetLeader(1)->GetAttachedElement() : nullptr;
+        if (const std::optional<KOVMathPoint> vertex = item ? model->Get3DPoint(item) : std::nullopt)
+            return model->GetPlacementTransformation(item) * *vertex;
+        return GetView()->GetPlane().EvalPoint(GetAnchor());
+    }
+
     const bool _in3D;
 };
 

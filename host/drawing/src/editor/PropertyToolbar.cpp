@@ -1,8 +1,8 @@
 #include "drawing/PropertyToolbar.h"
 
+#include "drawing/AnnotationDefaults.h"
 #include "drawing/Dimension.h"
 #include "drawing/DimensionValue.h"
-#include "drawing/AnnotationDefaults.h"
 #include "drawing/TextProperties.h"
 #include "model/Face.h"
 
@@ -131,7 +131,8 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
 
     std::optional<KOVUnicodeString> GetStyleName() const override
     {
-        const KOVIDftStyle_var style = _kinds.IsEmpty() ? nullptr : KOVDrwAnnotationServices::GetCurrentStyle(_kinds[1]);
+        const KOVIDftStyle_var style =
+            _kinds.IsEmpty() ? nullptr : KOVDrwAnnotationServices::GetCurrentStyle(_kinds[1]);
         return style && style->GetName() != "Default" ? std::optional(style->GetName()) : std::nullopt;
     }
 
