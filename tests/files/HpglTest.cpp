@@ -71,4 +71,12 @@ TEST(Hpgl, BadContentIsRefused)
         EXPECT_EQ(FaultOf([&] { Read(instructions); }), fault) << instructions;
 }
 
+TEST(Hpgl, AShadedFillIsPaleAndAHatchedOneIsLeftOut)
+{
+    const KOVVectorImage image = KOVReadHpgl("IN;FT3,40,45;RA400,400;FT10,20;RA200,200;FT;RA40,40;");
+    EXPECT_EQ(Shapes(image), "fill 25; fill 1");
+    EXPECT_EQ(All<KOVVectorImage::Fill>(image).at(0).color, (KOVColor{204, 204, 204}));
+    EXPECT_THAT(image.skipped, testing::ElementsAre("FT"));
+}
+
 } // namespace

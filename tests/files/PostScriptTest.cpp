@@ -39,6 +39,27 @@ TEST(PostScript, WhatIsPaintedArrivesAsShapes)
     EXPECT_THAT(image.skipped, testing::ElementsAre("pages after the first", "rectclip"));
 }
 
+TEST(PostScript, TextsAreReadThroughTheirFontsEncoding)
+{
+    const KOVVectorImage image = Read(R"ps(
+        0 0 moveto /Times-Roman 4 selectfont (\35130 \261 \256t) show /Symbol 4 selectfont (a\260) show)ps");
+    EXPECT_THAT(All<KOVVectorImage::Text>(image),
+                testing::ElementsAre(testing::Field(&KOVVectorImage::Text::characters, "Ø30 – ﬁt"),
+                                     testing::Field(&KOVVectorImage::Text::characters, "α°")));
+}
+
+TEST(PostScript, OnlyWhatReachesThePageIsImportedAndAllOfIt)
+{
+    const char* const preludes[] = {
+        "true setglobal 1 dict begin /stroke /stroke load def false setglobal",
+        "gsave nulldevice 0 0 5 5 rectfill grestore",
+        "/Triangles << /FontType 3 /FontMatrix matrix /FontBBox [0 0 1 1] /Encoding StandardEncoding /BuildChar "
+        "{ pop pop 1 0 setcharwidth 0 0 moveto 1 0 lineto 0 1 lineto fill } >> definefont setfont (A) stringwidth",
+        "{ 5 glyphshow } stopped clear"};
+    for (const std::string prelude : preludes)
+        EXPECT_EQ(Shapes(Read(prelude + " 0 0 moveto 10 0 lineto stroke")), "line 0,0 10,0") << prelude;
+}
+
 TEST(PostScript, AProgramCannotTouchFilesOrRunForEver)
 {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarvelon-sandbox-probe";

@@ -45,6 +45,9 @@ TEST(Svg, ShapesArriveAsWhatTheyAreWithYUp)
         {"<symbol id='s' viewBox='0 0 1 1'><line x2='1'/></symbol><use href='#s' width='8' height='8'/>",
          "line 0,100 8,100"},
         {"<line x2='1'/><g display='none'><line x2='2'/></g><line x2='3' visibility='hidden'/>", "line 0,100 1,100"},
+        {"<g stroke='none'><circle r='1' fill='rgba(0, 0, 0, 0)'/><circle r='1' fill='#f000'/>"
+         "<rect width='2' height='2' fill='rgb(9,0,0)'/><rect width='3' height='3' fill='#ff0000'/></g>",
+         "fill 4; fill 9"},
         {"<text x='5' y='20' font-size='4' transform='rotate(-90 5 20)'> A &amp;\n<tspan>B</tspan>!<tspan x='5' "
          "dy='6'>C</tspan></text>",
          "'A & B!' 5,80 h4 90; 'C' 11,80 h4 90"}};
@@ -88,9 +91,10 @@ TEST(Svg, StyleOutranksStyleSheetsWhichOutrankAttributes)
 TEST(Svg, NothingOutsideTheFileIsFollowedAndWhatIsSkippedIsNamed)
 {
     const KOVVectorImage image = KOVReadSvg(R"svg(<!DOCTYPE svg [<!ENTITY secret SYSTEM "file:///etc/passwd">]>
-        <svg><text clip-path="url(#c)">&secret;</text><use href="other.svg#a"/><foreignObject/></svg>)svg");
+        <svg><text clip-path="url(#c)">&secret;</text><use href="other.svg#a"/><foreignObject/>
+        <g style="transform: scale(2)"/></svg>)svg");
     EXPECT_EQ(All<KOVVectorImage::Text>(image).at(0).characters, "&secret;");
-    EXPECT_THAT(image.skipped, ElementsAre("clip-path", "foreignObject", "use other.svg#a"));
+    EXPECT_THAT(image.skipped, ElementsAre("clip-path", "foreignObject", "transform", "use other.svg#a"));
 }
 
 TEST(Svg, BadContentIsRefused)
@@ -104,6 +108,13 @@ TEST(Svg, BadContentIsRefused)
         doubling += "<g id='" + std::to_string(level) + "'>" + use + use + "</g>";
     }
 
+    std::string curves = "<path id='c' d='M0 0";
+    for (int span = 0; span < 100; ++span)
+        curves += "c0 1e6 1e6 1e6 1e6 0";
+    curves += "'/>";
+    for (int copy = 0; copy < 300; ++copy)
+        curves += "<use href='#c'/>";
+
     using enum KOVFileFault;
     const std::pair<std::string, KOVFileFault> cases[] = {{"", NothingToDraw},
                                                           {"<g><line></g><g/>", Corrupt},
@@ -115,6 +126,7 @@ TEST(Svg, BadContentIsRefused)
                                                           {"<circle r='1e200' transform='scale(1e200)'/>", BadNumber},
                                                           {"<g id='a'><use href='#a'/></g>", TooComplex},
                                                           {nested, TooComplex},
+                                                          {curves, TooComplex},
                                                           {doubling, TooComplex}};
     for (const auto& [body, fault] : cases)
         EXPECT_EQ(FaultOf([&] { Read(body); }), fault) << body.substr(0, 60);

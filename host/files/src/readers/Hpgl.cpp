@@ -228,9 +228,14 @@ private:
     void Paint(const Path& path, bool filled)
     {
         if (!filled)
-            Edge(path);
-        else if (LeavesInk())
-            _builder.Fill(path, Ink());
+            return Edge(path);
+        if (!LeavesInk())
+            return;
+        if (!_shading)
+            return _builder.Skip("FT");
+        const auto shaded = [&](double ink) { return std::lerp(1.0, ink / 255, *_shading); };
+        const KOVColor ink = Ink();
+        _builder.Fill(path, ColorFromFractions(shaded(ink.red), shaded(ink.green), shaded(ink.blue)));
     }
 
     KOVMathPoint2D PointOf(const Instruction& instruction, std::size_t index, bool relative) const
@@ -362,8 +367,12 @@ private:
     void FillType(const Instruction& instruction)
     {
         constexpr int lastSolidType = 2;
-        if (instruction.Number(0) > lastSolidType)
-            _builder.Skip("FT");
+        constexpr int shadedType = 10;
+        _shading.reset();
+        if (instruction.Number(0) <= lastSolidType)
+            _shading = 1;
+        else if (instruction.Number(0) == shadedType)
+            _shading = instruction.Number(1, 50) / 100;
     }
 
     void Label(const Instruction& instruction)
@@ -504,6 +513,7 @@ private:
     {
         _scale = {};
         _lettering = {};
+        _shading = 1;
         _lineStyle = KOVPrintLineAttribute::Solid;
         _polygon = Path();
         _relative = _inPolygon = false;
@@ -573,6 +583,8 @@ private:
     std::map<int, double> _widths;
     bool _widthIsRelative = false;
     KOVPrintLineAttribute _lineStyle = KOVPrintLineAttribute::Solid;
+    /// The share of ink in a fill. Nothing for a hatch or a pattern.
+    std::optional<double> _shading = 1;
     Lettering _lettering;
 };
 

@@ -8,6 +8,7 @@ namespace host {
 namespace {
 
 constexpr std::size_t MaxPrimitives = 1'000'000;
+constexpr double MaxSplinePoints = 2'000'000;
 constexpr std::size_t MaxEffort = 16'000'000;
 constexpr std::size_t MaxSkippedNames = 24;
 constexpr std::size_t MaxNameLength = 32;
@@ -83,6 +84,19 @@ KOVMathCurve2D TakeRun(Pieces& pieces)
         return TakeSpans(pieces);
     pieces = pieces.subspan(1);
     return first;
+}
+
+/// About how many points it takes for a spline to follow these spans. The error falls with the fourth power of that.
+double PointsToFollow(const KOVMathSpline2D& spline)
+{
+    const std::vector<KOVMathPoint2D>& points = spline.ControlPoints();
+    double count = 1;
+    for (std::size_t index = 0; index + 3 < points.size(); index += 3) {
+        const KOVMathBox2D box =
+            KOVMathBox2D::Between(points[index], points[index + 1]).Add(points[index + 2]).Add(points[index + 3]);
+        count += std::max(3 * std::sqrt(std::sqrt(box.Diagonal())), 1.0);
+    }
+    return count;
 }
 
 void Translate(KOVVectorImage::Stroke& stroke, KOVMathVector2D shift)
@@ -163,6 +177,11 @@ void ImageBuilder::Stroke(const Path& path, const Pen& pen)
     for (const Path::Contour& contour : path.Contours()) {
         for (Pieces pieces = contour; !pieces.empty();) {
             KOVMathCurve2D curve = TakeRun(pieces);
+            // Each of these points becomes an element of the drawing.
+            if (const auto* spline = curve.As<KOVMathSpline2D>())
+                _splinePoints += PointsToFollow(*spline);
+            if (_splinePoints > MaxSplinePoints)
+                throw KOVFileError{KOVFileFault::TooComplex};
             const KOVMathBox2D box = curve.BoundingBox();
             Add(KOVVectorImage::Stroke{std::move(curve), pen}, box, 0);
         }

@@ -66,6 +66,7 @@ private:
     KOVVectorImage _image;
     KOVMathBox2D _extent;
     std::size_t _effort = 0;
+    double _splinePoints = 0;
 };
 
 } // namespace host

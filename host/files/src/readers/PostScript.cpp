@@ -2,6 +2,7 @@
 #include "readers/ImageBuilder.h"
 #include "readers/PostScriptPrologue.h"
 #include "readers/Text.h"
+#include "system/Strings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -194,7 +195,10 @@ private:
         const KOVMathTransformation2D em = Frame();
         Text text{.color = _color};
         ChooseFont(text, Hexadecimal());
-        text.characters = Hexadecimal();
+        std::u32string characters;
+        while (const std::optional<double> code = _record.Number())
+            characters += static_cast<char32_t>(Checked(std::abs(*code)));
+        text.characters = KOVText::Encode(characters);
         _builder.AddText(std::move(text), em);
     }
 

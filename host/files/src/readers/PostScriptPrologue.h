@@ -10,17 +10,21 @@ namespace host {
 ///     @N, @M x y, @L x y, @C x1 y1 x2 y2 x3 y3, @Z    a new path and its elements
 ///     @F                          fills the path
 ///     @S a b c d width dashes...  strokes it; a to d are the user axes, in which the lengths are given
-///     @T x y a b c d font text    a to d span the font's body
+///     @T x y a b c d font codes... a to d span the font's body; the codes are Unicode's
 ///     @I columns rows x y a b c d a picture's corner, and the sides of one pixel
 ///     @U name                     an operator that a drawing can't follow
 ///     @P width height             the end of a page
 ///
-/// Names and texts are an x followed by hexadecimal digits.
+/// Names are an x followed by hexadecimal digits.
 inline constexpr std::string_view PostScriptPrologue = R"ps(
+% A file may keep these operators in a dictionary in global memory, which can't refer to local objects.
+true setglobal
 /Tarvelon.Work 40 dict def
 Tarvelon.Work begin
 /Out (%stdout) (w) file def
 /Page matrix def
+/Pen matrix def
+/Unicode /AdobeGlyphList where { /AdobeGlyphList get } { 0 dict } ifelse def
 /Muted false def
 /Put { //Out exch writestring } bind def
 /Record { (\n@) //Put exec //Put exec } bind def
@@ -39,7 +43,8 @@ Tarvelon.Work begin
   { (Z) //Record exec } pathforall
   grestore
 } bind def
-/Report { //Tarvelon.Work /Muted get { pop } { exec (\n) //Put exec } ifelse } bind def
+% What is painted off the page, as when a text is measured, is not reported.
+/Report { //Tarvelon.Work /Muted get currentpagedevice length 0 eq or { pop } { exec (\n) //Put exec } ifelse } bind def
 /Stroke { {
   //Colour exec //Path exec (S) //Record exec 1 0 //Vector exec 0 1 //Vector exec
   currentlinewidth //Number exec currentdash pop { //Number exec } forall
@@ -48,17 +53,26 @@ Tarvelon.Work begin
   currentcolorspace 0 get /Pattern eq { (U) //Record exec (pattern) //Hex exec }
   { //Colour exec //Path exec (F) //Record exec } ifelse
 } //Report exec newpath } bind def
-/Text { {
+% The font's encoding names the glyph of each byte. A byte whose glyph has no known name is taken as Latin-1.
+/Character {
+  currentfont /Encoding get dup length 2 index gt { 1 index get } { pop /.notdef } ifelse
+  //Unicode 1 index known { //Unicode exch get } if
+  dup type /integertype eq { exch } if pop //Number exec
+} bind def
+/SimpleText {
   //Colour exec (T) //Record exec currentpoint //Point exec
   currentfont /ScaleMatrix known { currentfont /ScaleMatrix get } { matrix } ifelse
   1 0 2 index dtransform //Vector exec 0 1 3 -1 roll dtransform //Vector exec
   currentfont /FontName known { currentfont /FontName get 256 string cvs } { () } ifelse //Hex exec
-  dup //Hex exec
+  dup //Character forall
+} bind def
+/Text { {
+  currentfont /FontType get 0 eq { (U) //Record exec (composite font) //Hex exec } //SimpleText ifelse
 } //Report exec pop } bind def
 % A font's own procedures paint too, and must not be reported.
 /Quietly {
   //Tarvelon.Work /Muted get { exec }
-  { //Tarvelon.Work /Muted true put exec //Tarvelon.Work /Muted false put } ifelse
+  { //Tarvelon.Work /Muted true put stopped //Tarvelon.Work /Muted false put { stop } if } ifelse
 } bind def
 /Rectangles {
   newpath dup type dup /integertype eq exch /realtype eq or { 4 array astore } if
@@ -84,7 +98,7 @@ userdict begin
 /rectfill { gsave //Rectangles exec //Fill exec grestore } bind def
 /rectstroke {
   gsave dup type /arraytype eq { dup length 6 eq } { false } ifelse
-  { matrix copy //Tarvelon.Work /Pen 3 -1 roll put //Rectangles exec //Tarvelon.Work /Pen get concat }
+  { //Pen copy pop //Rectangles exec //Pen concat }
   { //Rectangles exec } ifelse //Stroke exec grestore
 } bind def
 [/show /ashow /widthshow /awidthshow /kshow] {
@@ -105,6 +119,7 @@ userdict begin
 } bind def
 /showpage { //Sheet exec showpage } bind def
 end end
+false setglobal
 )ps";
 
 } // namespace host

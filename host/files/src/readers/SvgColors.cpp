@@ -87,6 +87,21 @@ std::optional<KOVColor> FromComponents(Scanner scanner)
 
 } // namespace
 
+bool IsTransparent(std::string_view text)
+{
+    if (text.starts_with('#'))
+        return (text.size() == 5 && text.ends_with('0')) || (text.size() == 9 && text.ends_with("00"));
+
+    Scanner scanner(text);
+    if (!scanner.Until('('))
+        return text == "transparent";
+    for (int component = 0; component < 3 && scanner.Number(); ++component)
+        scanner.Accept("%");
+    scanner.SkipSpace();
+    scanner.Accept("/");
+    return scanner.Number() == 0.0;
+}
+
 std::optional<KOVColor> ReadColor(std::string_view text)
 {
     const std::string name = Lowered(Trimmed(text));

@@ -9,8 +9,8 @@ namespace host::svg {
 namespace {
 
 /// Properties that change the picture in ways that a drawing can't hold.
-constexpr std::string_view SkippedProperties[] = {"clip-path",  "mask",         "filter",    "marker",
-                                                  "marker-mid", "marker-start", "marker-end"};
+constexpr std::string_view SkippedProperties[] = {"clip-path",  "mask",         "filter",     "marker",
+                                                  "marker-mid", "marker-start", "marker-end", "transform"};
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -77,6 +77,8 @@ Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
     Declarations declarations;
     for (const auto& [name, value] : element.attributes)
         declarations[name] = Trimmed(value);
+    // The attribute is followed. The property of that name, which has a grammar of its own, is not.
+    declarations.erase("transform");
 
     const auto addRule = [&](const std::string& selector) {
         const auto rule = _rules.find(selector);
@@ -165,7 +167,7 @@ void Cascade::ApplyPaint(std::string_view value, Style::Paint& paint) const
         value = Trimmed(scanner.Rest());
     }
 
-    if (value.empty() || value == "none" || value == "transparent")
+    if (value.empty() || value == "none" || IsTransparent(value))
         paint.kind = Kind::None;
     else if (Lowered(value) == "currentcolor")
         paint.kind = Kind::CurrentColor;

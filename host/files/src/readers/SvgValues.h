@@ -19,6 +19,8 @@ KOVMathTransformation2D ReadTransform(std::string_view text);
 void ReadPathData(std::string_view text, Path& path);
 /// Nothing for a colour that is not known.
 std::optional<KOVColor> ReadColor(std::string_view text);
+/// Whether a colour has an opacity of zero.
+bool IsTransparent(std::string_view text);
 
 /// Takes a view box into a viewport as a `preserveAspectRatio` says.
 KOVMathTransformation2D FitViewBox(const KOVMathBox2D& viewBox, KOVMathVector2D viewport, std::string_view aspect);
