@@ -1,7 +1,7 @@
 #include "AnnotationTest.h"
 
-#include "drawing/AnnotationDefaults.h"
 #include "drawing/ContextSpecific.h"
+#include "drawing/Defaults.h"
 
 using namespace testing;
 

@@ -1,6 +1,6 @@
 #include "KOVHux2DAddLeaderCmd.h"
 
-#include "drawing/AnnotationDefaults.h"
+#include "drawing/Defaults.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Sketch.h"

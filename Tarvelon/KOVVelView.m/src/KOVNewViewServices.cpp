@@ -1,6 +1,7 @@
 #include "KOVNewViewServices.h"
 
 #include "dialog/Dialog.h"
+#include "drawing/Defaults.h"
 #include "drawing/Views.h"
 
 namespace KOVNewViewServices {

@@ -5,8 +5,6 @@
 
 KOV_HANDLE(KOVI2DDetail);
 KOV_HANDLE(KOVIDftDocumentServices);
-KOV_HANDLE(KOVIDrwAccessContainer);
-KOV_HANDLE(KOVIDrwDefaultContainer);
 KOV_HANDLE(KOVRAApplication);
 KOV_HANDLE(KOVRADrawingDocument);
 KOV_HANDLE(KOVRADrawingSheet);
@@ -106,22 +104,6 @@ class KOVRADrawingViewDefinition : public virtual KOVBaseUnknown
 class KOVI2DDetail : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVI2DDetail);
-};
-
-class KOVIDrwAccessContainer : public virtual KOVBaseUnknown
-{
-    KOV_INTERFACE(KOVIDrwAccessContainer);
-
-    virtual KOVIDrwDefaultContainer_var GetDefaultContainer() const = 0;
-};
-
-/// What the user has stored for new objects. Here the only entries are scales: the setting "KIND.OWNER" of the
-/// repository "DraftingDefaults".
-class KOVIDrwDefaultContainer : public virtual KOVBaseUnknown
-{
-    KOV_INTERFACE(KOVIDrwDefaultContainer);
-
-    virtual std::optional<double> FindDefault(const KOVString& kind, const KOVString& owner) const = 0;
 };
 
 class KOVSibNamingToolbox

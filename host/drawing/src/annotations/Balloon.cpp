@@ -1,6 +1,6 @@
 #include "annotations/DraftingFactory.h"
 #include "annotations/Text.h"
-#include "drawing/AnnotationDefaults.h"
+#include "drawing/Defaults.h"
 
 namespace host {
 

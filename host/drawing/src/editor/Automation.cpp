@@ -1,10 +1,10 @@
 #include "drawing/Automation.h"
 
+#include "drawing/Defaults.h"
 #include "drawing/EditorToolbox.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
 #include "system/Catalog.h"
-#include "system/Settings.h"
 
 #include <set>
 
@@ -23,9 +23,7 @@ class ApplicationAutomation final : public KOVRAApplication
 class DrawingAutomation final : public Face<Drawing>,
                                 public KOVRADrawingDocument,
                                 public KOVIDftDocumentServices,
-                                public KOVRADrawingSheets,
-                                public KOVIDrwAccessContainer,
-                                public KOVIDrwDefaultContainer
+                                public KOVRADrawingSheets
 {
     KOV_FACE(DrawingAutomation, "DrwDrawing");
 
@@ -34,13 +32,6 @@ class DrawingAutomation final : public Face<Drawing>,
     KOVRADrawingSheet_var GetActiveSheet() const override { return Self().GetCurrentSheet(); }
     KOVRADrawingSheet_var Add(const KOVUnicodeString& name) override { return Self().AddSheet(name, false, {}); }
     KOVRADrawingSheet_var AddDetail(const KOVUnicodeString& name) override { return Self().AddSheet(name, true, {}); }
-    KOVIDrwDefaultContainer_var GetDefaultContainer() const override { return GetImpl(); }
-
-    std::optional<double> FindDefault(const KOVString& kind, const KOVString& owner) const override
-    {
-        const double scale = KOVReadSetting("DraftingDefaults", kind + "." + owner, 0.0);
-        return IsValidScale(scale) ? std::optional(scale) : std::nullopt;
-    }
 };
 
 class SheetAutomation final : public Face<Sheet>, public KOVRADrawingSheet, public KOVRADrawingViews
@@ -129,8 +120,6 @@ KOV_ADD_FACE(KOVRAApplication, ApplicationAutomation);
 KOV_ADD_FACE(KOVRADrawingDocument, DrawingAutomation);
 KOV_ADD_FACE(KOVIDftDocumentServices, DrawingAutomation);
 KOV_ADD_FACE(KOVRADrawingSheets, DrawingAutomation);
-KOV_ADD_FACE(KOVIDrwAccessContainer, DrawingAutomation);
-KOV_ADD_FACE(KOVIDrwDefaultContainer, DrawingAutomation);
 KOV_ADD_FACE(KOVRADrawingSheet, SheetAutomation);
 KOV_ADD_FACE(KOVRADrawingViews, SheetAutomation);
 KOV_ADD_FACE(KOVRADrawingView, ViewAutomation);

@@ -1,6 +1,6 @@
 #include "drawing/PropertyToolbar.h"
 
-#include "drawing/AnnotationDefaults.h"
+#include "drawing/Defaults.h"
 #include "drawing/Dimension.h"
 #include "drawing/DimensionValue.h"
 #include "drawing/TextProperties.h"

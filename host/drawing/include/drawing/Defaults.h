@@ -6,12 +6,15 @@
 KOV_HANDLE(KOVIDrwAccessContainer);
 KOV_HANDLE(KOVIDrwDefaultContainer);
 
-/// The annotations that the user has set as the pattern for others of their type.
+/// A face of the drawing: what the user has stored for new objects.
 class KOVIDrwDefaultContainer : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDrwDefaultContainer);
 
-    /// By late type; empty when there is none, or it has been deleted.
+    /// A scale: the setting "KIND.OWNER" of the repository "DraftingDefaults".
+    virtual std::optional<double> FindDefault(const KOVString& kind, const KOVString& owner) const = 0;
+
+    /// The pattern for the annotations of a late type; empty when there is none, or it has been deleted.
     virtual KOVISpecObject_var GetDefaultFeature(const KOVString& type) const = 0;
     virtual void SetDefaultFeature(const KOVISpecObject_var& feature) = 0;
 };

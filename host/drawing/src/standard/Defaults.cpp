@@ -1,6 +1,8 @@
-#include "drawing/AnnotationDefaults.h"
+#include "drawing/Defaults.h"
 
 #include "model/Face.h"
+#include "model/View.h"
+#include "system/Settings.h"
 
 #include <map>
 
@@ -13,6 +15,12 @@ class Defaults final : public KOVIDrwAccessContainer, public KOVIDrwDefaultConta
     KOV_FACE(Defaults, "DrwDrawing");
 
     KOVIDrwDefaultContainer_var GetDefaultContainer() override { return this; }
+
+    std::optional<double> FindDefault(const KOVString& kind, const KOVString& owner) const override
+    {
+        const double scale = KOVReadSetting("DraftingDefaults", kind + "." + owner, 0.0);
+        return IsValidScale(scale) ? std::optional(scale) : std::nullopt;
+    }
 
     KOVISpecObject_var GetDefaultFeature(const KOVString& type) const override
     {
@@ -32,6 +40,7 @@ private:
 };
 
 KOV_ADD_FACE(KOVIDrwAccessContainer, Defaults);
+KOV_ADD_FACE(KOVIDrwDefaultContainer, Defaults);
 
 } // namespace
 
