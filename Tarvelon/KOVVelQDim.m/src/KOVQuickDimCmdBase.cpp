@@ -215,11 +215,11 @@ void KOVQuickDimCmdBase::ShowKindsOfType(KOVDrwDimType type)
 
 void KOVQuickDimCmdBase::ShowKindsOfPoint()
 {
-    KOVListValKOVString kinds{KOVDimKind::DistanceLength};
+    std::vector<KOVString> kinds{KOVDimKind::DistanceLength};
     if (_dimMode == KOVDrwDimMode::Independent)
-        kinds.Append(KOVDimKind::Coordinate);
+        kinds.emplace_back(KOVDimKind::Coordinate);
     if (IsSystemMode(GetToolbarMode()))
-        kinds.Append(KOVDimKind::System);
+        kinds.emplace_back(KOVDimKind::System);
     if (const KOVIDrwPropTBManager_var toolbar = GetToolbar())
         toolbar->SetElementKinds(kinds);
 }
