@@ -224,6 +224,7 @@ private:
     bool ActOnPick(Pick pick, bool controlHeld);
     void ChoosePartToMove(const KOVString& handleName, Pick pick);
     void PrepareToDragTogether(KOVDrwDimPartToMove part);
+    KOVMathPoint2D GetPointHeld(KOVMathPoint2D pressed) const;
     void Callback_BeginManipulateHandle(KOVCommand* handle, KOVNotification* notification);
     void Callback_EndManipulateHandle();
     void DimensionEndManipulate();

@@ -47,4 +47,24 @@ TEST_F(DimensionAnchors, AClickOnTheHandleChangesNothing)
     EXPECT_TRUE(IsRunning());
 }
 
+using BrokenViewAnchors = ManipulatorTest;
+
+TEST_F(BrokenViewAnchors, AreOfferedWhereTheyAreDrawnAndMeasureTheWholePart)
+{
+    Play(R"(view v 100 100
+            generated side line 0 -20 0 20
+            generated hole circle 100 0 10
+            break x 30 200
+            break x 60 50
+            start KOVDrwQuickDimCmdNew
+            click 100 110
+            click 200 110
+            move 150 150
+            move 150 151 control)");
+    EXPECT_DOUBLE_EQ(Only("dimension").Number("value"), 350);
+    EXPECT_DOUBLE_EQ(Handle("MoveLdr2").x, 200);
+    DragHandle("MoveLdr2", {8, 0}, KOVModifiers::Control);
+    EXPECT_DOUBLE_EQ(Only("dimension").Number("value"), 360);
+}
+
 } // namespace

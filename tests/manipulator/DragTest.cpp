@@ -180,6 +180,22 @@ TEST_F(DimensionDrag, OfAStackMovesAllItsLinesOnce)
     }
 }
 
+TEST_F(DimensionDrag, OfAStackBeyondTheBreaksOfItsViewFollowsThePointer)
+{
+    Play(R"(view v 100 100
+            generated a point 0 0
+            generated b point 40 0
+            generated c point 100 0
+            dimension-system s stacked a b c at 20 10
+            break x 50 200
+            break y 5 30
+            drag 110 110 110 125)");
+    EXPECT_THAT(LineStart("s.1"), IsAt(0, 25));
+    EXPECT_THAT(LineEnd("s.2"), IsAt(100, 35));
+    EXPECT_DOUBLE_EQ(Named("s.1").Number("value"), 40);
+    EXPECT_DOUBLE_EQ(Named("s.2").Number("value"), 300);
+}
+
 TEST_F(DimensionDrag, MovesOneLineOfAStackThatDoesNotKeepItsSpacing)
 {
     Play("point a 0 0\n point b 40 0\n point c 100 0\n dimension-system s stacked a b c at 20 10");
@@ -218,6 +234,42 @@ TEST_F(GroupDrag, MovesEachLineAndValueFromItsOwnPlaceInItsOwnView)
     user->Drag(OnValue(), OnValue() + KOVMathVector2D{20, 0});
     EXPECT_NEAR(ValueAt("d").x, 70, 1e-6);
     EXPECT_NEAR(ValueAt("e").x, 35, 1e-6);
+}
+
+TEST_F(GroupDrag, MakesNothingJumpWhereverItIsGrabbed)
+{
+    for (const char* drag : {"drag 70 20 73 35", "drag 1.5 20.3 4.5 35"}) {
+        Restart();
+        DrawLength();
+        Play(R"(line level 0 100 100 100
+                dimension parallel length level at 50 120
+                line plumb 200 0 200 100
+                dimension square length plumb at 220 50
+                select d parallel square)");
+        Play(drag);
+        EXPECT_THAT(LineStart("parallel"), IsAt(0, 135)) << drag;
+        EXPECT_THAT(LineStart("square"), IsAt(223, 0)) << drag;
+    }
+}
+
+TEST_F(GroupDrag, MovesEachKneeFromItsOwnPlace)
+{
+    DrawLength("carrier two-parts");
+    Play("line other 0 100 150 100\n dimension e length other at 50 120 carrier two-parts\n select d e");
+    Play("drag 110.5 20 120 20");
+    EXPECT_THAT(Named("d").Points("leader")[1], IsAt(120, 20));
+    EXPECT_THAT(Named("e").Points("leader")[1], IsAt(170, 120));
+}
+
+TEST_F(GroupDrag, TurnsADiameterByMoreThanAQuarterAndKeepsTheSideOfItsValue)
+{
+    Play(R"(circle c 100 100 20
+            dimension d diameter c at 110 100
+            circle other 200 100 5
+            dimension e diameter other at 205 100
+            select d e
+            drag 114 100 88 116)");
+    EXPECT_THAT(LineEnd("e"), IsAt(197, 104));
 }
 
 TEST_F(GroupDrag, TurnsRadiiAndDiametersByTheSameAngle)

@@ -69,23 +69,27 @@ void KOVDimAgentExt::DimensionActivate(KOVCommand* sender, KOVNotification* noti
         return;
     _moveOrigin = ConvertViewToSheet(GetViewCoord(*pressed));
     SetManipulatorPositionAxis(handle, GetViewerCoord(GetViewCoord(*pressed)));
-    if (ActOnPick(pick, KOVHuxModifierToolbox::ControlPressed(handle, notification) == S_OK))
-        return;
+    if (!ActOnPick(pick, KOVHuxModifierToolbox::ControlPressed(handle, notification) == S_OK)) {
+        const KOVIDrwDimDimension_var dimension = GetDimension();
+        ChoosePartToMove(name, pick);
+        if (dimension && (_partToMove == Part::Value || name == LeaderHandleName))
+            ShowValueSnap(dimension, SnapOnValuePosition(dimension, true) == S_OK);
 
-    const KOVIDrwDimDimension_var dimension = GetDimension();
-    ChoosePartToMove(name, pick);
-    if (dimension && (_partToMove == Part::Value || name == LeaderHandleName))
-        ShowValueSnap(dimension, SnapOnValuePosition(dimension, true) == S_OK);
-    if (!_creation && IsInGroup()) {
-        for (KOVDimAgentExt* agent : GetDimensionAgents())
-            agent->PrepareToDragTogether(_partToMove);
+        _grabOffset = {};
+        if (name == ValueHandleName && dimension)
+            _grabOffset =
+                ConvertViewToSheet(dimension->GetValuePosition()) - GetFirstOffsetVector(dimension) - _moveOrigin;
+        else if (name == MoveHandleName)
+            _grabOffset = TranslateCursorPos(_moveOrigin);
     }
 
-    _grabOffset = {};
-    if (name == ValueHandleName && dimension)
-        _grabOffset = ConvertViewToSheet(dimension->GetValuePosition()) - GetFirstOffsetVector(dimension) - _moveOrigin;
-    else if (name == MoveHandleName)
-        _grabOffset = TranslateCursorPos(_moveOrigin);
+    if (!_creation && IsInGroup()) {
+        const KOVMathPoint2D grabbed = _moveOrigin;
+        for (KOVDimAgentExt* agent : GetDimensionAgents())
+            agent->PrepareToDragTogether(_partToMove);
+        if (_partToMove == Part::DimensionLine && _dimType != KOVDrwDimType::Angle)
+            _lastDragPoint = GetPointHeld(grabbed);
+    }
 }
 
 /// A dimension may show in several planes of one viewer: its handle then moves in the one that was pressed.
@@ -130,7 +134,7 @@ KOVDimAgentExt::Pick KOVDimAgentExt::DecodeSelection(KOVCommand* handle, KOVNoti
     }
 }
 
-/// Deals with the picks that need no preparation for a drag; answers whether this was one.
+/// Deals with the picks that act at once or choose their part outright; answers whether this was one.
 bool KOVDimAgentExt::ActOnPick(Pick pick, bool controlHeld)
 {
     const auto take = [this](Part part) {
@@ -196,11 +200,23 @@ void KOVDimAgentExt::PrepareToDragTogether(Part part)
         _moveOrigin = ConvertViewToSheet(GetSystemPosition(dimension));
     else if (part == Part::Value)
         _moveOrigin = ConvertViewToSheet(dimension->GetValuePosition());
+    else if (part != Part::DimensionLine)
+        _moveOrigin = ConvertViewToSheet(dimension->GetDimensionLine()->GetLeaderPoints()[1]);
     else if (_dimType == KOVDrwDimType::Angle)
         _moveOrigin = GetArcMiddle(dimension);
     else
-        _moveOrigin = IsAmong(_dimType, {KOVDrwDimType::RadiusCenter, KOVDrwDimType::Fillet}) ? second : first;
+        _moveOrigin = KOVDimServices::TurnsAboutCentre(_dimType) ? second : first;
     _lastDragPoint = _moveOrigin;
+}
+
+/// The point of the dimension line that goes to the pointer after a press there. Both are on the sheet.
+KOVMathPoint2D KOVDimAgentExt::GetPointHeld(KOVMathPoint2D pressed) const
+{
+    const KOVIDrwDimDimension_var dimension = GetBaseDimension(GetElementToManipulate().Get());
+    const auto [first, second, middle] = GetDimLinePoints(dimension);
+    const bool straight =
+        KOVDrwDimDimensionGraphicServices::GetDimLinePoints(dimension).shape == KOVDimLineShape::Straight;
+    return straight && !first.IsNear(second) ? KOVMathLine2D::Through(first, second).Project(pressed) : pressed;
 }
 
 void KOVDimAgentExt::Callback_BeginManipulateHandle(KOVCommand* handle, KOVNotification* notification)

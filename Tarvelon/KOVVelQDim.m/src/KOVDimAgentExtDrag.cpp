@@ -9,6 +9,7 @@
 
 namespace Services = KOVDrwQDimMoveServices;
 using KOVDimServices::IsAmong;
+using KOVDimServices::TurnsAboutCentre;
 using Part = KOVDrwDimPartToMove;
 
 struct KOVDimAgentExt::Snaps
@@ -107,11 +108,6 @@ KOVMathVector2D SystemOffset(KOVDrwDimType type, const KOVIDrwDimDimension_var& 
     const KOVMathVector2D outwards =
         (extension.IsZero(lengthTolerance) ? (second - first).Perpendicular() : extension).Normalized();
     return {(to - from).Cross(outwards), (to - from).Dot(outwards)};
-}
-
-bool TurnsAboutCentre(KOVDrwDimType type)
-{
-    return IsAmong(type, {KOVDrwDimType::RadiusCenter, KOVDrwDimType::DiameterCenter, KOVDrwDimType::Fillet});
 }
 
 KOVMathPoint2D CentreOf(KOVDrwDimType type, const KOVDimPoints& line)
@@ -249,9 +245,7 @@ KOVDimAgentExt::GroupDrag KOVDimAgentExt::MeasureGroupDrag() const
             drag.growth = apex.DistanceTo(line[0]) - apex.DistanceTo(_lastDragPoint);
     } else if (TurnsAboutCentre(_dimType)) {
         const KOVMathPoint2D centre = CentreOf(_dimType, line);
-        const bool firstIsNearer = _dimType == KOVDrwDimType::DiameterCenter &&
-                                   line[0].DistanceTo(_lastDragPoint) < line[1].DistanceTo(_lastDragPoint);
-        drag.turn = (_lastDragPoint - centre).GetAngleTo(line[firstIsNearer ? 0 : 1] - centre);
+        drag.turn = (_lastDragPoint - centre).GetAngleTo(line[1] - centre);
     }
     return drag;
 }

@@ -15,6 +15,12 @@ constexpr bool IsAmong(Value value, std::initializer_list<Value> set)
     return std::find(set.begin(), set.end(), value) != set.end();
 }
 
+/// Whether a drag turns the dimension line about the centre of a circle.
+constexpr bool TurnsAboutCentre(KOVDrwDimType type)
+{
+    return IsAmong(type, {KOVDrwDimType::RadiusCenter, KOVDrwDimType::DiameterCenter, KOVDrwDimType::Fillet});
+}
+
 /// A text of that catalog.
 KOVUnicodeString Text(const KOVString& key);
 

@@ -43,7 +43,7 @@ namespace KOVDrwDimServices {
 KOVIDrwDimSystem_var DimensionInASystem(const KOVIDrwDimDimension_var& dimension);
 
 /// The candidates, centre first, of one of the `selectionCount` elements of a dimension of that type. Tangencies need
-/// the measuring direction.
+/// the measuring direction. Those of an element that is linked to 3D come as if its view had no breaks.
 std::vector<KOVAnnAnchor> GetListOfAnchorPoint(const KOVAnnSelection& selection, KOVDrwDimType type, int selectionCount,
                                                std::optional<KOVMathVector2D> direction);
 

@@ -126,7 +126,7 @@ class KOVIDrwDimValue : public virtual KOVBaseUnknown
     virtual double GetMeasuredValue() const = 0;
     /// The main line as it is drawn, such as "2x Ø30 H7".
     virtual KOVUnicodeString GetDisplayedText() const = 0;
-    /// The point of the dimension line, or of its leader, at which the value stands.
+    /// The point of the dimension line, or of its leader, at which the value stands, as if its view had no breaks.
     virtual KOVMathPoint2D GetAnchorPoint() const = 0;
 
     virtual KOVDimValueLayout GetLayout() const = 0;

@@ -3,8 +3,8 @@
 #include "geometry/Math.h"
 #include "system/Object.h"
 
-// What the objects of a host with 3D may offer as well. The library asks for each, and does without: this host's views,
-// viewers and drawings offer none.
+// What the objects of a host with 3D may offer as well. The library asks for each, and does without: this host offers
+// only KOVIDftBrokenView.
 
 class KOVCommand;
 class KOVNotification;
@@ -23,7 +23,7 @@ class KOVIDft3DViewContext : public virtual KOVBaseUnknown
     virtual double GetAnnotationScale() const = 0;
 };
 
-/// A view from which stretches of the part are left out.
+/// A view from which stretches of the part may be left out.
 class KOVIDftBrokenView : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDftBrokenView);

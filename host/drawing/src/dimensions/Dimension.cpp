@@ -1,6 +1,7 @@
 #include "dimensions/Dimension.h"
 
 #include "drawing/DimensionServices.h"
+#include "drawing/GenerativeView.h"
 #include "frame/Editor.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
@@ -102,6 +103,8 @@ Figure Dimension::Compute(const Paper& paper) const
         measure = MeasureOf(figure.subject.definition);
     }
     figure.measure = std::move(measure.value());
+    if (const std::optional<Definition> whole = figure.subject.Unbroken(OwningView()))
+        figure.measure.value = MeasureOf(*whole).value_or(figure.measure).value;
 
     // Only a straight line can stay where it is while the geometry moves.
     figure.through = _placement->through;
@@ -276,6 +279,12 @@ bool Dimension::MoveValue(Point point)
         return false;
     ShiftValue(shown.layout.track.AbscissaOf(point) - shown.layout.defaultAbscissa);
     return true;
+}
+
+Point Dimension::GetAnchorPoint() const
+{
+    const Point drawn = Shown().layout.valueAnchor;
+    return GetPointInUnbreakView(OwningView(), drawn).value_or(drawn);
 }
 
 void Dimension::ShiftValue(double shift)

@@ -111,7 +111,7 @@ class Dimension final : public Element,
 
     double GetMeasuredValue() const override { return Shown().measure.value; }
     KOVUnicodeString GetDisplayedText() const override { return Shown().caption.mainLine; }
-    Point GetAnchorPoint() const override { return Shown().layout.valueAnchor; }
+    Point GetAnchorPoint() const override;
     KOVDimValueLayout GetLayout() const override { return _look->value; }
     void SetLayout(const KOVDimValueLayout& layout) override { _look.Set(&Appearance::value, layout); }
     KOVIDrwDimValueComponent_var GetFaceComponent() override { return this; }

@@ -106,7 +106,7 @@ bool KOVHuxLineUpEngine::Align()
         Stack(dimensions, base, _offsets);
     if (stacked && _style & AlignStackedValues)
         for (Dimension* dimension : dimensions)
-            dimension->Move(base.GetAnchorPoint(), KOVDimMove::Value, true);
+            dimension->Move(base.Shown().layout.valueAnchor, KOVDimMove::Value, true);
     if (_style & AutomaticFunnels && base.IsCumulated())
         PartWithFunnels(dimensions);
     return true;

@@ -1,7 +1,7 @@
 #include "dimensions/Dimension.h"
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionServices.h"
-#include "drawing/Generated.h"
+#include "drawing/GenerativeView.h"
 
 #include <algorithm>
 
@@ -128,8 +128,9 @@ std::vector<KOVAnnAnchor> GetListOfAnchorPoint(const KOVAnnSelection& selection,
                                                                              : std::nullopt);
 
     std::vector<KOVAnnAnchor> anchors;
+    const KOVIView_var brokenView = selection.GetType() == KOVAnnType::Linked ? selection.GetView() : nullptr;
     for (const Point point : points)
-        anchors.push_back({point, AssociativityOf(support, point)});
+        anchors.push_back({GetPointInUnbreakView(brokenView, point).value_or(point), AssociativityOf(support, point)});
     return anchors;
 }
 
@@ -209,7 +210,8 @@ std::optional<KOVMathPoint2D> GetStartPointOfSecondaryPart(const KOVIDrwDimDimen
 
 std::optional<KOVMathPoint2D> GetValuePositionOnCarrierSubPart(const KOVIDrwDimDimension_var& dimension)
 {
-    return dimension ? std::optional(dimension->GetValue()->GetAnchorPoint()) : std::nullopt;
+    const Layout* layout = LayoutOf(dimension);
+    return layout ? std::optional(layout->valueAnchor) : std::nullopt;
 }
 
 std::optional<KOVDimSides> GetExtLineVisualOverruns(const KOVIDrwDimDimension_var& dimension)

@@ -2,8 +2,10 @@
 
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionCreation.h"
-#include "drawing/Generated.h"
+#include "drawing/GenerativeView.h"
 #include "system/Error.h"
+
+#include <algorithm>
 
 namespace host::dimensions {
 namespace {
@@ -98,6 +100,28 @@ Subject Subject::Current() const
     }
     current.definition.direction = ImposedDirection(orientation, definition.direction);
     return current;
+}
+
+std::optional<Definition> Subject::Unbroken(const KOVIView_var& view) const
+{
+    if (std::ranges::none_of(links, [](const Link& link) { return bool(KOVIDrawItem_var(link.element)); }))
+        return std::nullopt;
+
+    const auto unbreak = [&](Point point) { return GetPointInUnbreakView(view, point).value_or(point); };
+    Definition whole = definition;
+    for (Support& support : whole.supports) {
+        // Only a line is stretched by a break that runs through it; other shapes go with their origin.
+        const Vector shift = unbreak(support.Origin()) - support.Origin();
+        if (const Segment* line = support.As<Segment>()) {
+            support.pick = unbreak(support.pick);
+            support.shape = Curve(Segment{unbreak(line->start), unbreak(line->end)});
+        } else if (!shift.IsZero()) {
+            support.pick += shift;
+            std::visit([&](auto& shape) { shape = KOVMathTransformation2D::Translation(shift) * shape; },
+                       support.shape);
+        }
+    }
+    return whole == definition ? std::nullopt : std::optional(std::move(whole));
 }
 
 std::optional<Subject> Subject::As(KOVDrwDimType type, const KOVDimOrientation& wanted) const

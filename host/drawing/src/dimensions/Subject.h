@@ -2,6 +2,7 @@
 
 #include "dimensions/Measure.h"
 #include "drawing/Dimension.h"
+#include "drawing/Model.h"
 
 class KOVAnnDirection;
 class KOVAnnSelection;
@@ -33,6 +34,8 @@ struct Subject
     void Append(const Subject& source, size_t index);
     /// With the shapes that the elements have now. One that has been deleted keeps its last.
     Subject Current() const;
+    /// What generated elements would be without the breaks of their view; nothing when that changes nothing.
+    std::optional<Definition> Unbroken(const KOVIView_var& view) const;
     /// As another type; nothing when the supports can't be measured so.
     std::optional<Subject> As(KOVDrwDimType type, const KOVDimOrientation& wanted) const;
     /// The same, but in the nearest orientation that suits the supports.

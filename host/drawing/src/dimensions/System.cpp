@@ -234,7 +234,7 @@ void System::Move(Vector offset, KOVDimMove part)
     const Vector reach = base->GetPoints()[0] - base->GetMeasuredPoints()[0];
     const Direction across =
         reach.IsZero(GetDrwTolerance(KOVDrwTolerance::Length)) ? line.direction.Perpendicular() : reach;
-    const Point value = base->GetAnchorPoint() + across.Perpendicular() * -offset.x;
+    const Point value = base->Shown().layout.valueAnchor + across.Perpendicular() * -offset.x;
     const Point target = line.origin + across * offset.y;
     const Direction outward = Outward(*base);
 

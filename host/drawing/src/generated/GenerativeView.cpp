@@ -1,7 +1,10 @@
 #include "drawing/GenerativeView.h"
 
+#include "drawing/OptionalFaces.h"
 #include "model/Face.h"
 #include "model/View.h"
+
+#include <algorithm>
 
 namespace host {
 namespace {
@@ -37,7 +40,7 @@ private:
     KOVIMf3DAxisSystem_var _current;
 };
 
-class GenerativeView final : public Face<View>, public KOVIDftGenView
+class GenerativeView final : public Face<View>, public KOVIDftGenView, public KOVIDftBrokenView
 {
     KOV_FACE(GenerativeView, "View");
 
@@ -81,7 +84,22 @@ class GenerativeView final : public Face<View>, public KOVIDftGenView
         return _axes->Add(name, axes);
     }
 
-    void AddBreak(KOVMathPoint2D at, KOVMathVector2D leftOut) { _breaks.push_back({at, leftOut}); }
+    void AddBreak(KOVMathPoint2D at, KOVMathVector2D leftOut)
+    {
+        _breaks.push_back({at, leftOut});
+        for (const KOVHandle<Feature>& element : Self().Children())
+            element->Touch();
+    }
+
+    std::optional<KOVMathPoint2D> ComputeCoordsInBrokenView(KOVMathPoint2D point) const override
+    {
+        KOVMathPoint2D drawn = point;
+        for (const Break& gap : _breaks) {
+            const double beyond = gap.leftOut.Normalized().Dot(point - Unbreak(gap.at));
+            drawn -= gap.leftOut.Normalized() * std::clamp(beyond, 0.0, gap.leftOut.Norm());
+        }
+        return drawn;
+    }
 
     KOVMathPoint2D Unbreak(KOVMathPoint2D point) const
     {
@@ -120,6 +138,7 @@ private:
 };
 
 KOV_ADD_FACE(KOVIDftGenView, GenerativeView);
+KOV_ADD_FACE(KOVIDftBrokenView, GenerativeView);
 
 } // namespace
 } // namespace host
