@@ -94,6 +94,24 @@ TEST_F(CoordinateTable, ListsGeneratedPointsInTheAxesOfTheModel)
     }
 }
 
+TEST_F(CoordinateTable, EndsWithItsWorkUndoneWhenAPointOfTheModelCannotBeRead)
+{
+    Play(R"(
+        view top 0 0
+        axis-system Shifted 1 1 1
+        vertex corner 30 40 5
+        generated edgeOn product Lid feature Pad point 50 50
+        select corner edgeOn
+        start KOVDrwCoordDimTableCmd
+        enter _axisSystemCombo Shifted
+        press ok)");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(All().size(), 2u);
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+    EXPECT_FALSE(KOVIDftGenView_var(user->FindView("top"))->GetAxisSystemManager()->GetCurrentAxisSystem());
+    EXPECT_EQ(TakeFailedChecks().size(), 1u);
+}
+
 TEST_F(CoordinateTable, GoesBackToItsOwnAxes)
 {
     Play("view top 0 0\n vertex a 30 40 5\n select a\n start KOVDrwCoordDimTableCmd\n enter _axisSystemCombo 1\n click "

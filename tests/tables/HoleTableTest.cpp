@@ -48,7 +48,8 @@ TEST_F(HoleTable, EveryWayOutLeavesTheDrawingAsItWas)
     for (const char* way :
          {"click 70 70\n press cancel", "press close", "escape", "click 150 100\n press cancel",
           "press ok\n move 90 90\n escape", "press _ReferenceOption\n escape", "click 70 70\n undo\n press cancel",
-          "enter ReferenceCombo None\n press X\n press Y\n press Diameter\n press ok"}) {
+          "enter ReferenceCombo None\n press X\n press Y\n press Diameter\n press ok",
+          "lock \"Main View\"\n press ok"}) {
         SCOPED_TRACE(way);
         Restart();
         StartOnTwoHoles("line edge 100 100 200 100");
@@ -92,6 +93,19 @@ TEST_F(HoleTable, MeasuresFromTheAxesThatTheUserSets)
                         "90\n line above 50 110 90 110\n line side 100 0 100 50");
         Play(gestures);
         EXPECT_THAT(FinishBody().at(0), ElementsAre("A", x, y, "10"));
+    }
+}
+
+TEST_F(HoleTable, MeasuresInTheAxesOfTheViewOnceItsOwnAreGone)
+{
+    for (const char* lost : {"point", "line"}) {
+        SCOPED_TRACE(lost);
+        Restart();
+        StartOnTwoHoles();
+        Play("enter xSpinner 12\n enter _angleSpinner 90");
+        user->Declare([&] { KOVDftModelToolbox::DeleteSpec(All(lost).at(0).object); });
+        Play("enter _ySpinner 7\n press _flipVerticalPush\n enter _axisCreationCheck off");
+        EXPECT_THAT(FinishBody().at(0), ElementsAre("A", "30", "20", "10"));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "drawing/GenerativeView.h"
 #include "drawing/Sketch.h"
 #include "system/Catalog.h"
+#include "system/Check.h"
 #include "system/Dictionary.h"
 
 namespace {
@@ -49,7 +50,8 @@ protected:
 private:
     KOVIMf3DAxisSystemManager_var GetPart() const;
     std::vector<Row> Make2DRows() const;
-    std::vector<Row> Make3DRows() const;
+    /// Nothing when a point comes from something of the model that is no vertex.
+    std::optional<std::vector<Row>> Make3DRows() const;
 
     std::vector<KOVIMf3DAxisSystem_var> _axisSystems;
 };
@@ -80,10 +82,11 @@ void KOVDrwCoordDimTableCmd::ReadSelection(const KOVSO* values)
 
 bool KOVDrwCoordDimTableCmd::FillTable()
 {
-    if (_panel->GetAxisSystemLine() > KOVDrwDimTableWndExt::ownAxesLine)
-        FillHeaderAndCells(Make3DRows(), 3);
-    else
-        FillHeaderAndCells(Make2DRows(), 2);
+    const bool in3D = _panel->GetAxisSystemLine() > KOVDrwDimTableWndExt::ownAxesLine;
+    std::optional<std::vector<Row>> rows = in3D ? Make3DRows() : Make2DRows();
+    if (!rows)
+        return false;
+    FillHeaderAndCells(std::move(*rows), in3D ? 3 : 2);
     return true;
 }
 
@@ -103,7 +106,7 @@ std::vector<KOVDrwDimTableCmdExt::Row> KOVDrwCoordDimTableCmd::Make2DRows() cons
     return rows;
 }
 
-std::vector<KOVDrwDimTableCmdExt::Row> KOVDrwCoordDimTableCmd::Make3DRows() const
+std::optional<std::vector<KOVDrwDimTableCmdExt::Row>> KOVDrwCoordDimTableCmd::Make3DRows() const
 {
     std::optional<BorrowedAxisSystem> axes;
     if (const int chosen = _panel->GetAxisSystemLine() - firstPartAxesLine; chosen >= 0 && GetPart())
@@ -112,11 +115,14 @@ std::vector<KOVDrwDimTableCmdExt::Row> KOVDrwCoordDimTableCmd::Make3DRows() cons
     const KOVIDftGenView_var generative = _view;
     std::vector<Row> rows;
     for (const PUXPoint2D_var point : _elements) {
-        // Sketched points have none.
-        const std::optional<KOVMathPoint> inPart = generative->Get3DPoint(point);
-        if (!inPart)
+        const KOVIDrawItem_var item = point;
+        const std::optional<KOVMathPoint> inPart = item ? generative->Get3DPoint(item) : std::nullopt;
+        // A point that is sketched, or has nothing behind it in the model, has no row.
+        if (!inPart && !(item && item->GetFeature()))
             continue;
-        const KOVMathPoint absolute = generative->GetPlacementTransformation(point) * *inPart;
+        if (!KOV_CHECK_POINTER(inPart))
+            return std::nullopt;
+        const KOVMathPoint absolute = generative->GetPlacementTransformation(item) * *inPart;
         const KOVMathPoint listed = axes ? axes->FromAbsolute(absolute) : absolute;
         rows.push_back({point, {RoundValue(listed.x), RoundValue(listed.y), RoundValue(listed.z)}, point->GetPoint()});
     }

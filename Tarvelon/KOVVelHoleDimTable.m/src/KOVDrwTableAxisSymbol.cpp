@@ -60,7 +60,7 @@ KOVMathTransformation2D KOVDrwTableAxisSymbol::GetAxes() const
     const PUXPoint2D_var origin = _elements[Origin];
     const PUXLine2D_var first = _elements[HorizontalLine];
     const PUXLine2D_var second = _elements[VerticalLine];
-    if (!origin || !first || !second)
+    if (!origin.IsAlive() || !first.IsAlive() || !second.IsAlive())
         return {};
     return {first->GetSegment().Line().direction, second->GetSegment().Line().direction, origin->GetPoint().AsVector()};
 }

@@ -161,7 +161,8 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
     /// With one leader, which ends at `anchor`. Empty when the view takes no annotation.
     virtual KOVIDftBalloon_var CreateBalloon(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                              const KOVUnicodeString& text) = 0;
-    /// A header row above the cells, which come row after row. Empty without a column, or when a row is incomplete.
+    /// A header row above the cells, which come row after row. Empty without a column, when a row is incomplete, or in
+    /// a locked view.
     virtual KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header,
                                          const std::vector<KOVUnicodeString>& cells) = 0;
 };

@@ -214,7 +214,7 @@ const TableLayout& Table::Layout() const
 KOVIDftTable_var DraftingFactory::CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header,
                                               const std::vector<KOVUnicodeString>& cells)
 {
-    if (!position.IsFinite() || header.empty() || cells.size() % header.size() != 0)
+    if (!position.IsFinite() || header.empty() || cells.size() % header.size() != 0 || Self().IsLocked())
         return {};
     return Self().Create<Table>(position, TableGrid(header, cells));
 }
