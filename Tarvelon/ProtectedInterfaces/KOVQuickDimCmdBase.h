@@ -242,7 +242,8 @@ protected:
 
     // Measuring mode and direction.
 
-    bool Action_DimMeasuringMode(void* notification);
+    /// The notification is that of a menu, or null for the bar.
+    bool Action_DimMeasuringMode(void* notification) { return ChangeMeasuringMode(notification != nullptr); }
     void GetActiveDimMeasuringMode(bool fromDimension);
     void SetActiveDimMeasuringMode(MeasuringMode mode);
     void DimensionUpdateMeasuringMode(bool initialise);
@@ -272,7 +273,7 @@ protected:
 
     // The contextual menu.
 
-    void SelectMeasuringMode(MeasuringMode mode, KOVNotification* notification);
+    void SelectMeasuringMode(MeasuringMode mode);
     void SelectAlongDirMode(AlongDir mode);
     void SelectDetectIntersectionPoint(bool detect);
 
@@ -443,6 +444,7 @@ private:
     void TakeBarMode(MeasuringMode mode);
     void RefreshOrientationBar();
     void ApplyTrueLengthRule();
+    bool ChangeMeasuringMode(bool chosenInMenu);
     void UpdateDirection(MeasuringMode previous, bool chosenInMenu);
     double GetTypedAngle() const;
 
@@ -450,7 +452,7 @@ private:
     void EndPartialCurve();
     void ForgetPartialCurve();
 
-    void AddMeasuringModeItems(KOVMenuMaker& menu, KOVNotification* notification);
+    void AddMeasuringModeItems(KOVMenuMaker& menu);
     void AddAlongDirItems(KOVMenuMaker& menu);
 
     KOVOwned<KOVICmdSwitchAgent> _orientBar;

@@ -91,6 +91,15 @@ TEST_F(Choices, ADirectionCanComeBeforeTheFirstPickUnlessItsViewIsLocked)
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(Choices, UndoEndsTheWaitForADirectionAndRedoResumesTheChoiceOfLimits)
+{
+    Play(std::string(PickSlope) + "option OrientBar _RefUser\n undo\n click 130 0");
+    EXPECT_THAT(Values(), Are({60}));
+    Play("menu PartialLength\n click 110 5\n undo\n redo\n click 145 5\n click 130 20");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Values(), Are({35}));
+}
+
 TEST_F(Choices, APartialLengthRunsBetweenTwoPointsOfTheCurve)
 {
     Play("point mark 150 0\n start KOVDrwQuickDimCmdNew\n click 130 0\n menu PartialLength");

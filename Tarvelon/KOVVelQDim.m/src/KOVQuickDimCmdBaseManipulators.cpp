@@ -129,7 +129,7 @@ void KOVQuickDimCmdBase::OnChoiceInManipulator(KOVCommand& manipulator, KOVNotif
     if (KOVSysDynamicCast<KOVDimAgentModifyMeasureModeNotif>(notification)) {
         MeasuringMode mode = _activeMeasuringMode;
         TakeAnswer(manipulator, *notification, mode);
-        SelectMeasuringMode(mode, notification);
+        SelectMeasuringMode(mode);
     } else if (KOVSysDynamicCast<KOVDimAgentModifyTypeNotif>(notification)) {
         OnTypeChosen(manipulator, notification);
     } else if (KOVSysDynamicCast<KOVDimAgentModifyCurvilinearRepNotif>(notification)) {

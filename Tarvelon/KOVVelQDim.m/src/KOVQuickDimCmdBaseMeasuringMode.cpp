@@ -56,6 +56,9 @@ void KOVQuickDimCmdBase::RefreshSDOAgents()
     if (_orientBar)
         RefreshOrientationBar();
     DimensionUpdateDirectionAgent();
+    // An undo or another type can take the user-defined mode away while its line is being asked for.
+    if (_selectionEngine && !Condition_NoDirectionRequested(nullptr) && !IsWaitingForDirection())
+        _selectionEngine->SelectionEngineStyleForSelection();
 
     // Once there are several dimensions, the first has settled how they measure.
     const bool bars = _nbSel < 3 && !IsExtendingSystem();
@@ -116,7 +119,7 @@ void KOVQuickDimCmdBase::SetActiveDimMeasuringMode(MeasuringMode mode)
     RefreshSDOAgents();
 }
 
-bool KOVQuickDimCmdBase::Action_DimMeasuringMode(void* notification)
+bool KOVQuickDimCmdBase::ChangeMeasuringMode(bool chosenInMenu)
 {
     const MeasuringMode previous = _measuringMode;
     _pendingMeasuringMode = Projected;
@@ -125,7 +128,7 @@ bool KOVQuickDimCmdBase::Action_DimMeasuringMode(void* notification)
         _curvilinearRep = Representation::Linear;
     if (previous == UserDefined || _measuringMode == UserDefined)
         RefreshSDOAgents();
-    UpdateDirection(previous, notification != nullptr);
+    UpdateDirection(previous, chosenInMenu);
 
     if (_manipulators.empty())
         return _nbSel > 0 && DimensionDefinition(false);

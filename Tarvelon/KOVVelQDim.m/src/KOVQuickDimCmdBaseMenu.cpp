@@ -22,7 +22,7 @@ void KOVQuickDimCmdBase::CreateContextualMenu(KOVCommand* sender, KOVNotificatio
 
     KOVMenuMaker menu(*this, *contextualMenu, KOVDimServices::Catalog);
     if (!_currentDim && inSystem.empty() && HasStyle(ManipStyle::MeasuringModeMenu))
-        AddMeasuringModeItems(menu, notification);
+        AddMeasuringModeItems(menu);
     if (_nbSel < 3 && _activeMeasuringMode == MeasuringMode::UserDefined)
         AddAlongDirItems(menu);
     AddSystemMenuItems(menu);
@@ -39,14 +39,14 @@ void KOVQuickDimCmdBase::CreateContextualMenu(KOVCommand* sender, KOVNotificatio
                   [this](bool checked) { SelectDetectIntersectionPoint(checked); });
 }
 
-void KOVQuickDimCmdBase::AddMeasuringModeItems(KOVMenuMaker& menu, KOVNotification* notification)
+void KOVQuickDimCmdBase::AddMeasuringModeItems(KOVMenuMaker& menu)
 {
     for (const KOVDimNames::MeasuringMode& item : KOVDimNames::MeasuringModes) {
         if (item.mode == MeasuringMode::UserDefined && !HasStyle(ManipStyle::UserDirection))
             continue;
         menu.AddRadio({.name = item.name, .icon = item.icon}, item.mode == _activeMeasuringMode,
-                      [this, mode = item.mode, opening = KOVHandle<KOVNotification>(notification)] {
-                          SelectMeasuringMode(mode, opening.Get());
+                      [this, mode = item.mode] {
+                          SelectMeasuringMode(mode);
                       });
     }
 }
@@ -64,11 +64,11 @@ void KOVQuickDimCmdBase::AddAlongDirItems(KOVMenuMaker& menu)
         menu.AddRadio(item, mode == _alongDirMode, [this, mode = mode] { SelectAlongDirMode(mode); });
 }
 
-void KOVQuickDimCmdBase::SelectMeasuringMode(MeasuringMode mode, KOVNotification* notification)
+void KOVQuickDimCmdBase::SelectMeasuringMode(MeasuringMode mode)
 {
     _activeMeasuringMode = mode;
     SetActiveDimMeasuringMode(mode);
-    Action_DimMeasuringMode(notification);
+    ChangeMeasuringMode(true);
 }
 
 void KOVQuickDimCmdBase::SelectAlongDirMode(AlongDir mode)

@@ -29,9 +29,7 @@ void KOVQuickDimCmdBase::EndPartialCurve()
 
 void KOVQuickDimCmdBase::ForgetPartialCurve()
 {
-    // An intersection can be picked while the limits are still being asked for.
-    if (_selectionEngine->SelectionEngineMode() == KOVQuickDimSelectionEngineExt::Style::PartialCurve)
-        EndPartialCurve();
+    EndPartialCurve();
     _partialPoint1.reset();
     _partialPoint2.reset();
     DeleteGeometry(_curvePoint1);

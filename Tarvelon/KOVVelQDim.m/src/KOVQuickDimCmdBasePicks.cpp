@@ -232,10 +232,8 @@ bool KOVQuickDimCmdBase::UR_AfterUndoDecrementNbSel(void*)
     Pick& undone = GetPick(_nbSel--);
     undone.partialPoint1 = std::exchange(_partialPoint1, {});
     undone.partialPoint2 = std::exchange(_partialPoint2, {});
-    if (_selectionEngine->SelectionEngineMode() == KOVQuickDimSelectionEngineExt::Style::PartialCurve) {
-        undone.inPartialCurve = true;
-        EndPartialCurve();
-    }
+    undone.inPartialCurve = _selectionEngine->SelectionEngineMode() == KOVQuickDimSelectionEngineExt::Style::PartialCurve;
+    EndPartialCurve();
     if (_nbSel == 0)
         ShowKindsOfType(KOVDrwDimType::Undecided);
 
@@ -294,6 +292,8 @@ bool KOVQuickDimCmdBase::FollowRestoredProposal()
         followed = UR_UndoRedoForSingleDim();
     else if (const KOVIDrwDimDimensionMdl_var model = _currentDim)
         SetActiveDimMeasuringMode(model->GetOrientation().measuringMode);
+    if (_nbSel < 3 && !IsExtendingSystem() && IsWaitingForDirection())
+        _selectionEngine->SelectionEngineStyleForDirection();
 
     RefreshSDOAgents();
     UpdateValueSensitivity();
