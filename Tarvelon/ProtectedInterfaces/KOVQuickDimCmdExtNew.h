@@ -58,6 +58,8 @@ private:
 
     /// Works on that system, or on none. The manipulator of the one that is left is kept for its return.
     void SwitchToSystem(const KOVIDrwDimSystem_var& system);
+    /// An element of another view has other coordinates, and can't be measured with the system.
+    void PickInSystemView();
 
     KOVOwned<KOVPathElementAgent> _systemSelAgent;
     KOVOwned<KOVDimAgentExt> _systemManip;

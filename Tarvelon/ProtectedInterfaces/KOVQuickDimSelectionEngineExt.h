@@ -66,6 +66,8 @@ class KOV_EXPORT KOVQuickDimSelectionEngineExt : public KOVStateCommand
     bool IsDiameterFromIntersPoint() const { return _firstIsIntersection && _secondIsIntersection; }
     /// Fixes the view in which the picks must lie, unless it is fixed already.
     void SetView(const KOVIView_var& view);
+    /// Lets the first pick lie in any view again; does nothing once there is a pick.
+    void ForgetView();
     /// While it is disabled nothing is picked, and no click ends the selection.
     void DisableIndication() { _indicationAllowed = false; }
     void EnableIndication() { _indicationAllowed = true; }

@@ -89,6 +89,17 @@ TEST_F(Systems, ThePickOfASystemIsUndoneAndRedoneAndEscapeLeavesItAsItWas)
     EXPECT_THAT(Numbers("dimensionSystem", "count"), ElementsAre(1, 1));
 }
 
+TEST_F(Systems, APickedSystemTakesNoElementOfAnotherView)
+{
+    Play(std::string(Fence) + "dimension-system first chained a b at 15 65\n view other 200 0\n line far 50 0 50 40");
+    Start(Chained);
+    Play("click 8 65\n click 250 20\n click 70 20\n undo\n click 250 20");
+    EXPECT_THAT(Values(), Are({30}));
+    Play("undo\n click 250 20\n click 270 20");
+    EXPECT_THAT(Values(), Are({30, 40}));
+    EXPECT_EQ(All("dimension").back().view, "other");
+}
+
 TEST_F(Systems, ALineThatMissesTheApexIsExplainedAndTheAnglesGoOn)
 {
     Play(R"(line a 10 0 100 0

@@ -45,9 +45,7 @@ void KOVQuickDimCmdBase::AddMeasuringModeItems(KOVMenuMaker& menu)
         if (item.mode == MeasuringMode::UserDefined && !HasStyle(ManipStyle::UserDirection))
             continue;
         menu.AddRadio({.name = item.name, .icon = item.icon}, item.mode == _activeMeasuringMode,
-                      [this, mode = item.mode] {
-                          SelectMeasuringMode(mode);
-                      });
+                      [this, mode = item.mode] { SelectMeasuringMode(mode); });
     }
 }
 

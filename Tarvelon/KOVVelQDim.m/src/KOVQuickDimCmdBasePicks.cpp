@@ -232,7 +232,8 @@ bool KOVQuickDimCmdBase::UR_AfterUndoDecrementNbSel(void*)
     Pick& undone = GetPick(_nbSel--);
     undone.partialPoint1 = std::exchange(_partialPoint1, {});
     undone.partialPoint2 = std::exchange(_partialPoint2, {});
-    undone.inPartialCurve = _selectionEngine->SelectionEngineMode() == KOVQuickDimSelectionEngineExt::Style::PartialCurve;
+    undone.inPartialCurve =
+        _selectionEngine->SelectionEngineMode() == KOVQuickDimSelectionEngineExt::Style::PartialCurve;
     EndPartialCurve();
     if (_nbSel == 0)
         ShowKindsOfType(KOVDrwDimType::Undecided);

@@ -1,7 +1,7 @@
 #include "KOVQuickDimCmdExtNew.h"
 
 #include "KOVDimAgentExt.h"
-#include "KOVDimNotifications.h"
+#include "KOVDimQueries.h"
 #include "KOVVelUtilities.m/src/KOVMenuMaker.h"
 #include "drawing/DimensionServices.h"
 
@@ -27,6 +27,8 @@ bool KOVQuickDimCmdExtNew::Filter_System(KOVDialogAgent*, void*)
     const KOVPathElement* path = _systemSelAgent->GetValue();
     if (_system || !path)
         return false;
+    if (const KOVIView_var view = KOVAskView(*_selectionEngine); view && view != path->FindElement<KOVIView>())
+        return false;
 
     const KOVIDrwDimSystem_var system = path->FindElement<KOVIDrwDimSystem>();
     switch (_dimMode) {
@@ -50,6 +52,7 @@ bool KOVQuickDimCmdExtNew::Action_SystemToAddDim(void*)
         UR_ClearUndoRedoData();
         ManipAgentSystem_Add();
         _systemMode = true;
+        PickInSystemView();
         RefreshSDOAgents();
         _selectionEngine->SelectionEngineStyleForSelection();
     }
@@ -61,6 +64,7 @@ bool KOVQuickDimCmdExtNew::UR_AfterUndoSystemSel(void*)
     _savedSystem = _system;
     SwitchToSystem({});
     _systemMode = false;
+    _selectionEngine->ForgetView();
     RestoreManipStyle();
     RefreshSDOAgents();
     return true;
@@ -70,13 +74,22 @@ bool KOVQuickDimCmdExtNew::UR_AfterRedoSystemSel(void*)
 {
     SwitchToSystem(std::exchange(_savedSystem, {}));
     _systemMode = true;
+    PickInSystemView();
     RefreshSDOAgents();
     return true;
 }
 
+void KOVQuickDimCmdExtNew::PickInSystemView()
+{
+    if (const KOVIDrwEltInView_var system = _system)
+        _selectionEngine->SetView(system->GetView());
+}
+
 void KOVQuickDimCmdExtNew::OnProposalsRestored()
 {
-    if (!_systemMode)
+    if (_systemMode)
+        PickInSystemView();
+    else
         SwitchToSystem(_currentDim ? KOVDrwDimServices::DimensionInASystem(_currentDim) : nullptr);
 }
 

@@ -105,6 +105,12 @@ void KOVQuickDimSelectionEngineExt::SetStyle(Style style)
         _intersectionAgent->LockAgent(style == Style::Direction);
 }
 
+void KOVQuickDimSelectionEngineExt::ForgetView()
+{
+    if (_picks.empty())
+        _workingView = nullptr;
+}
+
 void KOVQuickDimSelectionEngineExt::SetView(const KOVIView_var& view)
 {
     if (!_workingView)
