@@ -63,9 +63,9 @@ double AreaOf(const GEOSGeometry* polygon)
     return area;
 }
 
-Face ToFace(const GEOSGeometry* polygon)
+PlaneFace ToFace(const GEOSGeometry* polygon)
 {
-    Face face{.region{{ToContour(GEOSGetExteriorRing_r(Geos(), polygon))}}, .area = AreaOf(polygon)};
+    PlaneFace face{.region{{ToContour(GEOSGetExteriorRing_r(Geos(), polygon))}}, .area = AreaOf(polygon)};
     for (int i = 0; i < GEOSGetNumInteriorRings_r(Geos(), polygon); ++i)
         face.region.contours.push_back(ToContour(GEOSGetInteriorRingN_r(Geos(), polygon, i)));
     GEOSLength_r(Geos(), polygon, &face.perimeter);
@@ -108,7 +108,7 @@ std::vector<std::pair<std::size_t, std::size_t>> OverlappingPairs(std::span<cons
     return std::move(query.pairs);
 }
 
-std::optional<Face> FindFace(std::span<const Path> paths, std::optional<KOVMathPoint2D> point)
+std::optional<PlaneFace> FindFace(std::span<const Path> paths, std::optional<KOVMathPoint2D> point)
 {
     const Geometry lines = ToLines(paths);
     const Geometry edges(lines ? GEOSUnaryUnion_r(Geos(), lines.get()) : nullptr);

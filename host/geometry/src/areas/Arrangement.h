@@ -7,7 +7,7 @@ namespace host {
 using Path = std::vector<KOVMathPoint2D>;
 
 /// A piece of the plane that paths cut out.
-struct Face
+struct PlaneFace
 {
     KOVMathRegion2D region;
     double area = 0;
@@ -18,6 +18,6 @@ struct Face
 std::vector<std::pair<std::size_t, std::size_t>> OverlappingPairs(std::span<const KOVMathBox2D> boxes);
 
 /// Splits the paths at their crossings, and gives the face that holds the point, or without one the largest.
-std::optional<Face> FindFace(std::span<const Path> paths, std::optional<KOVMathPoint2D> point);
+std::optional<PlaneFace> FindFace(std::span<const Path> paths, std::optional<KOVMathPoint2D> point);
 
 } // namespace host

@@ -6,8 +6,8 @@
 
 namespace {
 
-using host::Face;
 using host::Path;
+using host::PlaneFace;
 
 /// A curve that cannot meet itself, except at its ends.
 struct Edge
@@ -114,7 +114,7 @@ private:
 };
 
 /// Chords lose at most two thirds of the sag all along the perimeter, so a slender face is traced again, more finely.
-KOVMathRegion2D Refine(const Network& network, Face face, std::optional<KOVMathPoint2D> point)
+KOVMathRegion2D Refine(const Network& network, PlaneFace face, std::optional<KOVMathPoint2D> point)
 {
     constexpr double RelativeError = 5e-4;
     constexpr int MostPasses = 4;
@@ -124,7 +124,7 @@ KOVMathRegion2D Refine(const Network& network, Face face, std::optional<KOVMathP
         if (neededSag > sag / 2)
             break;
         sag = neededSag;
-        std::optional<Face> finer = host::FindFace(network.Trace(face.region.BoundingBox(), sag), point);
+        std::optional<PlaneFace> finer = host::FindFace(network.Trace(face.region.BoundingBox(), sag), point);
         if (!finer)
             break;
         face = std::move(*finer);
@@ -162,7 +162,7 @@ std::optional<KOVMathRegion2D> KOVFindClosedArea(std::span<const KOVMathCurve2D>
     for (;;) {
         const Edges nearby = Touching(edges, window);
         const Network network(nearby, tolerance);
-        if (std::optional<Face> face = host::FindFace(network.Trace(), point)) {
+        if (std::optional<PlaneFace> face = host::FindFace(network.Trace(), point)) {
             if (Touching(edges, window.Add(face->region.BoundingBox())).size() == nearby.size())
                 return Refine(network, std::move(*face), point);
         } else if (nearby.size() == edges.size()) {
