@@ -249,6 +249,26 @@ TEST_F(BalloonTest, OnePlacedOnAnotherStandsBesideIt)
     EXPECT_THAT(Points("balloon", "at"), ElementsAre(IsAt(40, 50), IsAt(50, 50)));
 }
 
+TEST_F(BalloonTest, AnotherBalloonsLeaderIsNeitherItsAnchorNorItsNeighbour)
+{
+    PlaceBalloon();
+    Play("press ok");
+    PlaceBalloon({20.3, 10.4}, {30, 20});
+    Play("press ok");
+    const Item second = All("balloon").back();
+    EXPECT_EQ(LeaderOf(second)->GetAttachedElement(), user->Find("edge"));
+    EXPECT_THAT(second.Point("at"), IsAt(30, 20));
+}
+
+TEST_F(BalloonTest, LockingItsViewHoldsItEvenWhileItIsSelected)
+{
+    Play("view front 0 0");
+    PlaceBalloon({20, 50}, {40, 70});
+    Play("press ok\n lock front\n drag 40 70 60 90");
+    EXPECT_THAT(Only("balloon").Point("at"), IsAt(40, 70));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create balloon"));
+}
+
 TEST_F(BalloonTest, UndoGoesBackThroughPlacingAndPicking)
 {
     PlaceBalloon();

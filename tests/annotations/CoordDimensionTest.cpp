@@ -1,5 +1,7 @@
 #include "AnnotationTest.h"
 
+#include "KOVDimCoordCmdAdapter.h"
+#include "KOVPathElementAgentForDrw.h"
 #include "dialog/Menus.h"
 #include "dialog/User.h"
 #include "system/Settings.h"
@@ -14,6 +16,23 @@ protected:
     Item Dimension() const { return Only("coordinateDimension"); }
     void StartOnPoint() { Play("point p 30 20\n select p\n start KOVDimCoordCmd"); }
     static int StoredType() { return KOVReadSetting(KOVDraftingOptions, "CoordDimType2D3D", 0); }
+};
+
+/// A command of another library, which lets any pick through.
+class UnfilteredCoordCmd : public KOVDimCoordCmdAdapter
+{
+public:
+    UnfilteredCoordCmd() : KOVDimCoordCmdAdapter(nullptr) {}
+    KOV_RESOURCES("KOVDimCoordCmd", KOVDimCoordCmdAdapter);
+
+private:
+    KOVPathElementAgent* CreateMonoSelectionAgent() override { return nullptr; }
+    KOVPathElementAgent* CreateSelectionAgent() override
+    {
+        return new KOVPathElementAgentForDrw("Pick", 0, nullptr, AgentBehavior::None);
+    }
+    bool FilterSelection(KOVDialogAgent*, void*) override { return true; }
+    bool Authorize2D3DSwitch() override { return false; }
 };
 
 TEST_F(CoordDimensionTest, ASelectedPointIsDimensionedThenPlaced)
@@ -111,6 +130,16 @@ TEST_F(CoordDimensionTest, AnInvalidStoredTypeIsReportedAndTheDefaultUsed)
     Play("vertex v 30 20 7\n set DraftingOptions CoordDimType2D3D 5\n select v\n start KOVDimCoordCmd");
     EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
     EXPECT_TRUE(Dimension().Flag("in3D"));
+}
+
+TEST_F(CoordDimensionTest, ACreationThatMakesNothingIsReportedAndAClickEndsTheCommand)
+{
+    Play("view frozen 0 0\n point p 30 20\n lock frozen\n select p");
+    user->Editor().GetEngine().Start(new UnfilteredCoordCmd);
+    EXPECT_THAT(TakeFailedChecks(), Contains(HasSubstr("Coordinate dimension creation failed")));
+    Play("click 50 50");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(All("coordinateDimension"), IsEmpty());
 }
 
 TEST_F(CoordDimensionTest, ASheetWithoutGeneratedViewsOffersOnly2D)

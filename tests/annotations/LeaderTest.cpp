@@ -60,6 +60,16 @@ TEST_F(LeaderTest, AnotherViewItselfAndWhatFollowsItAreRefused)
     EXPECT_THAT(UndoTitles(), ElementsAre("Create balloon"));
 }
 
+TEST_F(LeaderTest, ItReachesAnElementWhereAnotherLeaderEnds)
+{
+    PlaceBalloon();
+    Play("press ok\n escape");
+    StartOnNote();
+    Play("click 20.3 10.4\n escape");
+    ASSERT_TRUE(LeaderOf(Note()));
+    EXPECT_EQ(LeaderOf(Note())->GetAttachedElement(), user->Find("edge"));
+}
+
 TEST_F(LeaderTest, ACoordinateDimensionTakesNone)
 {
     Play("point p 150 150\n select p\n start KOVDimCoordCmd\n click 170 170\n start KOVLeaderAddCmd");

@@ -53,7 +53,8 @@ KOVDialogState* KOVHuxAddLeaderCmd::BuildReferenceState()
 
 void KOVHuxAddLeaderCmd::BuildLeaderEndState(KOVDialogState& state)
 {
-    _associationAgent->SetHuxEngBehavior(_associationAgent->GetHuxEngBehavior() | KOVHuxEngBehavior::HotPoints);
+    _associationAgent->SetHuxEngBehavior(_associationAgent->GetHuxEngBehavior() | KOVHuxEngBehavior::HotPoints |
+                                         KOVHuxEngBehavior::ThroughLeaders);
     _associationAgent->SetFilter(Filter(&KOVHuxAddLeaderCmd::Filter_AssocElem));
     _indicationAgent = new KOVHuxIndicationAgent("LeaderEndIndication");
     _indicationAgent->SetFilter(Filter(&KOVHuxAddLeaderCmd::Filter_IndicAgent));

@@ -2,6 +2,7 @@
 
 #include "drawing/Editing.h"
 #include "drawing/EditorToolbox.h"
+#include "drawing/Leader.h"
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Text.h"
 
@@ -54,8 +55,9 @@ KOVResult KOV2DBaseCmd::InitSelectionAgent(SelectionStyle style)
 {
     if (Failed(CreateSelectionAgent()) || !_selectionAgent)
         return E_FAIL;
-    if (style == SelectionStyle::HotPoints)
-        _selectionAgent->SetHuxEngBehavior(_selectionAgent->GetHuxEngBehavior() | KOVHuxEngBehavior::HotPoints);
+    using enum KOVHuxEngBehavior;
+    _selectionAgent->SetHuxEngBehavior(_selectionAgent->GetHuxEngBehavior() | ThroughLeaders |
+                                       (style == SelectionStyle::HotPoints ? HotPoints : None));
     return S_OK;
 }
 
@@ -64,6 +66,8 @@ KOVResult KOV2DBaseCmd::InitBodySelectionAgent()
     _positionAgent = new KOVPathElementAgent(
         "BodyAgent", KOVIDrwAnnotation::ClassName(),
         IsSnapOnReferenceAllowed() ? AgentBehavior::Hover | AgentBehavior::Prehighlight : AgentBehavior::Idle);
+    // A leader is then a candidate by itself, which the filter refuses, and does not stand for its annotation.
+    _positionAgent->AddElementType(KOVIDrwLeader::ClassName());
     _positionAgent->SetFilter(Filter(&KOV2DBaseCmd::Filter_BodyReference));
     return S_OK;
 }

@@ -25,6 +25,9 @@ class AnnotationMove final : public KOVHuxEditMove2DAdapter
     void BeginMove(const KOVMathTransformation2D&) override { _start = KOVIDrwAnnotation_var(this)->GetPosition(); }
     void Move(const KOVMathTransformation2D& total) override
     {
+        // Its view may have been locked since it was selected.
+        if (!PreCheck())
+            return;
         const KOVDrwCoordConverter view(KOVIDrwEltInView_var(this)->GetView());
         KOVIDrwAnnotation_var(this)->SetPosition(view.SheetToView(total * view.ViewToSheet(_start)));
     }

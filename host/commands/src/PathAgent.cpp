@@ -2,11 +2,23 @@
 
 #include "drawing/ContextSpecific.h"
 #include "drawing/EditorToolbox.h"
+#include "drawing/Leader.h"
 
 KOV2DBasePathElementAgent::KOV2DBasePathElementAgent(const KOVString& id, std::uint32_t, const char* elementType,
                                                      AgentBehavior behavior)
     : KOVPathElementAgent(id, elementType, behavior)
 {}
+
+KOVBaseUnknown_var KOV2DBasePathElementAgent::DecodeNotification(KOVCommand* sender, KOVNotification* notification)
+{
+    const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
+    if (!gesture || !HasAny(_snapping, KOVHuxEngBehavior::ThroughLeaders))
+        return KOVPathElementAgent::DecodeNotification(sender, notification);
+
+    KOVPointerState pointer = gesture->pointer;
+    std::erase_if(pointer.paths, [](const Path& path) { return static_cast<bool>(KOVIDrwLeader_var(path->Leaf())); });
+    return KOVPathElementAgent::DecodeNotification(sender, KOVMake<KOVPointerNotification>(std::move(pointer)).Get());
+}
 
 KOVPathElementAgent::Path KOV2DBasePathElementAgent::PrecheckPath(KOVPathElement* path)
 {

@@ -14,7 +14,10 @@ enum class KOVHuxEngBehavior : std::uint32_t
     /// A hot point of the element, when the pick is within the viewer's aperture of it.
     HotPoints = 0x40,
     /// On an annotation, always the nearest of the places round its frame.
-    AttachmentPointsOnly = 0x80
+    AttachmentPointsOnly = 0x80,
+    /// What lies under a leader, never the leader's annotation: an element stays within reach where a leader ends on
+    /// it.
+    ThroughLeaders = 0x100
 };
 KOV_FLAGS(KOVHuxEngBehavior);
 
@@ -37,6 +40,7 @@ class KOV2DBasePathElementAgent : public KOVPathElementAgent
 
     KOV2DBasePathElementAgent(const KOVString& id, std::uint32_t mode, const char* elementType, AgentBehavior behavior);
 
+    KOVBaseUnknown_var DecodeNotification(KOVCommand* sender, KOVNotification* notification) override;
     /// Refuses what lies in no view, and what lies in a locked background view that is not the active one.
     Path PrecheckPath(KOVPathElement* path) override;
     /// The selected feature, with a reference added.
