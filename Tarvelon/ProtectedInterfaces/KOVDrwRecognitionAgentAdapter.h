@@ -17,7 +17,7 @@ enum class KOVRecognitionFlags : std::uint32_t
     ProductName = 0x10,
     EdgesInView = 0x20,
     EdgesInSheet = 0x40,
-    /// The preview takes the position as a place on the sheet.
+    /// The preview takes the position as a place on the sheet, except for the re-routing counters.
     NoViewMatrix = 0x80,
     Background = 0x100,
     DimensionKind = 0x200,

@@ -71,6 +71,8 @@ class KOV_EXPORT KOVQuickDimSelectionEngineExt : public KOVStateCommand
     /// While it is disabled nothing is picked, and no click ends the selection.
     void DisableIndication() { _indicationAllowed = false; }
     void EnableIndication() { _indicationAllowed = true; }
+    /// For a father that can't use the pick it has just been told of: undoes it, and deletes what was made for it.
+    void RefuseLastPick();
 
     /// Answers by name: "KOVAnn3D2DSelection", the last pick, which the asker copies; "KOVIView", a `KOVIView` on which
     /// the asker gets a reference; "KOVMathPoint2DInSheet" and "KOVMathPoint2DInView"; "GeneralModifier", the
@@ -141,6 +143,7 @@ private:
     bool TakePick(const KOVIView_var& view, bool isIntersection,
                   const std::function<std::unique_ptr<KOVAnn3D2DSelection>()>& select);
     void AppendPick(const KOVBaseUnknown_var& element);
+    void DeleteCreatedObjects(std::size_t kept);
     void LockIntersectionView(bool locked);
     KOVMathPoint2D GetPickPoint() const;
     void StorePoint();
@@ -154,6 +157,7 @@ private:
     Style _style = Style::Selection;
     std::vector<Pick> _picks;
     std::vector<KOVBaseUnknown_var> _redoElements;
+    std::size_t _createdBeforeLastPick = 0;
     std::unique_ptr<KOVAnn3D2DSelection> _lastSelection;
     /// The working view, while the first pick is undone.
     KOVIView_var _savedWorkingView;

@@ -1,5 +1,6 @@
 #include "ToolkitTest.h"
 
+#include "drawing/Recognition.h"
 #include "drawing/SketchEditor.h"
 #include "drawing/Standard.h"
 
@@ -116,6 +117,52 @@ TEST_F(Intersection, ItFollowsThePointerIntoAnotherViewUntilTheFirstPick)
     EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(20, 0), IsAt(20, 40)));
     EXPECT_EQ(All("point").front().view, "detail");
     EXPECT_TRUE(command->engine->IsDiameterFromIntersPoint());
+}
+
+TEST_F(Intersection, ItIsSoughtInTheViewOfThePicksWhereverThePointerWasBefore)
+{
+    Play("view detail 200 100 scale 2\nline c 0 0 10 0\nline d 20 5 20 30\nview active 300 200");
+    for (const char* firstPick :
+         {"set DraftingOptions DrwIntersDetect 0\nclick 240 150", "click 240 150\nundo\nmove 20 0\nredo"}) {
+        Start();
+        Play(firstPick);
+        Play("set DraftingOptions DrwIntersDetect 1\nclick 240 100");
+        EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(20, 0))) << firstPick;
+        Play("escape");
+    }
+}
+
+TEST_F(Intersection, OneThatTheDimensionCommandRefusesLeavesNoGeometry)
+{
+    Play("line far 120 -20 120 60\nstart KOVDrwQuickDimCmdNew\nclick 50 0\nclick 120 30\nclick 120 0\nclick 90 80");
+    EXPECT_THAT(MessageKeys(), ElementsAre("DimensionCanNotBeChained"));
+    EXPECT_THAT(Numbers("dimension", "value"), ElementsAre(70));
+    for (const char* then : {"", "undo\nredo"}) {
+        Play(then);
+        EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(50, 0)));
+        EXPECT_THAT(All("line"), SizeIs(5));
+        EXPECT_THAT(All("constraint"), SizeIs(6));
+    }
+}
+
+TEST_F(Intersection, AConstructionLineThatCannotBeMadeTakesThePointWithIt)
+{
+    // So far away that the length of its prolongation overflows, and the sketch refuses it.
+    struct RemoteLine : PUXLine2D
+    {
+        const KOVMathCurve2D& GetCurve() const override { return curve; }
+        KOVMathCurve2D curve = KOVMathSegment2D{{80, 1e155}, {80, 1.01e155}};
+    };
+    const KOVIView_var view = KOVDftEditorToolbox::GetActiveWorkingView();
+    Start();
+    KOVDrwFarElementStack::GetUniqueInstance()->AddElementInFirstPos(
+        KOVMake<KOVPathElement>(std::vector<KOVBaseUnknown_var>{view, KOVMake<RemoteLine>()}));
+
+    Play("click 80 0");
+    EXPECT_THAT(TakeFailedChecks(), SizeIs(2));
+    EXPECT_THAT(found.picks, IsEmpty());
+    EXPECT_THAT(All(), SizeIs(2));
+    EXPECT_FALSE(KOVISketchEditor_var(view)->IsEditionOpen());
 }
 
 TEST_F(Intersection, AmongManyLinesTheTrapShrinksAroundThePointer)

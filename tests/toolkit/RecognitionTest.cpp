@@ -96,8 +96,8 @@ TEST_F(Recognition, TheKindOfADimensionIsShown)
 
 TEST_F(Recognition, ReroutingCountersFollowThePointerOnceTheyAreSet)
 {
-    Play("line base 0 0 100 0");
-    Recognise(Flags::Reroute | Flags::DimensionedType | Flags::Origin);
+    Play("line base 0 0 100 0\nview detail 100 50 scale 2");
+    Recognise(Flags::Reroute | Flags::DimensionedType | Flags::Origin | Flags::NoViewMatrix);
     Play("move 50 0");
     EXPECT_THAT(Shown<KOV2DImagePixelRep>(), IsEmpty());
 
@@ -105,6 +105,7 @@ TEST_F(Recognition, ReroutingCountersFollowThePointerOnceTheyAreSet)
     Play("move 200 200");
     EXPECT_TRUE(ShowsIcon("S_DrwParent1"));
     EXPECT_TRUE(ShowsIcon("S_Drw1or2Parents"));
+    EXPECT_THAT(Viewer().GetLayer(KOVViewer::Layer::Overlay).GetContentBox().Centre(), IsAt(200, 200));
 }
 
 TEST_F(Recognition, TheHostsGeometryTypeAgentGetsItsIcon)

@@ -107,7 +107,7 @@ bool KOVQuickDimCmdBase::CanChain(const KOVAnnSelection& candidate)
 
 void KOVQuickDimCmdBase::RefusePick()
 {
-    _selectionEngine->BeforeUndoCleanSelection(nullptr);
+    _selectionEngine->RefuseLastPick();
     _selectionAgent->InitializeAcquisition();
     // The engine would redo the refused pick in place of an undone one.
     UR_ClearUndoRedoData();

@@ -1,7 +1,9 @@
 #include "KOVDrwDimIntersectionAgent.h"
 
+#include "KOVDimQueries.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/Sketch.h"
+#include "frame/StateCommand.h"
 #include "system/Check.h"
 #include "system/Settings.h"
 
@@ -24,6 +26,13 @@ void KOVDrwDimIntersectionAgent::SetCurrentView(const KOVIView_var& view)
     _currentView = view;
     _trapStack.SetCurrentView(view);
     _farStack->SetCurrentView(view);
+}
+
+void KOVDrwDimIntersectionAgent::JoinViewOfPicks()
+{
+    KOVCommand* engine = GetCallingCommand();
+    if (const KOVIView_var view = engine ? KOVAskView(*engine) : nullptr)
+        SetCurrentView(view);
 }
 
 KOVPathElementAgent::Path KOVDrwDimIntersectionAgent::PrecheckPath(KOVPathElement* path)
@@ -49,6 +58,9 @@ KOVBaseUnknown_var KOVDrwDimIntersectionAgent::DecodeNotification(KOVCommand* se
 
     const bool detects = sender && notification && IsDetectionActive();
     if (detects) {
+        // It may have been locked in another view: detection was off at the first pick, or that pick was redone.
+        if (_viewLocked)
+            JoinViewOfPicks();
         _farStack->AddElementInFirstPos(KOVDimIntersectionAgentExt::DecodeNotification(sender, notification));
         Search(*sender, notification);
     }

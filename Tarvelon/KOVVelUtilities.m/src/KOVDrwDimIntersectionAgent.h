@@ -24,6 +24,7 @@ class KOVDrwDimIntersectionAgent : public KOVDimIntersectionAgentExt
 
 private:
     void SetCurrentView(const KOVIView_var& view);
+    void JoinViewOfPicks();
     void Search(KOVCommand& sender, KOVNotification* notification);
 
     std::array<KOVMathPoint2D, 2> _curveEnds;

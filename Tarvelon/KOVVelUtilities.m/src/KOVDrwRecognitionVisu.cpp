@@ -53,8 +53,6 @@ class KOVDrwRecognitionVisu : public KOVExtIVisu
 
         const auto bag = KOVMake<KOV2DBagRep>();
         AddParts(*bag, *agent);
-        if (!HasAny(flags, Flags::NoViewMatrix))
-            bag->SetMatrix(KOVDrwCoordConverter(agent->GetActiveView()).GetViewToSheetMatrix());
         bag->SetPickable(false);
         return bag;
     }
@@ -63,7 +61,8 @@ private:
     static void AddParts(KOV2DBagRep& bag, const Agent& agent)
     {
         const auto shows = [&](Flags flags) { return HasAny(agent.GetAgentSyle(), flags); };
-        const KOVMathPoint2D position = *agent.GetPosition();
+        const KOVMathPoint2D onSheet = KOVDrwCoordConverter(agent.GetActiveView()).ViewToSheet(*agent.GetPosition());
+        const KOVMathPoint2D position = shows(Flags::NoViewMatrix) ? *agent.GetPosition() : onSheet;
 
         if (shows(Flags::GeomType | Flags::DimensionedType))
             bag.AddChild(KOVBuildGeomTypeIcon(agent.GetGeomType(), position));
@@ -78,9 +77,9 @@ private:
             bag.AddChild(Label(agent.GetDimensionText(), position));
         if (shows(Flags::Reroute)) {
             const Agent::RerouteData reroute = agent.GetRerouteData();
-            const auto step = NthIcon({"S_DrwParent1", "S_DrwParent2", "S_DrwParent3"}, reroute.step, position);
-            const auto count = NthIcon({"S_Drw1Parent", "S_Drw2Parents", "S_Drw3Parents", "S_Drw1or2Parents"},
-                                       reroute.count, position);
+            const auto step = NthIcon({"S_DrwParent1", "S_DrwParent2", "S_DrwParent3"}, reroute.step, onSheet);
+            const auto count =
+                NthIcon({"S_Drw1Parent", "S_Drw2Parents", "S_Drw3Parents", "S_Drw1or2Parents"}, reroute.count, onSheet);
             if (step && count) {
                 bag.AddChild(step);
                 bag.AddChild(count);

@@ -90,10 +90,21 @@ KOVStatusChangeRC KOVQuickDimSelectionEngineExt::Cancel(KOVCommand*, KOVNotifica
     const auto* cancel = KOVSysDynamicCast<KOVStateCancelNotification>(notification);
     if (cancel && cancel->GetType() != KOVCancelType::Escape)
         Action_CreateObjects(nullptr);
-    for (const KOVBaseUnknown_var& object : std::exchange(_createdObjects, {}))
-        KOVDftModelToolbox::DeleteSpec(object);
+    DeleteCreatedObjects(0);
     InitializeAgents();
     return KOVStatusChangeRC::Completed;
+}
+
+void KOVQuickDimSelectionEngineExt::DeleteCreatedObjects(std::size_t kept)
+{
+    for (; _createdObjects.size() > kept; _createdObjects.pop_back())
+        KOVDftModelToolbox::DeleteSpec(_createdObjects.back());
+}
+
+void KOVQuickDimSelectionEngineExt::RefuseLastPick()
+{
+    BeforeUndoCleanSelection(nullptr);
+    DeleteCreatedObjects(_createdBeforeLastPick);
 }
 
 void KOVQuickDimSelectionEngineExt::SetStyle(Style style)
@@ -157,7 +168,7 @@ bool KOVQuickDimSelectionEngineExt::Action_Intersection(void*)
     InitializeAgents();
     const KOVHandle<KOVPathElement> line = _intersectionAgent->GetFirstPath();
     const KOVIView_var view = line ? line->FindElement<KOVIView>() : nullptr;
-    // The agent stays behind in another view when detection is switched on after the first pick.
+    // Until the first pick the agent goes into any view, even if the father has fixed one.
     if (view && _workingView && view != _workingView)
         return false;
 
@@ -181,8 +192,10 @@ bool KOVQuickDimSelectionEngineExt::TakePick(const KOVIView_var& view, bool isIn
         return false;
 
     _workingView = viewOfPick;
+    _createdBeforeLastPick = _createdObjects.size();
     std::unique_ptr<KOVAnn3D2DSelection> selection = select();
     if (!selection) {
+        DeleteCreatedObjects(_createdBeforeLastPick);
         _workingView = viewBefore;
         return false;
     }
