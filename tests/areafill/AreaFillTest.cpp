@@ -308,6 +308,18 @@ TEST_F(AreaFill, ReroutingKeepsTheObjectItsPatternAndItsIsolation)
     EXPECT_THAT(Areas(), ElementsAre(200));
 }
 
+TEST_F(AreaFill, AModeChosenBeforeTheFillIsPickedCanBeChosenAgain)
+{
+    Play("line divider 10 0 10 20");
+    Fill(110, 60);
+    Play("escape\n start KOVAreaFillModificationCmd\n option Mode WithProfileSelection\n click 110 60");
+    EXPECT_EQ(Prompt(), "Click inside a closed area");
+    Play("option Mode WithProfileSelection");
+    PickAllSides();
+    Play("click 110 60");
+    EXPECT_THAT(Areas(), ElementsAre(800));
+}
+
 TEST_F(AreaFill, AFillReroutedIntoAnotherViewGoesThereAndComesBack)
 {
     Fill(120, 60);

@@ -77,6 +77,16 @@ TEST(ClosedArea, SurvivesWhatRealDrawingsHold)
         {"arc almost closed", {Arc{{0, 0}, 10, 1, KOVTwoPi - 0.001}}, {0, 0}, 100 * KOVPi},
         {"shallow cap", {Arc{{0, 0}, 500}, Segment{{-90, 499.7}, {90, 499.7}}}, {0, 499.8}, CapArea(500, 0.3)},
         {"thin ring", {Arc{{0, 0}, 100}, Arc{{0, 0.05}, 99.8, 0.4}}, {99.9, 0}, KOVPi * (100 * 100 - 99.8 * 99.8), 1},
+        {"point at the rim", {Arc{{0, 0}, 5000, 0.014}}, {4999.5, 0}, 25e6 * KOVPi},
+        {"ring thinner than a chord's sag",
+         {Arc{{0, 0}, 500}, Arc{{0, 0}, 499.9, 1}},
+         {0, 499.95},
+         KOVPi * (500 * 500 - 499.9 * 499.9),
+         1},
+        {"gap narrower than a chord's sag",
+         {Arc{{0, 0}, 1000, 0.014}, Segment{{-999.95, 0}, {999.95, 0}}},
+         {0, 500},
+         1e6 * KOVPi},
         {"spline", Plate({KOVMathSpline2D({{0, 10}, {10, 15}, {20, 10}, {30, 5}, {40, 10}})}), {5, 5}, 400},
     };
     const KOVMathTransformation2D askew = KOVMathTransformation2D::Placement({1234.5, -77.7}, 0.37);

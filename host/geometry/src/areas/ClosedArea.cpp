@@ -46,19 +46,24 @@ std::vector<Edge> SplitIntoEdges(std::span<const KOVMathCurve2D> curves, std::de
 class Network
 {
 public:
-    Network(Edges edges, double tolerance) : _edges(std::move(edges)), _corners(_edges.size())
+    Network(Edges edges, std::optional<KOVMathPoint2D> point, double tolerance)
+        : _edges(std::move(edges)), _corners(_edges.size())
     {
         std::vector<KOVMathBox2D> boxes;
         for (std::size_t i = 0; i < _edges.size(); ++i) {
             const KOVMathCurve2D& curve = _edges[i]->curve;
             boxes.push_back(_edges[i]->box);
+            _looseSags.push_back(LooseSag(*_edges[i], point));
             _corners[i] = {curve.StartParameter(), curve.EndParameter()};
             if (curve.StartPoint().IsNear(curve.EndPoint(), tolerance))
                 Join(i, curve.StartParameter(), i, curve.EndParameter());
         }
-        for (const auto& [i, j] : host::OverlappingPairs(boxes))
+        for (const auto& [i, j] : host::OverlappingPairs(boxes)) {
             for (const KOVMathIntersection2D& contact : KOVIntersect(_edges[i]->curve, _edges[j]->curve, tolerance))
                 Join(i, contact.firstParameter, j, contact.secondParameter);
+            if (const double sag = std::max(_looseSags[i], _looseSags[j]); sag > tolerance)
+                KeepApart(i, j, sag);
+        }
         for (std::vector<double>& corners : _corners)
             std::ranges::sort(corners);
     }
@@ -69,7 +74,7 @@ public:
         std::vector<Path> paths = _bridges;
         for (std::size_t i = 0; i < _edges.size(); ++i) {
             const KOVMathCurve2D& curve = _edges[i]->curve;
-            const double looseSag = LooseSag(*_edges[i]);
+            const double looseSag = _looseSags[i];
             Path& path = paths.emplace_back(1, curve.StartPoint());
             for (std::size_t k = 1; k < _corners[i].size(); ++k) {
                 const KOVMathCurve2D stretch = curve.Trimmed(_corners[i][k - 1], _corners[i][k]);
@@ -83,19 +88,17 @@ public:
     }
 
     /// How far a loose trace may stray from the curves.
-    double GreatestLooseSag() const
-    {
-        double sag = 0;
-        for (const Edge* edge : _edges)
-            sag = std::max(sag, LooseSag(*edge));
-        return sag;
-    }
+    double GreatestLooseSag() const { return _looseSags.empty() ? 0 : std::ranges::max(_looseSags); }
 
 private:
-    static double LooseSag(const Edge& edge)
+    /// The point must not fall between a curve and its chords, where it would seem to lie on the curve's other side.
+    static double LooseSag(const Edge& edge, std::optional<KOVMathPoint2D> point)
     {
         constexpr double RelativeSag = 1e-4;
-        return edge.curve.As<KOVMathSegment2D>() ? 0 : RelativeSag * edge.box.Diagonal();
+        if (edge.curve.As<KOVMathSegment2D>())
+            return 0;
+        const double sag = RelativeSag * edge.box.Diagonal();
+        return point && edge.box.Contains(*point) ? std::min(sag, edge.curve.DistanceTo(*point) / 2) : sag;
     }
 
     void Join(std::size_t first, double firstParameter, std::size_t second, double secondParameter)
@@ -108,8 +111,21 @@ private:
             _bridges.push_back({from, to});
     }
 
+    /// A chord could cut across a gap narrower than its sag, and close it; corners on both sides hold it open.
+    void KeepApart(std::size_t first, std::size_t second, double sag)
+    {
+        for (const KOVMathIntersection2D& neck : KOVIntersect(_edges[first]->curve, _edges[second]->curve, sag)) {
+            const KOVMathPoint2D opposite = _edges[second]->curve.PointAt(neck.secondParameter);
+            if (!neck.point.IsNear(opposite, KOVMathContactTolerance)) {
+                _corners[first].push_back(neck.firstParameter);
+                _corners[second].push_back(neck.secondParameter);
+            }
+        }
+    }
+
     Edges _edges;
     std::vector<std::vector<double>> _corners;
+    std::vector<double> _looseSags;
     std::vector<Path> _bridges;
 };
 
@@ -161,7 +177,7 @@ std::optional<KOVMathRegion2D> KOVFindClosedArea(std::span<const KOVMathCurve2D>
     KOVMathBox2D window = point ? KOVMathBox2D::Around(*point, whole.Diagonal() / std::sqrt(edges.size()) / 2) : whole;
     for (;;) {
         const Edges nearby = Touching(edges, window);
-        const Network network(nearby, tolerance);
+        const Network network(nearby, point, tolerance);
         if (std::optional<PlaneFace> face = host::FindFace(network.Trace(), point)) {
             if (Touching(edges, window.Add(face->region.BoundingBox())).size() == nearby.size())
                 return Refine(network, std::move(*face), point);
