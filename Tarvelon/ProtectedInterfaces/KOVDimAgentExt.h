@@ -270,11 +270,16 @@ private:
     void SelectTypeDim(const KOVString& name);
     bool DisplayMeasureModeSubMenu() const;
     void FillMeasureModeSubMenu(KOVMenuMaker menu);
+    void SelectMeasureMode(KOVDrwDimMeasuringMode mode);
     bool FillCurvLengthRepSubMenu(KOVMenuMaker& menu, bool asSubMenu);
     void SelectCurvLengthRep(const KOVString& name);
-    bool AddComplementaryCurveLengthMenu(KOVMenuMaker& menu);
+    bool DisplayComplementaryCurveLength() const;
+    void AddComplementaryCurveLengthMenu(KOVMenuMaker& menu);
+    void SelectComplementaryCurveLength();
     void CreateHalfDimSubMenuContent(KOVMenuMaker& menu);
+    void SelectHalfDim();
     void CreateAngleSectorSubMenuContent(KOVMenuMaker menu);
+    void SelectAngleSector(int sector);
     void AddSymbolItems(KOVMenuMaker& menu);
     bool AddFunnelItems(KOVMenuMaker& menu, bool separated);
 
@@ -291,6 +296,7 @@ private:
     // KOVDimAgentExtSymbols.cpp
     void ExtendToCenter(bool extended);
     void DiameterOneSymbol(bool one);
+    void RestoreValuePosition();
     void ComplementaryAngleSector();
     void SwapAngularSector();
     void InvertDimensionLineSymbol(KOVMathPoint2D point, bool first, bool second);

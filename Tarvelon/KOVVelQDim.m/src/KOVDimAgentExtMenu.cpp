@@ -4,7 +4,6 @@
 #include "KOVDimNotifications.h"
 #include "KOVDimServices.h"
 #include "KOVDimensionSkeleton.h"
-#include "KOVDrwQDimMoveServices.h"
 #include "KOVVelUtilities.m/src/KOVMenuMaker.h"
 #include "drawing/AnnSelection.h"
 #include "drawing/EditorToolbox.h"
@@ -78,10 +77,11 @@ void KOVDimAgentExt::CreateContextualMenu(KOVCommand*, KOVNotification* notifica
         FillMeasureModeSubMenu(menu.AddSubMenu({variant ? "ChangeMeasureMode" : "ChangeDimRepresentation"}));
         hasChoices = true;
     }
-    if (variant) {
-        hasChoices |= AddComplementaryCurveLengthMenu(menu);
-        hasChoices |= FillCurvLengthRepSubMenu(menu, true);
+    if (DisplayComplementaryCurveLength()) {
+        AddComplementaryCurveLengthMenu(menu);
+        hasChoices = true;
     }
+    hasChoices |= variant && FillCurvLengthRepSubMenu(menu, true);
     const bool hasAnchors = AddAnchorMenu(menu);
     const bool hasFunnel = AddFunnelItems(menu, hasAnchors);
 
@@ -94,7 +94,7 @@ void KOVDimAgentExt::CreateContextualMenu(KOVCommand*, KOVNotification* notifica
         menu.AddPush({.name = "RestoreValuePosition",
                       .key = "KOVDrwHeader.DrwRestoreValuePosition.Title",
                       .catalog = "KOVDrwHeader"},
-                     [this] { KOVDrwQDimMoveServices::RestoreValuePosition(GetDimension()); });
+                     [this] { RestoreValuePosition(); });
     }
     AgentInEndPreactivate();
 }
@@ -175,11 +175,14 @@ void KOVDimAgentExt::FillMeasureModeSubMenu(KOVMenuMaker menu)
         if (row.mode == KOVDrwDimMeasuringMode::UserDefined && !HasStyle(KOVDimStyle::UserDirection))
             continue;
         menu.AddRadio({.name = row.name, .icon = row.icon, .sensitive = IsMeasureModeOffered(row.mode, true)},
-                      row.mode == _measuringMode, [this, mode = row.mode] {
-                          _measuringMode = mode;
-                          NotifyFather<KOVDimAgentModifyMeasureModeNotif>();
-                      });
+                      row.mode == _measuringMode, [this, mode = row.mode] { SelectMeasureMode(mode); });
     }
+}
+
+void KOVDimAgentExt::SelectMeasureMode(KOVDrwDimMeasuringMode mode)
+{
+    _measuringMode = mode;
+    NotifyFather<KOVDimAgentModifyMeasureModeNotif>();
 }
 
 /// Answers whether there is a choice.
@@ -216,22 +219,32 @@ void KOVDimAgentExt::SelectCurvLengthRep(const KOVString& name)
         NotifyFather<KOVDimAgentModifyCurvilinearRepNotif>();
 }
 
-/// Answers whether the curve has a rest to measure.
-bool KOVDimAgentExt::AddComplementaryCurveLengthMenu(KOVMenuMaker& menu)
+bool KOVDimAgentExt::DisplayComplementaryCurveLength() const
 {
-    if (!KOVDrwDimServices::IsInvertPartialDimPossible(GetDimension()))
-        return false;
-    menu.AddCheck({"ComplementaryCurveLength"}, false,
-                  [this](bool) { (void)KOV_CHECK(KOVDrwDimServices::InvertPartialDim(GetDimension())); });
-    return true;
+    return IsMeasureModeVariant() && KOVDrwDimServices::IsInvertPartialDimPossible(GetDimension());
+}
+
+void KOVDimAgentExt::AddComplementaryCurveLengthMenu(KOVMenuMaker& menu)
+{
+    menu.AddCheck({"ComplementaryCurveLength"}, false, [this](bool) { SelectComplementaryCurveLength(); });
+}
+
+void KOVDimAgentExt::SelectComplementaryCurveLength()
+{
+    (void)KOV_CHECK(KOVDrwDimServices::InvertPartialDim(GetDimension()));
 }
 
 void KOVDimAgentExt::CreateHalfDimSubMenuContent(KOVMenuMaker& menu)
 {
     const KOVIDrwDimDimension_var dimension = GetDimension();
     if (!_cumulated && CanBeHalfDim(dimension))
-        menu.AddCheck({"HalfDim"}, dimension->IsHalfDimension(),
-                      [this](bool) { NotifyFather<KOVDimAgentHalfDimNotif>(); });
+        menu.AddCheck({"HalfDim"}, dimension->IsHalfDimension(), [this](bool) { SelectHalfDim(); });
+}
+
+/// The father keeps this choice, and reverses it.
+void KOVDimAgentExt::SelectHalfDim()
+{
+    NotifyFather<KOVDimAgentHalfDimNotif>();
 }
 
 void KOVDimAgentExt::CreateAngleSectorSubMenuContent(KOVMenuMaker menu)
@@ -248,15 +261,18 @@ void KOVDimAgentExt::CreateAngleSectorSubMenuContent(KOVMenuMaker menu)
         const bool current = sector == _angleSector;
         const KOVString icon =
             "S_DrwAngleSector" + KOVText::BuildFromNum(++number) + (reflex ? "Compl" : "") + (current ? "Chk" : "");
-        menu.AddRadio({.name = item.name, .icon = icon}, current, [this, sector] {
-            _angleSector = sector;
-            NotifyFather<KOVDimAgentAngleSectorNotif>();
-        });
+        menu.AddRadio({.name = item.name, .icon = icon}, current, [this, sector] { SelectAngleSector(sector); });
     }
     menu.AddSeparator("separator");
     menu.AddPush(
         {"pushCompl", "ComplementarySector", reflex ? "S_DrwAngleSectorComplementary" : "S_DrwAngleSectorBasic"},
         [this] { ComplementaryAngleSector(); });
+}
+
+void KOVDimAgentExt::SelectAngleSector(int sector)
+{
+    _angleSector = sector;
+    NotifyFather<KOVDimAgentAngleSectorNotif>();
 }
 
 void KOVDimAgentExt::AddSymbolItems(KOVMenuMaker& menu)

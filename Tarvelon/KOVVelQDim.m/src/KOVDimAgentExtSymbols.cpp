@@ -15,10 +15,14 @@ void KOVDimAgentExt::ExtendToCenter(bool extended)
 
 void KOVDimAgentExt::DiameterOneSymbol(bool one)
 {
-    const KOVIDrwDimDimension_var dimension = GetDimension();
-    dimension->GetDimensionLine()->SetSymbolCount(one ? KOVDimSymbolCount::One : KOVDimSymbolCount::Two);
-    KOVDrwQDimMoveServices::RestoreValuePosition(dimension);
+    GetDimension()->GetDimensionLine()->SetSymbolCount(one ? KOVDimSymbolCount::One : KOVDimSymbolCount::Two);
+    RestoreValuePosition();
     RedrawDimension();
+}
+
+void KOVDimAgentExt::RestoreValuePosition()
+{
+    KOVDrwQDimMoveServices::RestoreValuePosition(GetDimension());
 }
 
 /// The father reads the sector back, and applies it.
