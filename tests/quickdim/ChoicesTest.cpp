@@ -127,6 +127,19 @@ TEST_F(Choices, InTheVariantAPartialLengthCanStartAtAnEndOfTheCurve)
     EXPECT_THAT(Values(), Are({41.888}));
 }
 
+TEST_F(Choices, InTheVariantTheTrueLengthOfACurveCanBeIsometric)
+{
+    setenv("KOV_RUQ_LA", "1", 1);
+    Play("view iso 0 100 type isometric generated\n generated bend arc 0 0 20 0 180");
+    Play("start KOVDrwQuickDimCmdNew\n click 14.14 114.14\n menu CircularLength");
+    const auto representation = [&] { return KOVDrwDimRepresentationMode(Dimension().Number("representation")); };
+    EXPECT_EQ(representation(), KOVDrwDimRepresentationMode::Isometric);
+    Play("menu Offset\n menu Isometric");
+    EXPECT_EQ(representation(), KOVDrwDimRepresentationMode::Isometric);
+    Play("menu ForceOnElement");
+    EXPECT_EQ(representation(), KOVDrwDimRepresentationMode::Linear);
+}
+
 TEST_F(Choices, TheMenuChangesTheProposal)
 {
     Play("circle c 300 50 15\n start KOVDrwQuickDimCmdNew\n click 315 50\n move 330 70\n menu RadiusCenter");

@@ -3,6 +3,8 @@
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionCreation.h"
 #include "drawing/GenerativeView.h"
+#include "drawing/Generated.h"
+#include "system/Environment.h"
 #include "system/Error.h"
 
 #include <algorithm>
@@ -184,6 +186,9 @@ std::vector<Representation> Subject::PossibleRepresentations() const
     for (const Representation representation : {Parallel, Offset, Linear, Horizontal, Vertical})
         if (As(definition.type, {Mode::OnElement, representation, {}, 0}))
             possible.push_back(representation);
+    // Only the measure-mode variant of the commands has a name for it.
+    if (KOVGetEnv("KOV_RUQ_LA") && As(definition.type, {Mode::TrueLength, Isometric, {}, 0}))
+        possible.push_back(Isometric);
     return possible;
 }
 
