@@ -53,6 +53,20 @@ TEST_F(Layout, AValueKeepsItsSizeAndReadsFromTheBottomInATurnedView)
     EXPECT_EQ(Only("dimension").Text("text"), "40");
 }
 
+TEST_F(Layout, AParallelLineMakesNoLoopInATightBend)
+{
+    Play("spline wave 300 200 315 212 330 202 345 208\n dimension d curve-length wave follow parallel at 315 228");
+    const KOVMathCurve2D wave = *Selection("wave").GetKOVGeom();
+    for (double x = 330; x <= 342; x += 0.5) {
+        for (double y = 212; y <= 222; y += 0.5) {
+            if (PartAt(x, y) == Part::DimensionLine) {
+                EXPECT_GT(wave.Project({x, y}).point.DistanceTo({x, y}), 14.9) << x << ' ' << y;
+            }
+        }
+    }
+    EXPECT_EQ(PartAt(315, 228), Part::DimensionLine);
+}
+
 TEST_F(Layout, EachMoveTakesItsOwnPart)
 {
     Play("dimension d length base at 0 20");

@@ -30,6 +30,25 @@ std::vector<Point> Beside(const std::vector<Point>& points, double distance)
     return moved;
 }
 
+/// Where the curve bends more tightly than the distance, the moved points run backwards and make a loop, which is
+/// left out.
+std::vector<Point> Parallel(const Curve& curve, double distance)
+{
+    const std::vector<Point>& points = curve.As<KOVMathPolyline2D>()->points;
+    std::vector<Point> moved = Beside(points, distance);
+    bool loops = false;
+    for (size_t i = 1; i < points.size(); ++i)
+        loops |= (moved[i] - moved[i - 1]).Dot(points[i] - points[i - 1]) < 0;
+    if (!loops)
+        return moved;
+
+    const auto tooNear = [&](Point point) {
+        return curve.Project(point).point.DistanceTo(point) < std::abs(distance) - Negligible;
+    };
+    moved.erase(std::remove_if(moved.begin() + 1, moved.end() - 1, tooNear), moved.end() - 1);
+    return moved;
+}
+
 Track Following(const Stretch& stretch, Point point)
 {
     const Curve& curve = stretch.curve;
@@ -40,11 +59,11 @@ Track Following(const Stretch& stretch, Point point)
         return {Sector{arc->centre + shift, arc->startAngle, arc->sweep},
                 stretch.parallel ? arc->centre.DistanceTo(point) : arc->radius};
 
-    std::vector<Point> points = curve.As<KOVMathPolyline2D>()->points;
     if (stretch.parallel) {
         const KOVMathCurvePoint2D foot = curve.Project(point);
-        return Track(Beside(points, curve.TangentAt(foot.parameter).Cross(point - foot.point)));
+        return Track(Parallel(curve, curve.TangentAt(foot.parameter).Cross(point - foot.point)));
     }
+    std::vector<Point> points = curve.As<KOVMathPolyline2D>()->points;
     for (Point& each : points)
         each += shift;
     return Track(std::move(points));
