@@ -55,7 +55,8 @@ TEST_F(Layout, AValueKeepsItsSizeAndReadsFromTheBottomInATurnedView)
 
 TEST_F(Layout, AParallelLineMakesNoLoopInATightBend)
 {
-    Play("spline wave 300 200 315 212 330 202 345 208\n dimension d curve-length wave follow parallel at 315 228");
+    Play("spline wave 300 200 315 212 330 202 345 208\n dimension d curve-length wave follow parallel at 315 228 "
+         "value-at 295 215");
     const KOVMathCurve2D wave = *Selection("wave").GetKOVGeom();
     for (double x = 330; x <= 342; x += 0.5) {
         for (double y = 212; y <= 222; y += 0.5) {

@@ -31,6 +31,7 @@ TEST_F(Modification, EachCommandChangesTheSelectedDimensionAsOneUndoEntry)
         {"length slant", "KOVDrwDimChangeRepresentationModeCmd DrwDimHorRepMode", "value", 30,
          "Change dimension representation"},
         {"angle base ray", "KOVDrwDimChangeAngleSectorCmd Sector2", "value", 120, "Change angle sector"},
+        {"angle base ray half", "KOVDrwDimChangeAngleSectorCmd Complementary", "value", 300, "Change angle sector"},
         {"radius hole", "KOVDrwDimRadDiaSwitchCmd", "value", 30, "Switch radius and diameter"},
         {"cylinder-diameter base top", "KOVDrwDimRadDiaSwitchCmd", "value", 12.5, "Switch radius and diameter"},
         {"arc-length quarter", "KOVDrwDimInvertPartialLengthCmd", "value", 47.12, "Invert partial length"},

@@ -16,7 +16,7 @@ KOVDimClass IsLengthOrAngleDim(const KOVIDrwDimDimension_var& dimension);
 KOVDimClass IsLengthOrAngleOrRadiusDim(const KOVIDrwDimDimension_var& dimension);
 /// A radius through the centre, a fillet, or a diameter through the centre that has one symbol.
 bool IsCtrOneSymbolDim(const KOVIDrwDimDimension_var& dimension);
-/// A distance, an angle or a cylinder's diameter between two elements, and not cumulated.
+/// A distance, an angle that is not reflex or a cylinder's diameter, between two elements and not cumulated.
 bool CanBeHalfDim(const KOVIDrwDimDimension_var& dimension);
 
 /// The part that the pick code of a dimension's representation stands for.

@@ -86,7 +86,9 @@ bool CanBeHalfDim(const KOVIDrwDimDimension_var& handle)
 {
     const Type type = TypeOf(handle);
     const Dimension* dimension = Dimension::From(handle);
-    return dimension && (type == Type::Distance || type == Type::Angle || type == Type::DiameterCylinder) &&
+    // Twice a reflex angle would be more than a full turn.
+    const bool plainAngle = type == Type::Angle && handle->GetAngleSector() < KOVDimFirstReflexSector;
+    return dimension && (type == Type::Distance || plainAngle || type == Type::DiameterCylinder) &&
            dimension->GetMeasuredElements().size() == 2 && !dimension->IsCumulated();
 }
 

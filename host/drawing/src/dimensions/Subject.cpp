@@ -2,8 +2,8 @@
 
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionCreation.h"
-#include "drawing/GenerativeView.h"
 #include "drawing/Generated.h"
+#include "drawing/GenerativeView.h"
 #include "system/Environment.h"
 #include "system/Error.h"
 
