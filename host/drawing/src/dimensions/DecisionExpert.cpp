@@ -31,6 +31,7 @@ enum Use : unsigned
 };
 
 /// The shapes match in either order. A type is offered when, besides, it can be measured on the elements.
+/// No system takes the dimension of one circle, which then stands alone in any mode.
 struct Rule
 {
     unsigned first;
@@ -44,13 +45,13 @@ constexpr Rule Rules[] = {
     {ALine, Nothing, InSystem, Type::Distance},
     {ALine, Nothing, Alone, Type::DiameterEdge},
     {ALine, Nothing, Alone, Type::RadiusEdge},
-    {ACircle, Nothing, Alone, Type::DiameterCenter},
-    {ACircle, Nothing, Alone, Type::DiameterTangent},
-    {AnyRound, Nothing, Alone, Type::RadiusCenter},
-    {AnyRound, Nothing, Alone, Type::RadiusTangent},
-    {AnArc, Nothing, Alone, Type::DiameterCenter},
-    {AnArc, Nothing, Alone, Type::DiameterTangent},
-    {AnArc, Nothing, Alone, Type::Fillet},
+    {ACircle, Nothing, Always, Type::DiameterCenter},
+    {ACircle, Nothing, Always, Type::DiameterTangent},
+    {AnyRound, Nothing, Always, Type::RadiusCenter},
+    {AnyRound, Nothing, Always, Type::RadiusTangent},
+    {AnArc, Nothing, Always, Type::DiameterCenter},
+    {AnArc, Nothing, Always, Type::DiameterTangent},
+    {AnArc, Nothing, Always, Type::Fillet},
     {AnyRound, Nothing, Alone, Type::CircularLength},
     {AnotherCurve, Nothing, Alone, Type::CurvilinearLength},
     {AnotherCurve, Nothing, Alone, Type::Length},

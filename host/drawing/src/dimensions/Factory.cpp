@@ -8,6 +8,11 @@
 namespace host::dimensions {
 namespace {
 
+bool CanJoinSystem(const KOVIDrwDimDimension_var& dimension)
+{
+    return dimension->GetDimType() == KOVDrwDimType::Distance || IsAngleDim(dimension);
+}
+
 class Factory final : public Face<View>, public KOVIAnnFactory
 {
     KOV_FACE(Factory, "View");
@@ -27,7 +32,7 @@ class Factory final : public Face<View>, public KOVIAnnFactory
                 throw KOVDrwError("Error_DimImpossible", "Dimension");
 
             const KOVHandle<Dimension> dimension = Self().Create<Dimension>(*subject);
-            dimension->SetCumulated(definition.cumulated);
+            dimension->SetCumulated(definition.cumulated && CanJoinSystem(dimension));
             if (definition.position)
                 dimension->PlaceLine(*definition.position);
             return dimension;
@@ -40,7 +45,7 @@ class Factory final : public Face<View>, public KOVIAnnFactory
         return OrLastError([&]() -> KOVIDrwDimSystem_var {
             Dimension* dimension = Dimension::From(first);
             const bool free = first.IsAlive() && dimension->Father() == &Self();
-            if (!free || (dimension->GetDimType() != KOVDrwDimType::Distance && !IsAngleDim(first)))
+            if (!free || !CanJoinSystem(first))
                 throw KOVDrwError("Error_DimSysMember", "Dimension");
             return System::Around(*dimension, definition.type);
         });
