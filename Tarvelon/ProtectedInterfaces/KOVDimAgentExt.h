@@ -350,7 +350,6 @@ private:
     /// Where a dimension that is dragged with others started.
     KOVMathPoint2D _lastDragPoint;
     KOVMathPoint2D _dimLineDragPosition;
-    KOVMathPoint2D _dimLineDragPositionInView;
     KOVMathVector2D _grabOffset;
     /// How far each overrun has been pushed below zero.
     KOVDimSides _overRunCarry;

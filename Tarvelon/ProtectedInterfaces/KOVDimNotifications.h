@@ -80,7 +80,7 @@ KOV_NOTIFICATION(KOVDimAgentModifyTypeNotif, KOVDimAgentManipulationNotif);
 
 // Queries to the manipulator.
 
-/// The answer to these two is the drag point, a `KOVMathPoint2D`.
+/// The answer to these two is the drag point, as a new `double[2]` that the asker frees: use `KOVAskPoint`.
 KOV_NOTIFICATION(KOVDimAgentDimLineDragInSheetNotif, KOVDimAgentManipulationNotif);
 KOV_NOTIFICATION(KOVDimAgentDimLineDragInViewNotif, KOVDimAgentManipulationNotif);
 /// The answer is the manipulator attached to the dimension's representation.

@@ -2,6 +2,7 @@
 
 #include "KOVDimNotifications.h"
 #include "frame/Command.h"
+#include "geometry/Math.h"
 
 KOV_HANDLE(KOVIView);
 
@@ -18,6 +19,9 @@ Answer* KOVAsk(KOVCommand& answerer, const char* name)
 {
     return static_cast<Answer*>(answerer.SendCommandSpecificObject(name, nullptr));
 }
+
+/// The answer to a query for a drag point; frees the array in which it comes.
+KOV_EXPORT std::optional<KOVMathPoint2D> KOVAskPoint(KOVCommand& answerer, KOVNotification&& query);
 
 /// The working view of a dimension command or of a selection engine; empty while it has none.
 KOV_EXPORT KOVIView_var KOVAskView(KOVCommand& answerer);

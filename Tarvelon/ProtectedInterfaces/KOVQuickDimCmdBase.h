@@ -236,7 +236,7 @@ protected:
                   bool snapValue, bool direct);
     /// While the bar leaves the choice to the command, takes the measuring mode from where the line is dragged. Answers
     /// whether the mode has changed and the picks have been analysed for it.
-    bool FollowMeasuringMode(KOVDimAgentExt* dragged);
+    bool FollowMeasuringMode(KOVDimAgentExt* dragged, const Drag& drag);
     /// False when the proposal has no model.
     bool ApplyMeasuringMode();
 

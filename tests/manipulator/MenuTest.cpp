@@ -1,7 +1,7 @@
 #include "ManipulatorTest.h"
 
 #include "KOVDimChoiceProvider.h"
-#include "KOVDimNotifications.h"
+#include "KOVDimQueries.h"
 #include "KOVDrwDimAgent.h"
 #include "dialog/Controls.h"
 #include "dialog/User.h"
@@ -87,7 +87,7 @@ TEST_F(DimensionMenu, ADragIsReportedToTheCreator)
     Play("drag 30 20 30 35");
     EXPECT_THAT(creator->events, ElementsAre("KOVDimAgentActivationNotif", "KOVDimAgentEndManipulationNotif",
                                              "KOVDimAgentDesactivationNotif"));
-    EXPECT_THAT((creator->Ask<KOVMathPoint2D, KOVDimAgentDimLineDragInSheetNotif>()), IsAt(30, 35));
+    EXPECT_THAT(KOVAskPoint(*creator->manipulator, KOVDimAgentDimLineDragInSheetNotif()), Optional(IsAt(30, 35)));
 }
 
 TEST_F(DimensionMenu, OffersWhatTheStyleAsksFor)

@@ -46,9 +46,9 @@ TEST_F(Choices, UnlessForcedTheModeFollowsThePointer)
             const std::string keys = sketcher[0] == '0' ? " control\n" : "\n";
             Play(std::string("set DraftingOptions DimSketch ") + sketcher + "\n start KOVDrwQuickDimCmdNew " + mode);
             Play("point p" + std::string(sketcher) + mode + " 300 100\n point q" + sketcher + mode + " 330 140");
-            Play("click 300 100\n click 330 140\n move 315 200" + keys + "move 315 201" + keys);
+            Play("click 300 100\n click 330 140\n move 315 200" + keys);
             EXPECT_THAT(Values(), Are({30}));
-            Play("move 400 120" + keys + "move 401 120" + keys);
+            Play("move 400 120" + keys);
             EXPECT_THAT(Values(), Are({40}));
             Play("escape");
         }
@@ -115,6 +115,20 @@ TEST_F(Choices, APartialLengthRunsBetweenTwoPointsOfTheCurve)
     EXPECT_THAT(Values(), Are({40, 45}));
     Play("escape");
     EXPECT_THAT(All("point"), SizeIs(2));
+}
+
+TEST_F(Choices, ALimitThatIsNotUsedLeavesNothingBehind)
+{
+    Play("start KOVDrwQuickDimCmdNew\n click 130 0\n menu PartialLength\n click 110 5\n click 110 8");
+    EXPECT_THAT(MessageKeys(), ElementsAre("CreateProposalDimension_CreateDimension"));
+    Play("click 135 5");
+    EXPECT_THAT(Values(), Are({25}));
+    EXPECT_THAT(All("constraint"), SizeIs(2));
+
+    Play("menu Length\n click 130 20");
+    EXPECT_THAT(Values(), Are({60}));
+    EXPECT_THAT(All("point"), IsEmpty());
+    EXPECT_THAT(All("constraint"), IsEmpty());
 }
 
 TEST_F(Choices, InTheVariantAPartialLengthCanStartAtAnEndOfTheCurve)

@@ -73,6 +73,33 @@ TEST_F(Systems, ASystemOfAnotherKindOnlyServesToLineUp)
     EXPECT_THAT(Heights(), Are({65, 65, 65}));
 }
 
+TEST_F(Systems, ASystemInALockedViewIsNotPicked)
+{
+    Play("view front 0 0" + std::string(Fence) + "dimension-system first chained a b at 15 65\n lock front");
+    Start(Chained);
+    Play("click 8 65\n move 15 90");
+    EXPECT_THAT(Heights(), Are({65}));
+}
+
+TEST_F(Systems, OneCircleGetsADimensionThatStandsAlone)
+{
+    for (const int mode : {Chained, Stacked, Cumulated}) {
+        SCOPED_TRACE(mode);
+        Restart();
+        Play("circle a 0 0 15\n circle b 50 0 5");
+        user->Start("KOVDrwRadiusDimCmd", std::to_string(mode));
+        Play("click 15 0\n click 20 20");
+        EXPECT_THAT(Values(), Are({15}));
+        EXPECT_THAT(All("dimensionSystem"), IsEmpty());
+
+        Play("undo");
+        Start(mode);
+        Play("click 15 0\n click 55 0\n click 25 30");
+        EXPECT_THAT(Values(), Are({50}));
+        EXPECT_TRUE(Only("dimensionSystem").selected);
+    }
+}
+
 TEST_F(Systems, ThePickOfASystemIsUndoneAndRedoneAndEscapeLeavesItAsItWas)
 {
     Play(std::string(Fence) + "dimension-system first chained a b at 15 65");

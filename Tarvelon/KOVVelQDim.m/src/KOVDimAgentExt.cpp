@@ -136,12 +136,15 @@ void* KOVDimAgentExt::SendCommandSpecificObject(const char* name, KOVNotificatio
     if (!KOVSysDynamicCast<KOVDimAgentManipulationNotif>(notification))
         return KOV2DManipulatorAgent::SendCommandSpecificObject(name, notification);
 
-    _dimLineDragPositionInView = ConvertSheetToView(_dimLineDragPosition);
+    const auto handOver = [](KOVMathPoint2D point) { return new double[2]{point.x, point.y}; };
+    if (KOVSysDynamicCast<KOVDimAgentDimLineDragInSheetNotif>(notification))
+        return handOver(_dimLineDragPosition);
+    if (KOVSysDynamicCast<KOVDimAgentDimLineDragInViewNotif>(notification))
+        return handOver(ConvertSheetToView(_dimLineDragPosition));
+
     const KOVRep* const rep = _preview ? _preview->dimension.rep.Get() : nullptr;
     KOVManipulator* const manipulator = rep ? KOVVisuHandle::FindCovering(rep->GetObject()) : nullptr;
     const std::pair<const char*, void*> answers[] = {
-        {KOVDimAgentDimLineDragInSheetNotif::ClassName(), &_dimLineDragPosition},
-        {KOVDimAgentDimLineDragInViewNotif::ClassName(), &_dimLineDragPositionInView},
         {KOVDimAgentExtensionLineDragNotif::ClassName(), _skeleton ? _skeleton->GetLastModifiedLdr() : nullptr},
         {KOVDimAgentModifyMeasureModeNotif::ClassName(), &_measuringMode},
         {KOVDimAgentModifyModeNotif::ClassName(), &_dimMode},

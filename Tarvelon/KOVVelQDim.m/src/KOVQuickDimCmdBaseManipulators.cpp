@@ -117,7 +117,7 @@ void KOVQuickDimCmdBase::ManipAgent_Update(KOVCommand* sender, KOVNotification* 
     _selectionEngine->EnableIndication();
 
     if (const auto* drag = KOVSysDynamicCast<KOVDimAgentDimLineDragNotif>(notification)) {
-        if (const auto* point = KOVAsk<KOVMathPoint2D>(*sender, KOVDimAgentDimLineDragInSheetNotif()))
+        if (const auto point = KOVAskPoint(*sender, KOVDimAgentDimLineDragInSheetNotif()))
             DimensionOrSystemMove({*point, drag->_fromCommand, drag->_fromNotification});
     } else {
         OnChoiceInManipulator(*sender, notification);
@@ -274,7 +274,7 @@ void KOVQuickDimCmdBase::DimensionMove(const Drag& drag)
 
     KOVDimAgentExt* manipulator = _manipulators.empty() ? nullptr : _manipulators.back();
     const bool barHasItem = _orientBar && _orientBar->GetCurrentChoice();
-    if (barHasItem && FollowMeasuringMode(manipulator) && IsOffered(_currentDim->GetDimType()) && !ApplyMeasuringMode())
+    if (barHasItem && FollowMeasuringMode(manipulator, drag) && IsOffered(_currentDim->GetDimType()) && !ApplyMeasuringMode())
         return;
     if (manipulator)
         DragWith(*manipulator, _currentDim, drag, true, false);
@@ -303,15 +303,17 @@ void KOVQuickDimCmdBase::DragWith(KOVDimAgentExt& manipulator, const KOVIDrwDimD
     manipulator.DragLdc(KOVDrwDimPartToMove::DimensionLine, drag.point, options);
 }
 
-bool KOVQuickDimCmdBase::FollowMeasuringMode(KOVDimAgentExt* dragged)
+bool KOVQuickDimCmdBase::FollowMeasuringMode(KOVDimAgentExt* dragged, const Drag& drag)
 {
     if (!_currentDim || _activeMeasuringMode != MeasuringMode::Projected)
         return false;
 
     KOVMathPoint2D probe = GetPointerInView();
-    KOVDimAgentDimLineDragInViewNotif dragPoint;
-    if (!_sketcherMode && dragged)
-        TakeAnswer(*dragged, dragPoint, probe);
+    if (!_sketcherMode && dragged) {
+        // Until it has been dragged there, the manipulator would answer the point of an earlier move, or none.
+        DragWith(*dragged, _currentDim, drag, true, false);
+        probe = KOVAskPoint(*dragged, KOVDimAgentDimLineDragInViewNotif()).value_or(probe);
+    }
 
     const MeasuringMode previous = _measuringMode;
     KOVDrwQDimMoveServices::ComputeMeasuringModeFromPosition(_currentDim, probe, _measuringMode);

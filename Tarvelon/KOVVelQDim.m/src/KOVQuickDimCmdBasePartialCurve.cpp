@@ -66,7 +66,13 @@ bool KOVQuickDimCmdBase::Action_SetPartialCurvePoint(void*)
     if (!IsPartialCurveComplete())
         return false;
     EndPartialCurve();
-    Action_DimRebuild(nullptr);
+    if (const std::optional<KOVError> error = KOVGuarded([this] { Action_DimRebuild(nullptr); })) {
+        // The limits enclose nothing, so the last one is asked for again.
+        DeleteGeometry(_partialPoint2 ? _curvePoint2 : _curvePoint1);
+        (_partialPoint2 ? _partialPoint2 : _partialPoint1).reset();
+        BeginPartialCurve();
+        KOVDrwError(error->GetMsgId(), error->GetMsgCatalog()).Throw();
+    }
     return true;
 }
 

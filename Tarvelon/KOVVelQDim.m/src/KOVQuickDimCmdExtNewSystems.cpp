@@ -4,6 +4,7 @@
 #include "KOVDimQueries.h"
 #include "KOVVelUtilities.m/src/KOVMenuMaker.h"
 #include "drawing/DimensionServices.h"
+#include "drawing/Views.h"
 
 KOVDialogAgent* KOVQuickDimCmdExtNew::CreateSystemAgent()
 {
@@ -25,9 +26,11 @@ void KOVQuickDimCmdExtNew::AddSystemTransition(KOVDialogState* state)
 bool KOVQuickDimCmdExtNew::Filter_System(KOVDialogAgent*, void*)
 {
     const KOVPathElement* path = _systemSelAgent->GetValue();
-    if (_system || !path)
+    if (_system || _currentDim || !path)
         return false;
-    if (const KOVIView_var view = KOVAskView(*_selectionEngine); view && view != path->FindElement<KOVIView>())
+    const KOVIView_var view = path->FindElement<KOVIView>();
+    const KOVIView_var viewOfPicks = KOVAskView(*_selectionEngine);
+    if (KOVPemWIVToolbox::GetLockStatus(view) || (viewOfPicks && view != viewOfPicks))
         return false;
 
     const KOVIDrwDimSystem_var system = path->FindElement<KOVIDrwDimSystem>();
@@ -170,7 +173,7 @@ void KOVQuickDimCmdExtNew::SystemMove(const Drag& drag)
     }
 
     const bool newMode =
-        FollowMeasuringMode(_systemManip) && _proposedTypeIndex != AllTypesFiltered && !_typeList.empty();
+        FollowMeasuringMode(_systemManip, drag) && _proposedTypeIndex != AllTypesFiltered && !_typeList.empty();
     if (newMode && !ApplyMeasuringMode())
         return;
     if (_systemManip)

@@ -1,3 +1,4 @@
+#include "drawing/Constraint.h"
 #include "drawing/EditorToolbox.h"
 #include "model/Element.h"
 #include "system/Settings.h"
@@ -11,6 +12,11 @@ KOVResult KOVDftModelToolbox::DeleteSpec(const KOVBaseUnknown_var& object)
     const KOVHandle<host::Feature> feature = view ? KOVBaseUnknown_var(FindMakeup(view)) : object;
     if (!feature)
         return E_INVALIDARG;
+    // A constraint means nothing without any one of its elements.
+    for (const KOVHandle<host::Feature>& dependent : feature->Dependents()) {
+        if (KOVI2DConstraint_var(dependent))
+            dependent->Delete();
+    }
     feature->Delete();
     return S_OK;
 }

@@ -26,6 +26,13 @@ class Constraint final : public Element, public KOVI2DConstraint
     }
 
 private:
+    void OnCreated() override
+    {
+        Element::OnCreated();
+        for (const KOVCstLeg& leg : _legs)
+            DependOn(leg.element);
+    }
+
     struct State
     {
         KOVCstValMode mode = KOVCstValMode::Constrained;
