@@ -373,6 +373,10 @@ private:
     struct Pick
     {
         KOVAnn3D2DSelection selection;
+        /// What the earlier picks had settled. From the third pick on, all further dimensions are made with these.
+        KOVDrwDimType dimType;
+        MeasuringMode activeMeasuringMode;
+        MeasuringMode measuringMode;
         std::optional<KOVAnn3D2DSelection> firstSupport;
         std::optional<KOVAnn3D2DSelection> secondSupport;
         Proposal undoProposal;

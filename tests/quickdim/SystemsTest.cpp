@@ -186,6 +186,33 @@ TEST_F(Systems, AnyRunOfPicksUndosAndRedosEndsAsItsSurvivingPicksAlone)
     }
 }
 
+TEST_F(Systems, APickAfterARedoIsMeasuredLikeThoseBeforeIt)
+{
+    Play(R"(point p 0 0
+            point q 30 40
+            point r 70 70
+            point s 100 110
+            start KOVDrwQuickDimCmdNew
+            click 0 0
+            click 30 40
+            option OrientBar _RefHoriz
+            click 70 70
+            undo
+            redo
+            click 100 110)");
+    EXPECT_THAT(Values(), Are({30, 40, 30}));
+
+    Play("escape" + std::string(Fence) + R"(start KOVDrwQuickDimCmdNew
+        click 0 20
+        click 30 20
+        menu RadiusCylinder
+        click 70 20
+        undo
+        redo
+        click 120 20)");
+    EXPECT_THAT(Values(), Are({15, 20, 25}));
+}
+
 TEST_F(Systems, UndoAndRedoBringBackTheProposalThatEachStepEndedWith)
 {
     Play("line a 0 0 30 40\n line b 60 0 90 40\n start KOVDrwQuickDimCmdNew");

@@ -274,7 +274,8 @@ void KOVQuickDimCmdBase::DimensionMove(const Drag& drag)
 
     KOVDimAgentExt* manipulator = _manipulators.empty() ? nullptr : _manipulators.back();
     const bool barHasItem = _orientBar && _orientBar->GetCurrentChoice();
-    if (barHasItem && FollowMeasuringMode(manipulator, drag) && IsOffered(_currentDim->GetDimType()) && !ApplyMeasuringMode())
+    if (barHasItem && FollowMeasuringMode(manipulator, drag) && IsOffered(_currentDim->GetDimType()) &&
+        !ApplyMeasuringMode())
         return;
     if (manipulator)
         DragWith(*manipulator, _currentDim, drag, true, false);

@@ -123,7 +123,10 @@ bool KOVQuickDimCmdBase::Action_IncrementNbSel(void*)
         return false;
 
     UR_ClearUndoRedoData();
-    _picks.push_back({.selection = *selection});
+    _picks.push_back({.selection = *selection,
+                      .dimType = _dimType,
+                      .activeMeasuringMode = _activeMeasuringMode,
+                      .measuringMode = _measuringMode});
     ++_nbSel;
     if (_nbSel == 1) {
         _view = KOVAskView(*_selectionEngine);
@@ -287,12 +290,16 @@ void KOVQuickDimCmdBase::RestoreProposals()
 bool KOVQuickDimCmdBase::FollowRestoredProposal()
 {
     bool followed = true;
-    if (!_currentDim)
+    if (!_currentDim) {
         DimensionUpdateMeasuringMode(true);
-    else if (_nbSel <= 2)
+    } else if (_nbSel <= 2) {
         followed = UR_UndoRedoForSingleDim();
-    else if (const KOVIDrwDimDimensionMdl_var model = _currentDim)
-        SetActiveDimMeasuringMode(model->GetOrientation().measuringMode);
+    } else if (!IsExtendingSystem()) {
+        const Pick& last = GetPick(_nbSel);
+        _dimType = last.dimType;
+        _activeMeasuringMode = last.activeMeasuringMode;
+        _measuringMode = last.measuringMode;
+    }
     if (_nbSel < 3 && !IsExtendingSystem() && IsWaitingForDirection())
         _selectionEngine->SelectionEngineStyleForDirection();
 
