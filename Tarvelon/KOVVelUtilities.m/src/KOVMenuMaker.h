@@ -35,8 +35,6 @@ public:
     void AddSeparator(KOVString name = "Separator");
     KOVMenuMaker AddSubMenu(const Item& item);
 
-    KOVDlgMenu& GetMenu() const { return _menu; }
-
 private:
     template <class Control>
     Control* Add(const Item& item);

@@ -38,11 +38,6 @@ bool KOVMathVector2D::IsParallel(KOVMathVector2D other, double angleTolerance) c
     return std::abs(Cross(other)) <= std::sin(angleTolerance) * Norm() * other.Norm();
 }
 
-bool KOVMathVector2D::IsOrthogonal(KOVMathVector2D other, double angleTolerance) const
-{
-    return IsParallel(other.Perpendicular(), angleTolerance);
-}
-
 KOVMathDirection2D::KOVMathDirection2D(KOVMathVector2D vector)
     : KOVMathVector2D(vector.SquareNorm() > 0 ? vector.Normalized() : KOVMathVector2D{1, 0})
 {}

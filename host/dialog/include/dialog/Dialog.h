@@ -160,8 +160,6 @@ class KOVDlgDialog : public KOVDlgWindow
     bool HasButton(KOVDlgButtons button) const { return HasAny(_buttons, button); }
     void SetOKSensitivity(bool sensitive) { _okSensitive = sensitive; }
     bool GetOKSensitivity() const { return _okSensitive; }
-    void SetCANCELTitle(KOVUnicodeString title) { _cancelTitle = std::move(title); }
-    const KOVUnicodeString& GetCANCELTitle() const { return _cancelTitle; }
 
 protected:
     friend class KOVDlgUser;
@@ -171,7 +169,6 @@ protected:
 private:
     KOVDlgButtons _buttons;
     bool _okSensitive = true;
-    KOVUnicodeString _cancelTitle;
 };
 
 /// The base of a command's panel.

@@ -61,8 +61,6 @@ class KOVDlgIconBox : public KOVDialog
     /// The button may be added later. The first is selected to begin with.
     void SetSelect(int entry, bool notify = false);
     int GetSelect() const { return _selected < GetChildCount() ? _selected : -1; }
-    void SetIconsPerRow(int count) { _iconsPerRow = count; }
-    int GetIconsPerRow() const { return _iconsPerRow; }
 
 protected:
     KOVRefusal Enter(const KOVUnicodeString& value) override;
@@ -70,7 +68,6 @@ protected:
 
 private:
     int _selected = 0;
-    int _iconsPerRow = 1;
 };
 
 /// Lines of several columns. The user's click selects one line alone; a press is a double click on it.

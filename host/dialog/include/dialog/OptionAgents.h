@@ -39,7 +39,6 @@ class KOVICmdSwitchAgent : public KOVOptionAgent
     KOVResult SetCurrentChoice(int item);
     void ClearCurrentChoice() { _current.reset(); }
     void SetChoiceAvailable(int item, bool available);
-    bool IsChoiceAvailable(int item) const { return HasItem(item) && _items[item].available; }
 
 protected:
     KOVRefusal Choose(const KOVString& item) override;

@@ -123,7 +123,6 @@ public:
     KOVDrwCoordConverter() = default;
     explicit KOVDrwCoordConverter(KOVIView_var view) : _view(std::move(view)) {}
 
-    const KOVIView_var& GetBaseView() const { return _view; }
     void SetBaseView(KOVIView_var view) { _view = std::move(view); }
 
     KOVMathTransformation2D GetViewToSheetMatrix() const

@@ -43,18 +43,13 @@ class KOVManipulator : public KOVCommand
     KOVManipulator(KOVCommand* father, const KOVString& name,
                    ManipulationStyle style = ManipulationStyle::FreeTranslation);
 
-    static const char* GetKOVPreactivate() { return KOVPreactivate::ClassName(); }
-    static const char* GetKOVEndPreactivate() { return KOVEndPreactivate::ClassName(); }
     static const char* GetKOVActivate() { return KOVActivate::ClassName(); }
-    static const char* GetKOVEndActivate() { return KOVEndActivate::ClassName(); }
     static const char* GetKOVBeginManipulate() { return KOVBeginManipulate::ClassName(); }
-    static const char* GetKOVManipulate() { return KOVManipulate::ClassName(); }
     static const char* GetKOVEndManipulate() { return KOVEndManipulate::ClassName(); }
 
     /// The origin of its position axis, on the sheet. Each step of a drag moves it before that step is sent.
     KOVMathPoint2D GetPosition() const { return _position; }
     void SetPosition(KOVMathPoint2D position) { _position = position; }
-    void SetManipulationStyle(ManipulationStyle style) { _style = style; }
     void SetTranslationDirection(KOVMathDirection2D direction) { _direction = direction; }
     void SetRotationPoint(KOVMathPoint2D centre) { _centre = centre; }
 

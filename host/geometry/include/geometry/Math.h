@@ -60,9 +60,8 @@ struct KOVMathVector2D
     double Angle() const { return KOVMathVector2D{1, 0}.GetAngleTo(*this); }
     /// Counter-clockwise is positive, in (-pi, pi]; 0 when either vector is zero.
     double GetAngleTo(KOVMathVector2D other) const;
-    /// Opposite vectors are parallel. The zero vector is parallel and orthogonal to all.
+    /// Opposite vectors are parallel. The zero vector is parallel to all.
     bool IsParallel(KOVMathVector2D other, double angleTolerance = KOVMathAngleTolerance) const;
-    bool IsOrthogonal(KOVMathVector2D other, double angleTolerance = KOVMathAngleTolerance) const;
 
     constexpr KOVMathVector2D operator-() const { return {-x, -y}; }
     constexpr KOVMathVector2D operator+(KOVMathVector2D other) const { return {x + other.x, y + other.y}; }

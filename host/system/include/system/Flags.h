@@ -2,7 +2,7 @@
 
 #include <type_traits>
 
-/// Makes an enumeration a word of bits, with |, &, ~, HasAny and HasAll. Stands in the enumeration's namespace.
+/// Makes an enumeration a word of bits, with |, &, ~ and HasAny. Stands in the enumeration's namespace.
 #define KOV_FLAGS(Enum)                                                                                                \
     constexpr Enum operator|(Enum a, Enum b)                                                                           \
     {                                                                                                                  \
@@ -27,9 +27,5 @@
     constexpr bool HasAny(Enum word, Enum bits)                                                                        \
     {                                                                                                                  \
         return (word & bits) != Enum{};                                                                                \
-    }                                                                                                                  \
-    constexpr bool HasAll(Enum word, Enum bits)                                                                        \
-    {                                                                                                                  \
-        return (word & bits) == bits;                                                                                  \
     }                                                                                                                  \
     static_assert(std::is_enum_v<Enum>)

@@ -32,8 +32,6 @@ class KOVExtIVisu : public KOVI2DGeoVisu
 
     /// The next `GiveRep` builds a new representation.
     void DropRep() { _rep = nullptr; }
-    /// The representation in use, or empty.
-    const KOVHandle<KOVRep>& GetBuiltRep() const { return _rep; }
 
 private:
     KOVHandle<KOVRep> _rep;

@@ -64,9 +64,6 @@ class KOVRep : public virtual KOVBaseUnknown
     void SetShown(bool shown);
     bool IsPickable() const { return _pickable; }
     void SetPickable(bool pickable) { _pickable = pickable; }
-    /// Draws it as if it were selected.
-    bool IsHighlighted() const { return _highlighted; }
-    void SetHighlighted(bool highlighted) { _highlighted = highlighted; }
 
     /// The model object that it stands for in pick paths. It is not owned, and reads null once it has died.
     KOVBaseUnknown* GetObject() const;
@@ -113,11 +110,10 @@ private:
     int _pickCode = 0;
     bool _shown = true;
     bool _pickable = true;
-    bool _highlighted = false;
 };
 using KOV2DRep = KOVRep;
 
-/// A group of representations under one matrix. Hiding it, making it unpickable or highlighting it does so to all that
+/// A group of representations under one matrix. Hiding it or making it unpickable does so to all that
 /// it holds, and its attributes are their defaults. Its operations take logarithmic time however many it holds.
 class KOV2DBagRep : public KOVRep
 {
@@ -139,7 +135,6 @@ class KOV2DBagRep : public KOVRep
     void RemoveChild(KOVRep* child);
     void Empty();
 
-    int NbChildren() const { return static_cast<int>(_children.size()); }
     /// In the order in which they were added.
     std::vector<KOVHandle<KOVRep>> GetChildren() const;
     /// Visits the shown children whose boxes meet `area`, given in their coordinates, until `visit` answers false.
@@ -246,8 +241,6 @@ public:
     explicit KOV2DPolygonRep(std::vector<Ring> rings, Fill fill = Fill::Solid,
                              const KOVGraphicAttributeSet& attributes = {});
     explicit KOV2DPolygonRep(Ring outline, Fill fill = Fill::Solid, const KOVGraphicAttributeSet& attributes = {});
-
-    const std::vector<Ring>& GetRings() const { return _region.contours; }
 
     KOVMathBox2D GetBoundingElement() const override;
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;

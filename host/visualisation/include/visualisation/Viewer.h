@@ -77,7 +77,6 @@ class KOVViewer : public KOVCallbackManager
     /// Every representation of a highlighted object is drawn highlighted. Objects are not kept alive.
     void Highlight(KOVBaseUnknown* object);
     void Unhighlight(const KOVBaseUnknown* object);
-    void ClearHighlights() { _highlights.clear(); }
     bool IsHighlighted(const KOVBaseUnknown* object) const;
 
     KOVCursor GetCursor() const { return _cursor; }
