@@ -12,6 +12,12 @@ std::optional<KOVMathBox2D> BoxOf(const KOVI2DGeoVisu_var& element)
     return rep ? std::optional(rep->GetBoundingElement()) : std::nullopt;
 }
 
+/// The preview shows the points as the representations hold them.
+KOVMathPoint2D ToSinglePrecision(KOVMathPoint2D point)
+{
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
 } // namespace
 
 std::optional<std::vector<KOVMathPoint2D>> ComputeCurveIntersections(const KOVListValKOVBaseUnknown_var& elements,
@@ -34,7 +40,7 @@ std::optional<std::vector<KOVMathPoint2D>> ComputeCurveIntersections(const KOVLi
                 continue;
             if (const PUXCurve2D_var second = elements[j]) {
                 for (const double parameter : operators->Intersect(*first, *second, tolerance))
-                    points.push_back(first->GetCurve().PointAt(parameter));
+                    points.push_back(ToSinglePrecision(first->GetCurve().PointAt(parameter)));
             }
         }
     }
