@@ -220,7 +220,7 @@ KOVResult KOVDrwIntersectionToolbox::CreateExtensionLine(const KOVIView_var& vie
 
     Bind(view, {line->GetStartPoint(), intersection}, {created.point, intersection}, created);
     KOVBaseUnknown_var prolonged = KOVIDrawItem_var(curve);
-    if (const KOVI2DCurve_var sketched = curve)
+    if (const KOVI2DCurve_var sketched = curve; sketched && !prolonged)
         prolonged = NearEnd(ends, nearEnd) == ends.start ? sketched->GetStartPoint() : sketched->GetEndPoint();
     if (prolonged)
         Bind(view, {line->GetEndPoint(), nearEnd}, {prolonged, nearEnd}, created);

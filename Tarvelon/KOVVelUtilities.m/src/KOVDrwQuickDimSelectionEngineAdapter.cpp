@@ -186,7 +186,10 @@ bool KOVDrwQuickDimSelectionEngineAdapter::Action_CreateObjects(void*)
         if ((!isPoint && !KOVI2DLine_var(object).IsAlive()) || !KOV_CHECK_HANDLE(properties))
             continue;
         const bool printed = isPoint ? _printPoint : _printLine;
-        properties->SetKind(printed ? KOVI2DProperties::Kind::Standard : KOVI2DProperties::Kind::Construction);
+        // Written only when it changes, so that an unchanged element is not marked as edited.
+        if (const auto kind = printed ? KOVI2DProperties::Kind::Standard : KOVI2DProperties::Kind::Construction;
+            properties->GetKind() != kind)
+            properties->SetKind(kind);
         KOV_CHECK(Succeeded(KOVDftVisPropertiesToolbox::SetPickMode(object, true)));
     }
     return true;
