@@ -27,6 +27,8 @@ TEST_F(PartialCurve, AClickOrAPointOfTheViewIsProjectedOnTheCurve)
 
     Play("click 150 130\nclick 50 200\nclick 240.5 90");
     EXPECT_THAT(found.limits, ElementsAre(IsAt(30, 0), IsAt(70, 0)));
+    // The agent is valued with the curve, while its own value stays what was under the pointer.
+    EXPECT_THAT(found.limitValues, ElementsAre("", "mark"));
     EXPECT_TRUE(command->partialCurve->IsOnPoint());
     EXPECT_THAT(Shown<KOV2DSymbolRep>(), IsEmpty());
 

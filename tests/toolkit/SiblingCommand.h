@@ -5,6 +5,7 @@
 #include "KOVDimQueries.h"
 #include "KOVDrwQuickDimSelectionEngineAdapter.h"
 #include "KOVDrwRecognitionAgent.h"
+#include "drawing/Model.h"
 #include "drawing/Sketch.h"
 #include "drawing/Views.h"
 #include "visualisation/PathObject.h"
@@ -54,6 +55,8 @@ struct Findings
     std::vector<KOVAnn3D2DSelection> picks;
     /// The projections of the points chosen on the curve.
     std::vector<KOVMathPoint2D> limits;
+    /// What the partial-curve agent's own value was at each: the name of an existing point, or "".
+    std::vector<std::string> limitValues;
     std::vector<KOVMathPoint2D> extremities;
     bool ended = false;
 };
@@ -92,6 +95,8 @@ public:
             _findings.picks.push_back(*KOVAsk<KOVAnn3D2DSelection>(*engine, "KOVAnn3D2DSelection"));
         });
         const KOVDiaAction noteLimit([this] {
+            const KOVIAlias_var picked = KOVBaseUnknown_var(partialCurve->GetElementValue());
+            _findings.limitValues.push_back(picked ? picked->GetAlias() : "");
             partialCurve->InitializeAcquisition();
             KOVMathPoint point, projection;
             partialCurve->GetPoint(point, projection);
