@@ -108,6 +108,29 @@ TEST_F(Intersection, NothingIsDetectedWhenSwitchedOffOrWhileADirectionIsChosen)
     EXPECT_THAT(All("point"), IsEmpty());
 }
 
+TEST_F(Intersection, ParallelLinesAndCrossingsFarOnTheScreenOfferNothing)
+{
+    const struct
+    {
+        const char* lines;
+        const char* pointer;
+        size_t symbols;
+    } cases[] = {
+        {"line p 200 100 240 100\nline q 200 104 240 104", "move 220 102", 0},
+        {"line p 200 100 200 140\nline q 204 100 204 140", "move 202 120", 0},
+        // They would meet at (120, 100), far from the pointer.
+        {"line p 200 100 240 100\nline q 200 104 240 106", "move 220 102", 0},
+        {"line p 200 100 240 100\nline q 250 90 250 60", "move 252 102", 2},
+    };
+    for (const auto& [lines, pointer, symbols] : cases) {
+        Restart();
+        Play("set DraftingOptions DrwIntersDetect 1\n" + std::string(lines));
+        Start();
+        Play(pointer);
+        EXPECT_THAT(Shown<KOV2DSymbolRep>(), SizeIs(symbols)) << lines;
+    }
+}
+
 TEST_F(Intersection, ItFollowsThePointerIntoAnotherViewUntilTheFirstPick)
 {
     Play("view detail 200 100 scale 2\nline c 0 0 10 0\nline d 20 5 20 30\nline e 0 40 10 40\n"
