@@ -241,9 +241,8 @@ KOVBaseUnknown_var KOVDrwIntersectionToolbox::CreatePointOnCurve(const KOVIView_
     const KOVI2DConstraintFactory_var constraints = view;
     if (const PUXCurve2D_var curve = pickPath->FindElement<PUXCurve2D>(); curve && constraints)
         constraints->CreateConstraint(KOVCstType::On, {{point, position}, {curve, position}});
-    if (!view->IsInteractive()) {
-        KOVI2DProperties_var(point)->SetKind(KOVI2DProperties::Kind::Standard);
+    Dress(*view, point, false, nullptr);
+    if (!view->IsInteractive())
         KOVRokVisuEventsToolbox::DispatchCreate(point);
-    }
     return point;
 }
