@@ -60,7 +60,7 @@ void KOVDrwDimTableWndExt::SetOriginY(double y, bool notify)
 void KOVDrwDimTableWndExt::MoveAxisToOrigin()
 {
     const KOVMathPoint2D origin{Millimetres(*_xSpinner), Millimetres(*_ySpinner)};
-    _axisSymbol.Transform(KOVMathTransformation2D::Translation(origin - _axisSymbol.GetAxes().Origin()));
+    _axisSymbol.Transform(KOVMathTransformation2D::Translation(origin - _axisSymbol.GetOrigin()));
 }
 
 std::vector<int> KOVDrwDimTableWndExt::GetSortKeys() const
@@ -99,20 +99,20 @@ void KOVDrwDimTableWndExt::OnAngleModified()
         _angleSpinner->SetValue(0);
     if (_axisSymbol.IsEmpty())
         return;
-    _axisSymbol.Transform(KOVMathTransformation2D::Rotation(angle - _lastAngle, _axisSymbol.GetAxes().Origin()));
+    _axisSymbol.Transform(KOVMathTransformation2D::Rotation(angle - _lastAngle, _axisSymbol.GetOrigin()));
     _lastAngle = angle;
 }
 
 void KOVDrwDimTableWndExt::OnFlipHorizontal()
 {
-    const KOVMathTransformation2D axes = _axisSymbol.GetAxes();
-    _axisSymbol.Transform(KOVMathTransformation2D::Reflection({axes.Origin(), axes.xAxis}));
+    if (const std::optional<KOVMathLine2D> mirror = _axisSymbol.GetFirstAxisLine())
+        _axisSymbol.Transform(KOVMathTransformation2D::Reflection(*mirror));
 }
 
 void KOVDrwDimTableWndExt::OnFlipVertical()
 {
-    const KOVMathTransformation2D axes = _axisSymbol.GetAxes();
-    _axisSymbol.Transform(KOVMathTransformation2D::Reflection({axes.Origin(), axes.yAxis}));
+    if (const std::optional<KOVMathLine2D> mirror = _axisSymbol.GetSecondAxisLine())
+        _axisSymbol.Transform(KOVMathTransformation2D::Reflection(*mirror));
 }
 
 void KOVDrwDimTableWndExt::OnSortPush()

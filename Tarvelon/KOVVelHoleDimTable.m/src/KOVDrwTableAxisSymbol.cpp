@@ -55,14 +55,38 @@ KOVDrwTableAxisSymbol::KOVDrwTableAxisSymbol(const KOVIView_var& view, KOVMathPo
 
 KOVMathTransformation2D KOVDrwTableAxisSymbol::GetAxes() const
 {
-    if (_elements.Size() < HorizontalLine)
+    const std::optional<KOVMathLine2D> first = GetFirstAxisLine();
+    const std::optional<KOVMathLine2D> second = GetSecondAxisLine();
+    if (!Alive<PUXPoint2D>(Origin) || !first || !second)
         return {};
-    const PUXPoint2D_var origin = _elements[Origin];
-    const PUXLine2D_var first = _elements[HorizontalLine];
-    const PUXLine2D_var second = _elements[VerticalLine];
-    if (!origin.IsAlive() || !first.IsAlive() || !second.IsAlive())
+    return {first->direction, second->direction, GetOrigin().AsVector()};
+}
+
+KOVMathPoint2D KOVDrwTableAxisSymbol::GetOrigin() const
+{
+    const PUXPoint2D_var origin = Alive<PUXPoint2D>(Origin);
+    return origin ? origin->GetPoint() : KOVMathPoint2D{};
+}
+
+std::optional<KOVMathLine2D> KOVDrwTableAxisSymbol::GetFirstAxisLine() const
+{
+    const PUXLine2D_var line = Alive<PUXLine2D>(HorizontalLine);
+    return line ? std::optional(line->GetSegment().Line()) : std::nullopt;
+}
+
+std::optional<KOVMathLine2D> KOVDrwTableAxisSymbol::GetSecondAxisLine() const
+{
+    const PUXLine2D_var line = Alive<PUXLine2D>(VerticalLine);
+    return line ? std::optional(line->GetSegment().Line()) : std::nullopt;
+}
+
+template <class Element>
+KOVHandle<Element> KOVDrwTableAxisSymbol::Alive(int position) const
+{
+    if (_elements.Size() < position)
         return {};
-    return {first->GetSegment().Line().direction, second->GetSegment().Line().direction, origin->GetPoint().AsVector()};
+    const KOVHandle<Element> element = _elements[position];
+    return element.IsAlive() ? element : nullptr;
 }
 
 void KOVDrwTableAxisSymbol::Transform(const KOVMathTransformation2D& transformation)
