@@ -109,7 +109,8 @@ std::vector<KOVDrwDimTableCmdExt::Row> KOVDrwCoordDimTableCmd::Make2DRows() cons
 std::optional<std::vector<KOVDrwDimTableCmdExt::Row>> KOVDrwCoordDimTableCmd::Make3DRows() const
 {
     std::optional<BorrowedAxisSystem> axes;
-    if (const int chosen = _panel->GetAxisSystemLine() - firstPartAxesLine; chosen >= 0 && GetPart())
+    if (const int chosen = _panel->GetAxisSystemLine() - firstPartAxesLine;
+        chosen >= 0 && chosen < std::ssize(_axisSystems) && GetPart())
         axes.emplace(GetPart(), _axisSystems.at(chosen));
 
     const KOVIDftGenView_var generative = _view;

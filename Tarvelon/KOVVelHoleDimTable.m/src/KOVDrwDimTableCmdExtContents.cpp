@@ -71,6 +71,9 @@ double KOVDrwDimTableCmdExt::RoundValue(double value) const
 void KOVDrwDimTableCmdExt::SortRows(std::vector<Row>& rows, const std::vector<int>& keys)
 {
     // The anchor's coordinates follow the values: a key on Z outlasts a return to the table's own axes.
+    const int columnCount = rows.empty() ? 0 : std::ssize(rows.front().values) + 2;
+    if (std::any_of(keys.begin(), keys.end(), [&](int key) { return key == 0 || std::abs(key) > columnCount; }))
+        return;
     const auto valueOf = [](const Row& row, int key) {
         const std::size_t column = std::abs(key) - 1;
         const double value = column < row.values.size()    ? row.values[column]
