@@ -174,6 +174,10 @@ TEST_F(HoleTable, TakesArcsAndMarkedPointsOfTheFirstView)
     Play("undo\n" + start + "enter OnlyClosedCirclesOption off");
     EXPECT_EQ(FinishBody(), (Rows{{"A", "50", "50", "20"}, {"B", "150", "50", "0"}}));
     EXPECT_THAT(PlaceOf("A"), IsAt(50, 60));
+
+    Play("undo\n select bend\n start KOVDrwHoleDimTableCmdT6");
+    EXPECT_EQ(Finish(), (Rows{{"Ref.", "X", "Y", "Diameter"}}));
+    EXPECT_THAT(Texts("text", "text"), ElementsAre("X", "Y"));
 }
 
 TEST_F(HoleTable, SortsOnSeveralKeysWithEachLabelAtItsHole)
