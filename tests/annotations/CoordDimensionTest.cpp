@@ -123,6 +123,11 @@ TEST_F(CoordDimensionTest, GeneratedGeometryShowsModelCoordinatesUnlessTheUserCh
         EXPECT_EQ(Dimension().Text("text"), text);
         EXPECT_EQ(StoredType(), choice.empty() ? 2 : 1);
     }
+
+    // A point that is only sketched has no model coordinates to show.
+    Play("point p 60 20\n select p\n start KOVDimCoordCmd\n click 80 40");
+    EXPECT_EQ(All("coordinateDimension").back().Text("text"), "X = 60\nY = 20");
+    EXPECT_FALSE(All("coordinateDimension").back().Flag("in3D"));
 }
 
 TEST_F(CoordDimensionTest, AnInvalidStoredTypeIsReportedAndTheDefaultUsed)

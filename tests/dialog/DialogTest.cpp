@@ -143,6 +143,11 @@ TEST_F(Dialogs, AnEditorIsTypedKeyByKey)
     KOVDlgUser::SelectText("Field", 2, 2);
     KOVDlgUser::Type("Field", "\b");
     EXPECT_THAT(heard, ElementsAre("Ø1", "Øa2", "Øab3", "Øb1"));
+
+    // The program's own writes: SetText is heard even when it asks not to notify, SetLine never.
+    field->SetText("new", false);
+    field->SetLine("line");
+    EXPECT_THAT(heard, ElementsAre("Ø1", "Øa2", "Øab3", "Øb1", "new0"));
 }
 
 TEST_F(Dialogs, ASpinnerHoldsMetresWithinItsRange)

@@ -82,9 +82,10 @@ protected:
     {
         KOVDialogState* state = command.GetInitialState("Dot");
         auto* click = command.Own(new KOV2DPointIndication, state);
+        // The point outlasts the re-arming.
         const KOVDiaAction dot([click] {
-            Sketch(click->GetPoint());
             click->InitializeAcquisition();
+            Sketch(click->GetPoint());
         });
         command.AddTransition(
             state, state, command.IsOutputSet(click),
