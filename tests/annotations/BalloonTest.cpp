@@ -173,8 +173,11 @@ TEST_F(BalloonTest, ThePanelKeepsItsRangeWithinATextThatOthersChange)
     KOVDrwTextNotifUpdate shortening(KOVDrwTextNotifUpdate::Origin::LinkChanged);
     KOVIModelEvents_var(text)->GetCallbackManager().DispatchCallbacks(&shortening);
     EXPECT_EQ(panel->GetStartPos(), 0);
-    KOVDlgUser::Type("EnterField", "w");
+    // A key that comes with no move of the caret before it goes where the caret now is, in the text too.
+    Field().SetText("wxy");
     EXPECT_EQ(Shown(), "wxy");
+    KOVDlgUser::Type("EnterField", "v");
+    EXPECT_EQ(Shown(), "wvxy");
 }
 
 TEST_F(BalloonTest, AutofitTakesTheLargestStandardSizeThatFitsAFixedFrame)
