@@ -39,6 +39,13 @@ TEST_F(LeaderTest, EachClickAddsAFreeOrAnAttachedLeader)
     EXPECT_THAT(Note().Points("leaders"), IsEmpty());
 }
 
+TEST_F(LeaderTest, AnAnnotationThatThePointerPassedOverIsNotSelectedAtTheEnd)
+{
+    Play("point p 150 150\n select p\n start KOVLeaderAddCmd\n move 45 58\n move 200 200\n escape");
+    EXPECT_FALSE(Note().selected);
+    EXPECT_TRUE(Only("point").selected);
+}
+
 TEST_F(LeaderTest, UndoAndRedoTakeOneLeaderAtATime)
 {
     StartOnNote();

@@ -89,7 +89,8 @@ KOVHux2DAddLeaderCmd::KOVHux2DAddLeaderCmd(const KOVString& name, KOVPathElement
 
 KOVStatusChangeRC KOVHux2DAddLeaderCmd::Cancel(KOVCommand* from, KOVNotification* notification)
 {
-    if (_reference) {
+    // Only an annotation that was picked or given: the filter also holds one that the pointer merely passed over.
+    if (_reference && (_givenLeader || _referenceFactoryPath)) {
         KOVSktEditorToolbox::EmptySO();
         KOVSktEditorToolbox::PutElemInSO(_reference);
     }
