@@ -34,7 +34,11 @@ TEST_F(DimensionDrag, FollowsThePointerInAMovedScaledAndTurnedView)
     DrawLength();
     Play("view other 10 10\n drag 160 110 130 110");
     EXPECT_THAT(LineStart(), IsAt(0, 35));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Move dimension"));
     EXPECT_THAT(Handle("MoveBlanking1"), IsAt(200 - Named("d").Point("blankings").x, 50));
+    Play("undo");
+    EXPECT_THAT(LineStart(), IsAt(0, 20));
+    Play("redo");
 
     KOVDftModelToolbox::FindMakeup(user->FindView("v"))->SetPosition({200, 60});
     EXPECT_DOUBLE_EQ(Handle("MoveBlanking1").y, 60);
