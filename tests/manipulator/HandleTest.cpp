@@ -3,6 +3,7 @@
 #include "KOVDrwDimAgent.h"
 #include "dialog/Controls.h"
 #include "dialog/User.h"
+#include "drawing/TextProperties.h"
 #include "system/Settings.h"
 
 using namespace testing;
@@ -128,6 +129,28 @@ TEST_F(DimensionHandles, InsertATextAsOneUndoStepAndRememberIt)
     EXPECT_EQ(Named("d").Text("text"), "M 100 max");
     Play("undo\n undo\n undo");
     EXPECT_EQ(Named("d").Text("text"), "100");
+}
+
+TEST_F(DimensionHandles, StandFurtherOffAValueThatGrowsWithItsViewUnlessTheyKeepTheirSize)
+{
+    const auto textHandles = [&](int manipZoom) {
+        Restart();
+        Play("set DraftingOptions BeforeMod 1\n set DraftingOptions AfterMod 1\n set DraftingOptions ManipZoom " +
+             std::to_string(manipZoom) + "\n view v 100 100 scale 2");
+        DrawLength();
+        const KOVIDrwTextProperties_var text = user->Find("d");
+        KOVDrwTextStyle style = text->GetTextStyle();
+        style.followsViewScale = true;
+        text->SetTextStyle(style);
+        text->Refresh();
+        Play("select d");
+        return std::pair(Handle("DimTextBeforeEditor"), Handle("DimTextAfterEditor"));
+    };
+    const auto [before, after] = textHandles(1);
+    const auto [scaledBefore, scaledAfter] = textHandles(0);
+    EXPECT_NEAR(scaledBefore.x, before.x - 3, 1e-6);
+    EXPECT_NEAR(scaledAfter.x, after.x + 3, 1e-6);
+    EXPECT_NEAR(scaledBefore.y, before.y, 1e-6);
 }
 
 TEST_F(DimensionHandles, APressOnAnExtensionLineTurnsTheSymbols)
