@@ -104,6 +104,22 @@ TEST_F(DimensionHandles, AClosedTuningPanelNoLongerAnswers)
     EXPECT_THAT(Named("d").Point("blankings"), IsAt(5, 5));
 }
 
+TEST_F(DimensionHandles, AnOverrunHandleFollowsTheFunnelOnItsOwnLine)
+{
+    using enum FunnelData::Side;
+    const std::pair<FunnelData::Side, std::array<double, 2>> cases[] = {
+        {First, {-4, 100}}, {Second, {0, 104}}, {Both, {-4, 104}}};
+    for (const auto& [side, x] : cases) {
+        Restart();
+        Play("set DraftingOptions ORunMod 1");
+        DrawLength();
+        KOVIDrwDimExtensionLineLinear_var(user->Find("d"))->SetFunnel(FunnelData{.side = side, .width = 4});
+        Play("select d");
+        EXPECT_NEAR(Handle("MoveOverRun1").x, x[0], 1e-6) << static_cast<int>(side);
+        EXPECT_NEAR(Handle("MoveOverRun2").x, x[1], 1e-6) << static_cast<int>(side);
+    }
+}
+
 TEST_F(DimensionHandles, InsertATextAsOneUndoStepAndRememberIt)
 {
     const auto history = [](int entry) {
