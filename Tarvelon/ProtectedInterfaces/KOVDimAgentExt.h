@@ -159,6 +159,12 @@ private:
     struct Snaps;
     struct GroupDrag;
     enum class Pick;
+    /// Where the user pressed on a system's member, and where the point by which the system is held stood then.
+    struct SystemGrab
+    {
+        KOVMathPoint2D grabbed;
+        KOVMathPoint2D held;
+    };
 
     KOVDimAgentExt(KOVBaseUnknown* element, KOVDimStyle style, ManipulationContext context);
 
@@ -239,6 +245,8 @@ private:
     void DragForeshortenedHandleCB(KOVCommand* handle, KOVNotification* notification);
     void MoveSystem(const KOVIDrwDimSystem_var& system, const KOVIDrwDimDimension_var& base, KOVMathPoint2D inView);
     KOVMathPoint2D GetSystemPosition(const KOVIDrwDimDimension_var& base) const;
+    std::optional<SystemGrab> GrabSystem(KOVMathPoint2D grabbed) const;
+    KOVMathPoint2D HoldSystem(const SystemGrab& grab, KOVMathPoint2D cursor) const;
     bool ChoosesPartItself(bool direct);
     bool FatherBuildsSeveral() const;
     Snaps GetSnapsStatusFromCommand(KOVCommand* command, KOVNotification* notification);
@@ -351,6 +359,8 @@ private:
     KOVMathPoint2D _lastDragPoint;
     KOVMathPoint2D _dimLineDragPosition;
     KOVMathVector2D _grabOffset;
+    /// Set while the "Move" handle drags a whole system.
+    std::optional<SystemGrab> _systemGrab;
     /// How far each overrun has been pushed below zero.
     KOVDimSides _overRunCarry;
 

@@ -166,22 +166,37 @@ TEST_F(DimensionDrag, MovesTheKneeOfALineInTwoPartsAndTheFalseCentreOfARadius)
     EXPECT_THAT(Named("far").Point("falseCentre"), IsAt(110, 85));
 }
 
-TEST_F(DimensionDrag, OfAStackMovesAllItsLinesOnce)
+TEST_F(DimensionDrag, OfAStackMovesAllItsLinesOnceAndKeepsTheGrabbedOneUnderThePointer)
 {
     for (const std::string selection : {"", "select s", "select s.1 s.2"}) {
-        Restart();
-        Play(R"(point a 0 0
-                point b 40 0
-                point c 100 0
-                dimension-system s stacked a b c at 20 10
-             )" +
-             selection);
-        Play("drag 10 10 10 25");
-        EXPECT_THAT(LineStart("s.1"), IsAt(0, 25)) << selection;
-        EXPECT_THAT(LineStart("s.2"), IsAt(0, 35)) << selection;
-        Play("undo");
-        EXPECT_THAT(LineStart("s.2"), IsAt(0, 20)) << selection;
+        for (const std::string drag : {"drag 10 10 10 25", "drag 70 20 70 35"}) {
+            SCOPED_TRACE(selection + " " + drag);
+            Restart();
+            Play(R"(point a 0 0
+                    point b 40 0
+                    point c 100 0
+                    dimension-system s stacked a b c at 20 10
+                 )" +
+                 selection);
+            Play(drag);
+            EXPECT_THAT(LineStart("s.1"), IsAt(0, 25));
+            EXPECT_THAT(LineStart("s.2"), IsAt(0, 35));
+            EXPECT_NEAR(ValueAt("s.1").x, 20, 1e-6);
+            Play("undo");
+            EXPECT_THAT(LineStart("s.2"), IsAt(0, 20));
+        }
     }
+}
+
+TEST_F(DimensionDrag, OfAStackOfAnglesKeepsTheGrabbedArcUnderThePointer)
+{
+    Play(R"(line a 0 0 60 0
+            line b 0 0 30 40
+            line c 0 0 0 60
+            dimension-system s stacked a b c at 24 18
+            drag 0 40 0 50)");
+    EXPECT_NEAR(LineStart("s.1").DistanceTo({0, 0}), 40, 1e-6);
+    EXPECT_NEAR(LineStart("s.2").DistanceTo({0, 0}), 50, 1e-6);
 }
 
 TEST_F(DimensionDrag, OfAStackBeyondTheBreaksOfItsViewFollowsThePointer)

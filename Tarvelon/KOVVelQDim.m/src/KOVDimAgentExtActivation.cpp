@@ -69,6 +69,7 @@ void KOVDimAgentExt::DimensionActivate(KOVCommand* sender, KOVNotification* noti
         return;
     _moveOrigin = ConvertViewToSheet(GetViewCoord(*pressed));
     SetManipulatorPositionAxis(handle, GetViewerCoord(GetViewCoord(*pressed)));
+    _systemGrab = name == MoveHandleName ? GrabSystem(_moveOrigin) : std::nullopt;
     if (!ActOnPick(pick, KOVHuxModifierToolbox::ControlPressed(handle, notification) == S_OK)) {
         const KOVIDrwDimDimension_var dimension = GetDimension();
         ChoosePartToMove(name, pick);
@@ -87,7 +88,7 @@ void KOVDimAgentExt::DimensionActivate(KOVCommand* sender, KOVNotification* noti
         const KOVMathPoint2D grabbed = _moveOrigin;
         for (KOVDimAgentExt* agent : GetDimensionAgents())
             agent->PrepareToDragTogether(_partToMove);
-        if (_partToMove == Part::DimensionLine && _dimType != KOVDrwDimType::Angle)
+        if (_partToMove == Part::DimensionLine && _dimType != KOVDrwDimType::Angle && !_systemGrab)
             _lastDragPoint = GetPointHeld(grabbed);
     }
 }
@@ -239,6 +240,7 @@ void KOVDimAgentExt::DimensionEndManipulate()
     EndMovePerfo();
     _partToMove = Part::None;
     _grabOffset = {};
+    _systemGrab.reset();
     HideMark(_preview->dimension.anchor);
     if (_creation)
         NotifyFather<KOVDimAgentEndManipulationNotif>();

@@ -199,6 +199,27 @@ KOVMathPoint2D KOVDimAgentExt::GetSystemPosition(const KOVIDrwDimDimension_var& 
     return KOV_CHECK(drawn) ? *drawn : position;
 }
 
+/// Nothing unless the drag moves a whole system.
+std::optional<KOVDimAgentExt::SystemGrab> KOVDimAgentExt::GrabSystem(KOVMathPoint2D grabbed) const
+{
+    const KOVBaseUnknown_var element = GetElementToManipulate();
+    const KOVIDrwDimDimension_var base = KOVIDrwDimSystem_var(element) ? GetBaseDimension(element.Get()) : nullptr;
+    if (!base)
+        return std::nullopt;
+    return SystemGrab{grabbed, ConvertViewToSheet(GetSystemPosition(base))};
+}
+
+/// Where the system must be held for the point that was grabbed to be under the pointer: the system moves by the
+/// pointer's displacement, or, for angles, by the change of its distance from the apex.
+KOVMathPoint2D KOVDimAgentExt::HoldSystem(const SystemGrab& grab, KOVMathPoint2D cursor) const
+{
+    if (_dimType != KOVDrwDimType::Angle)
+        return cursor + (grab.held - grab.grabbed);
+    const KOVMathPoint2D apex = GetDimLinePoints(GetBaseDimension(GetElementToManipulate().Get()))[2];
+    const double radius = apex.DistanceTo(cursor) + apex.DistanceTo(grab.held) - apex.DistanceTo(grab.grabbed);
+    return apex + (cursor - apex).Normalized() * radius;
+}
+
 void KOVDimAgentExt::DragLdcCB(KOVCommand* handle, KOVNotification* notification)
 {
     if (!HasStyle(StyleThatDrags(_partToMove)))
@@ -207,10 +228,13 @@ void KOVDimAgentExt::DragLdcCB(KOVCommand* handle, KOVNotification* notification
     if (!KOV_CHECK_TEXT(cursor, "Failed GetCursorInSheetCoordFromCommand"))
         return;
     const bool heldOffTheLine = _partToMove == Part::DimensionLine && _pickedPart != Part::DimensionLine;
+    KOVMathPoint2D target = heldOffTheLine ? *cursor + _grabOffset : *cursor;
+    if (_systemGrab)
+        target = HoldSystem(*_systemGrab, *cursor);
     const Snaps snaps = GetSnapsStatusFromCommand(handle, notification);
     _handleManipulated = true;
-    DragLdc(_partToMove, heldOffTheLine ? *cursor + _grabOffset : *cursor,
-            {.snapOnGrid = snaps.grid, .snapOnValue = snaps.value, .notifyFather = true}, handle, notification);
+    DragLdc(_partToMove, target, {.snapOnGrid = snaps.grid, .snapOnValue = snaps.value, .notifyFather = true}, handle,
+            notification);
     if (!_creation && IsInGroup())
         DragSiblings(handle, notification);
 }
