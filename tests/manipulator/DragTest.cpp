@@ -188,17 +188,6 @@ TEST_F(DimensionDrag, OfAStackMovesAllItsLinesOnceAndKeepsTheGrabbedOneUnderTheP
     }
 }
 
-TEST_F(DimensionDrag, OfAStackOfAnglesKeepsTheGrabbedArcUnderThePointer)
-{
-    Play(R"(line a 0 0 60 0
-            line b 0 0 30 40
-            line c 0 0 0 60
-            dimension-system s stacked a b c at 24 18
-            drag 0 40 0 50)");
-    EXPECT_NEAR(LineStart("s.1").DistanceTo({0, 0}), 40, 1e-6);
-    EXPECT_NEAR(LineStart("s.2").DistanceTo({0, 0}), 50, 1e-6);
-}
-
 TEST_F(DimensionDrag, OfAStackBeyondTheBreaksOfItsViewFollowsThePointer)
 {
     Play(R"(view v 100 100
@@ -224,15 +213,28 @@ TEST_F(DimensionDrag, MovesOneLineOfAStackThatDoesNotKeepItsSpacing)
     EXPECT_THAT(LineStart("s.2"), IsAt(0, 45));
 }
 
-TEST_F(DimensionDrag, OfAChainOfAnglesChangesEveryArc)
+TEST_F(DimensionDrag, OfASystemOfAnglesChangesEveryArcAndKeepsTheGrabbedOneUnderThePointer)
 {
-    Play(R"(line a 0 0 60 0
-            line b 0 0 30 40
-            line c 0 0 0 60
-            dimension-system s chained a b c at 24 18
-            drag 28.8 8.4 48 14)");
-    EXPECT_NEAR(LineStart("s.1").DistanceTo({0, 0}), 50, 1e-6);
-    EXPECT_NEAR(LineStart("s.2").DistanceTo({0, 0}), 50, 1e-6);
+    const struct
+    {
+        const char* kind;
+        const char* drag;
+        std::array<double, 2> radii;
+    } cases[] = {
+        {"chained", "drag 28.8 8.4 48 14", {50, 50}},
+        // Its second arc is 40 from the apex.
+        {"stacked", "drag 0 40 0 50", {40, 50}},
+    };
+    for (const auto& [kind, drag, radii] : cases) {
+        Restart();
+        Play(std::string(R"(line a 0 0 60 0
+                            line b 0 0 30 40
+                            line c 0 0 0 60
+                            dimension-system s )") +
+             kind + " a b c at 24 18\n" + drag);
+        EXPECT_NEAR(LineStart("s.1").DistanceTo({0, 0}), radii[0], 1e-6) << kind;
+        EXPECT_NEAR(LineStart("s.2").DistanceTo({0, 0}), radii[1], 1e-6) << kind;
+    }
 }
 
 TEST_F(GroupDrag, MovesEachLineAndValueFromItsOwnPlaceInItsOwnView)
