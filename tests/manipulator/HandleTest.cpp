@@ -118,6 +118,18 @@ TEST_F(DimensionHandles, AnOverrunHandleFollowsTheFunnelOnItsOwnLine)
         EXPECT_NEAR(Handle("MoveOverRun1").x, x[0], 1e-6) << static_cast<int>(side);
         EXPECT_NEAR(Handle("MoveOverRun2").x, x[1], 1e-6) << static_cast<int>(side);
     }
+
+    // A cumulated value stands at the second line, which alone takes the funnel.
+    Restart();
+    Play(R"(set DraftingOptions ORunMod 1
+            point a 0 0
+            point b 40 0
+            point c 100 0
+            dimension-system s cumulated a b c at 20 10)");
+    KOVIDrwDimExtensionLineLinear_var(user->Find("s.2"))->SetFunnel(FunnelData{.side = First, .width = 4});
+    Play("select s.2");
+    EXPECT_NEAR(Handle("MoveOverRun1").x, 0, 1e-6);
+    EXPECT_NEAR(Handle("MoveOverRun2").x, 104, 1e-6);
 }
 
 TEST_F(DimensionHandles, InsertATextAsOneUndoStepAndRememberIt)
