@@ -91,6 +91,21 @@ TEST_F(DimensionHandles, TheTuningPanelSetsBlankingsAndCancelRestoresThem)
     EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
 }
 
+TEST_F(DimensionHandles, ABlankingMayBeNegativeAndAnOverrunMayNot)
+{
+    Play("set DraftingOptions ORunMod 1");
+    DrawLength("\n select d");
+    user->DoubleClick(Handle("MoveBlanking1"));
+    EXPECT_TRUE(KOVDlgUser::Enter("ValueSpinner", "-1001"));
+    Play("enter ValueSpinner -1000\n press ok");
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(-1000, -1000));
+
+    user->DoubleClick(Handle("MoveOverRun1"));
+    EXPECT_TRUE(KOVDlgUser::Enter("ValueSpinner", "-0.5"));
+    Play("enter ValueSpinner 0\n press ok");
+    EXPECT_THAT(Named("d").Point("overruns"), IsAt(0, 0));
+}
+
 TEST_F(DimensionHandles, AClosedTuningPanelNoLongerAnswers)
 {
     DrawLength("blankings 2 3\n select d");

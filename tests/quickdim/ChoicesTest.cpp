@@ -182,6 +182,30 @@ TEST_F(Choices, TheMenuMovesAnAnchor)
     EXPECT_THAT(Values(), AnyOf(Are({40}), Are({60})));
 }
 
+TEST_F(Choices, TheMenuOfAProposalIsThatOfItsManipulatorThenTheIntersectionSwitch)
+{
+    const auto menu = [] {
+        std::vector<std::string> names;
+        KOVDlgUser::LookAtMenu([&](KOVDialog& menu) {
+            for (const KOVDialog* item : menu.GetChildren())
+                names.push_back(item->GetName());
+        });
+        return names;
+    };
+    const auto withMeasuringModes = [](const char* submenu) {
+        return ElementsAre("Length", "PartialLength", "DiameterEdge", "RadiusEdge", "dimType", submenu, "Separator2",
+                           "CreateFunnelItem", "Separator1", "ValueOrientationItem", "Separator",
+                           "DetectIntersectionPoint");
+    };
+    Play(std::string(PickSlope) + "move 30 10");
+    EXPECT_THAT(menu(), withMeasuringModes("ChangeDimRepresentation"));
+    setenv("KOV_RUQ_LA", "", 1);
+    EXPECT_THAT(menu(), withMeasuringModes("ChangeMeasureMode"));
+
+    Play("menu ChangeMeasureMode/ForceVertical");
+    EXPECT_THAT(Values(), Are({40}));
+}
+
 TEST_F(Choices, IntersectionDetectionIsSavedAtOnceAndTheAngleCommandTurnsItOff)
 {
     const KOVSettingRepository::Value on = 1, off = 0;
