@@ -19,12 +19,14 @@ protected:
     Program() { fs::create_directories(_folder); }
     ~Program() override { fs::remove_all(_folder); }
 
-    int Run(const std::string& script, const std::string& arguments)
+    /// The environment, such as "NAME=1 ", stands in front of the program.
+    int Run(const std::string& script, const std::string& arguments, const std::string& environment = "")
     {
         Write("s.replay", script);
         const std::string program = KOVHostFolder() + "/../bin/tarvelon-replay";
-        return WEXITSTATUS(
-            std::system(("cd '" + _folder.string() + "' && '" + program + "' " + arguments + " >out 2>err").c_str()));
+        return WEXITSTATUS(std::system(
+            ("cd '" + _folder.string() + "' && " + environment + "'" + program + "' " + arguments + " >out 2>err")
+                .c_str()));
     }
     void Write(const std::string& name, const std::string& content) { std::ofstream(_folder / name) << content; }
     std::string Read(const std::string& name)
@@ -104,4 +106,26 @@ TEST_F(Program, OneUnwritableOutputLeavesTheOtherAsItWas)
     EXPECT_EQ(Run("", "missing.replay"), 2);
     EXPECT_EQ(Run("", "--help"), 0);
     EXPECT_THAT(Read("out"), HasSubstr("drag X1 Y1 X2 Y2"));
+}
+
+TEST_F(Program, UnderBothReplayVariablesEachTooltipIsAlsoWrittenIntoTheDrawingOnce)
+{
+    const std::string script = "set DraftingOptions MoveValueMod 1\n"
+                               "line base 0 0 100 0\n"
+                               "dimension d length base at 50 20\n"
+                               "select d\n"
+                               "move 300 200\n move 50 25\n move 300 200\n move 50 25\n";
+    const std::pair<const char*, size_t> cases[] = {
+        {"PVN_QLT_IN=1 KOVShortHelpQLTReplay=1 ", 1}, {"PVN_QLT_IN=1 ", 0}, {"KOVShortHelpQLTReplay=1 ", 0}};
+    for (const auto& [environment, texts] : cases) {
+        SCOPED_TRACE(environment);
+        ASSERT_EQ(Run(script, "s.replay --report r.json", environment), 0) << Read("err");
+        const std::string report = Read("r.json");
+        EXPECT_THAT(report, HasSubstr(R"("shortHelp": "Move the value")"));
+        size_t count = 0;
+        for (size_t at = report.find(R"("text": "Move the value")"); at != std::string::npos;
+             at = report.find(R"("text": "Move the value")", at + 1))
+            ++count;
+        EXPECT_EQ(count, texts);
+    }
 }
