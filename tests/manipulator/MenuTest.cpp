@@ -196,6 +196,21 @@ TEST_F(DimensionMenu, CancellingTheValuePanelUndoesEveryApply)
     EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
 }
 
+TEST_F(DimensionMenu, ATextInsertedWhileCreatingEndsThePreactivationAndOnePanelIsOpenAtATime)
+{
+    DrawLength();
+    Create(TextBeforeHandle | TextAfterHandle);
+    user->Click(Handle("DimTextBeforeEditor"));
+    user->Click(Handle("DimTextAfterEditor"));
+    EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
+    EXPECT_THAT(KOVDlgUser::GetWindows(), SizeIs(1));
+
+    creator->events.clear();
+    Play("enter DimTextField 2x\n press ok");
+    EXPECT_EQ(Named("d").Text("text"), "2x 100");
+    EXPECT_THAT(creator->events, ElementsAre("KOVDimAgentDesactivationNotif"));
+}
+
 TEST_F(DimensionMenu, APanelGoesWithItsManipulatorWhateverTheStyleHasBecome)
 {
     DrawLength();
