@@ -206,6 +206,25 @@ TEST_F(Choices, TheMenuOfAProposalIsThatOfItsManipulatorThenTheIntersectionSwitc
     EXPECT_THAT(Values(), Are({40}));
 }
 
+TEST_F(Choices, TheLengthOfACurveIsItsOverallLengthAndHasNoPartOfItsOwn)
+{
+    const auto lengthItems = [] {
+        std::vector<std::string> titles;
+        KOVDlgUser::LookAtMenu([&](KOVDialog& menu) {
+            for (const char* name : {"Length", "PartialLength"}) {
+                if (const KOVDialog* item = KOVDlgUser::FindIn(menu, name))
+                    titles.push_back(item->GetTitle());
+            }
+        });
+        return titles;
+    };
+    Play(std::string(PickSlope) + "move 30 10");
+    EXPECT_THAT(lengthItems(), ElementsAre("Length", "Partial Length"));
+
+    Play("escape\n spline s 300 0 320 10 340 0 360 10\n start KOVDrwQuickDimCmdNew\n click 320 10\n move 330 40");
+    EXPECT_THAT(lengthItems(), ElementsAre("Overall"));
+}
+
 TEST_F(Choices, IntersectionDetectionIsSavedAtOnceAndTheAngleCommandTurnsItOff)
 {
     const KOVSettingRepository::Value on = 1, off = 0;
