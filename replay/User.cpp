@@ -45,12 +45,21 @@ void User::Declare(const std::function<void()>& work)
     });
 }
 
+namespace {
+
+Refusal Taken(const std::string& name)
+{
+    return Refusal("the name \"" + name + "\" is empty or taken; expected a new one");
+}
+
+} // namespace
+
 void User::Name(const std::string& name, const KOVBaseUnknown_var& object)
 {
     if (!object)
         throw Refusal("\"" + name + "\" can't be made; expected a shape of some size");
     if (name.empty() || !_named.emplace(name, object).second)
-        throw Refusal("the name \"" + name + "\" is empty or taken; expected a new one");
+        throw Taken(name);
     if (const KOVIAlias_var alias = object)
         Declare([&] { alias->SetAlias(name); });
 }
@@ -84,6 +93,13 @@ KOVIView_var User::FindView(const std::string& name) const
 
 KOVIView_var User::AddView(const std::string& name, const ViewPlacement& placement)
 {
+    // The views that the drawing names itself, such as "Main View", are found by name too.
+    for (const KOVISheet_var& sheet : KOVDftEditorToolbox::GetActiveWorkingForm()->GetSheets()) {
+        for (const KOVIAlias_var existing : sheet->GetViews()) {
+            if (existing->GetAlias() == name)
+                throw Taken(name);
+        }
+    }
     KOVIView_var view;
     Declare([&] {
         view = KOVDftEditorToolbox::GetActiveWorkingSheet()->AddView(name, placement.type);

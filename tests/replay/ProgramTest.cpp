@@ -75,6 +75,7 @@ TEST_F(Program, ABadLineGivesOneClearLineAndTouchesNoOutput)
         {"select q", "unknown name \"q\"; expected one of: p"},
         {"activate p", "unknown view \"p\""},
         {"point p 1 1", "taken"},
+        {"view \"Main View\" 1 1", "taken"},
         {"line l 0 0 5", "Y is missing; expected: line NAME X1 Y1 X2 Y2"},
         {"line l 5 5 5 5", "expected a shape of some size"},
         {"click 1 two", "\"two\" is not a finite number"},
