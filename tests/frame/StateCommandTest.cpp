@@ -348,3 +348,42 @@ TEST_F(Frame, AHandleGetsItsNotificationsInOrderAndARequestMakesTheDragOneEntry)
     Play("undo");
     EXPECT_THAT(point->GetPoint(), IsAt(0, 0));
 }
+
+TEST_F(Frame, DestructionMayBeAskedForFromTheConstructorAConditionOrTheCommandsOwnCallback)
+{
+    struct Stillborn : Probe
+    {
+        Stillborn() : Probe("stillborn", Dotter) { RequestDelayedDestruction(); }
+    };
+    int destroyed = 0;
+    auto* stillborn = new Stillborn;
+    stillborn->onDestruction = [&] { ++destroyed; };
+    user->Editor().GetEngine().Start(stillborn);
+    EXPECT_EQ(destroyed, 1);
+
+    Start([](Probe& command) {
+        KOVDialogState* state = command.GetInitialState("Click");
+        auto* click = command.Own(new KOV2DPointIndication, state);
+        const KOVStateCondition ending([&command] {
+            command.RequestDelayedDestruction();
+            return true;
+        });
+        command.AddTransition(state, state, command.IsOutputSet(click) && ending, Note("taken"));
+    });
+    Play("click 5 5");
+    EXPECT_FALSE(IsRunning());
+
+    Start([](Probe& command) {
+        command.GetInitialState("Wait");
+        command.AddAnalyseNotificationCB(&command, Ping::ClassName(), [&command](KOVCommand*, KOVNotification*) {
+            command.RequestDelayedDestruction();
+            command.RequestDelayedDestruction();
+        });
+    });
+    KOVCommand* waiting = user->Editor().GetEngine().GetRunningCommand();
+    KOVTransaction::Run([waiting] { waiting->NotifyFather<Ping>(); });
+    EXPECT_FALSE(IsRunning());
+    // A command that never began is not cancelled.
+    EXPECT_THAT(trace,
+                ElementsAre("probe activated", "taken", "probe cancelled 0", "probe activated", "probe cancelled 0"));
+}
