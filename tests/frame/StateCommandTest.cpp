@@ -387,3 +387,21 @@ TEST_F(Frame, DestructionMayBeAskedForFromTheConstructorAConditionOrTheCommandsO
     EXPECT_THAT(trace,
                 ElementsAre("probe activated", "taken", "probe cancelled 0", "probe activated", "probe cancelled 0"));
 }
+
+TEST_F(Frame, ClosingTheDrawingFreesItAndAllThatItsCommandsHeld)
+{
+    Play(R"(view front 100 50
+            circle hole 0 0 10
+            select hole
+            start KOVCenterLineCmd
+            start KOVDrwQuickDimCmdNew
+            click 110 50
+            move 130 70)");
+    std::vector<KOVWeak<KOVBaseUnknown>> held{&user->Editor(), user->Editor().GetEngine().GetRunningCommand()};
+    for (const Item& item : All())
+        held.emplace_back(item.object.Get());
+    ASSERT_THAT(held, SizeIs(5));
+
+    TearDown();
+    EXPECT_THAT(held, Each(Property(&KOVWeak<KOVBaseUnknown>::Get, IsNull())));
+}
