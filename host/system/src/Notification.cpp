@@ -1,5 +1,7 @@
 #include "system/Notification.h"
 
+#include <algorithm>
+
 struct KOVCallbackManager::Subscription
 {
     KOVCallback id;
@@ -22,10 +24,11 @@ KOVCallback KOVCallbackManager::AddCallback(KOVBaseUnknown* subscriber, KOVStrin
 
 void KOVCallbackManager::RemoveCallback(KOVCallback callback)
 {
-    for (const auto& subscription : _subscriptions) {
-        if (subscription->id == callback)
-            subscription->subscriber = {};
-    }
+    // Identifiers only grow, and sweeping keeps the order, so the list stays sorted by them.
+    const auto found = std::ranges::lower_bound(_subscriptions, callback, {},
+                                                [](const auto& subscription) { return subscription->id; });
+    if (found != _subscriptions.end() && (*found)->id == callback)
+        (*found)->subscriber = {};
 }
 
 void KOVCallbackManager::RemoveCallbacks(const KOVBaseUnknown* subscriber, std::string_view className)
