@@ -6,6 +6,8 @@
 #include "system/Check.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -27,11 +29,18 @@ KOVResult Failure(const char* text)
     return E_FAIL;
 }
 
-/// The finite number with which an attribute starts, so that "2 " and "2mm" are both 2.
+/// The longest number with which an attribute starts, after any white space, so that " 2", "2mm" and "2.0.1" are all
+/// 2. Nothing when it is not finite.
 std::optional<double> LeadingNumber(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n+"), text.size()));
-    return KOVText::ConvertToNum(text.substr(0, text.find_first_not_of("0123456789.eE+-")));
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n\f\v"), text.size()));
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 void PlaceView(const KOVIView_var& view, const KOVIDftViewMakeUp_var& makeUp, const KOVLightXmlElementItf& element)

@@ -131,7 +131,9 @@ bool KOVImportCmd::OpenFileBox()
 void KOVImportCmd::OnOK(KOVCommand*, KOVNotification*, void*)
 {
     if (KOV_CHECK_POINTER(_fileBox.Get())) {
-        const KOVUnicodeString path = KOVGetRealPath(_fileBox->GetFileName()).value_or("");
+        const std::optional<KOVUnicodeString> resolved = KOVGetRealPath(_fileBox->GetFileName());
+        KOV_CHECK_POINTER(resolved);
+        const KOVUnicodeString path = resolved.value_or("");
         if (ExistUnicodeName(path))
             Import(path);
         else

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +19,18 @@ namespace host {
 namespace {
 
 constexpr std::size_t MaxOutput = 256u << 20;
+
+// The interpreter is another process, so this is the one place where the real clock counts.
+using Clock = std::chrono::steady_clock;
+
+/// What is left until the deadline, for poll. Throws when nothing is.
+int MillisecondsUntil(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0)
+        throw KOVFileError{KOVFileFault::TimedOut};
+    return static_cast<int>(left);
+}
 
 class Descriptor
 {
@@ -72,11 +85,23 @@ public:
         if (_process == 0)
             return;
         kill(_process, SIGKILL);
-        Wait();
+        Reap();
     }
 
-    /// Whether it ended well.
-    bool Wait()
+    /// Whether it ended well. Throws when it outlasts the deadline, as it may after closing its output.
+    bool Wait(Clock::time_point deadline)
+    {
+        if (const auto ending = static_cast<int>(syscall(SYS_pidfd_open, _process, 0)); ending >= 0) {
+            const Descriptor watch(ending);
+            pollfd watched{.fd = watch.Number(), .events = POLLIN};
+            while (poll(&watched, 1, MillisecondsUntil(deadline)) <= 0)
+                continue;
+        }
+        return Reap();
+    }
+
+private:
+    bool Reap()
     {
         int status = 0;
         while (waitpid(_process, &status, 0) < 0 && errno == EINTR)
@@ -85,7 +110,6 @@ public:
         return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
-private:
     pid_t _process = 0;
 };
 
@@ -99,20 +123,13 @@ void Write(const Descriptor& file, std::string_view bytes)
     }
 }
 
-std::string ReadToEnd(const Descriptor& pipe, std::chrono::milliseconds timeLimit)
+std::string ReadToEnd(const Descriptor& pipe, Clock::time_point deadline)
 {
-    // The interpreter is another process, so this is the one place where the real clock counts.
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + timeLimit;
-
     std::string output;
     std::array<char, 1 << 16> block;
     while (output.size() <= MaxOutput) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        if (left <= 0)
-            throw KOVFileError{KOVFileFault::TimedOut};
         pollfd watched{.fd = pipe.Number(), .events = POLLIN};
-        if (poll(&watched, 1, static_cast<int>(left)) <= 0)
+        if (poll(&watched, 1, MillisecondsUntil(deadline)) <= 0)
             continue;
 
         const ssize_t count = read(pipe.Number(), block.data(), block.size());
@@ -151,10 +168,11 @@ std::string RunGhostscript(std::string_view prologue, std::string_view program, 
     const Descriptor readEnd(ends[0]);
     Descriptor writeEnd(ends[1]);
 
+    const Clock::time_point deadline = Clock::now() + timeLimit;
     Interpreter interpreter(input, writeEnd);
     writeEnd.Close();
-    std::string output = ReadToEnd(readEnd, timeLimit);
-    if (!interpreter.Wait())
+    std::string output = ReadToEnd(readEnd, deadline);
+    if (!interpreter.Wait(deadline))
         throw KOVFileError{KOVFileFault::Corrupt, ErrorName(output)};
     return output;
 }
