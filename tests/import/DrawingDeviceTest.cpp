@@ -94,14 +94,19 @@ TEST_F(DrawingDevice, ARationalCurveIsSampledUpToItsLastKnot)
         EXPECT_NEAR(point.AsVector().Norm(), 100, 1e-4);
 }
 
-TEST_F(DrawingDevice, TheEnclosingRegionIsTheOuterContourWhereverItIsListed)
+TEST_F(DrawingDevice, ARegionJoinsTheAreaOfTheRegionThatEnclosesItWhereverThatIsListed)
 {
     const Polygon hole{{2, 2}, {4, 2}, {4, 4}};
+    const Polygon strip{{20, 0}, {30, 0}, {30, 1}, {20, 1}};
     const Polygon outer{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
-    Generator().DrvFillArea(std::array{Polygon{}, hole, Polygon{{5, 5}}, outer});
+    const Polygon otherHole{{6, 6}, {8, 6}, {8, 8}};
+    const Polygon overlapping{{8, 8}, {12, 8}, {12, 12}, {8, 12}};
+    Generator().DrvFillArea(std::array{Polygon{}, hole, strip, Polygon{{5, 5}}, outer, otherHole, overlapping});
 
-    const KOVMathRegion2D region = KOVIDrwAreaFill_var(Only("areaFill").object)->GetRegion();
-    EXPECT_THAT(region.contours, ElementsAre(outer, hole));
+    std::vector<std::vector<Polygon>> areas;
+    for (const Item& item : All("areaFill"))
+        areas.push_back(KOVIDrwAreaFill_var(item.object)->GetRegion().contours);
+    EXPECT_THAT(areas, ElementsAre(ElementsAre(strip), ElementsAre(outer, hole, otherHole), ElementsAre(overlapping)));
 }
 
 TEST_F(DrawingDevice, TypefacesAreChosenByWeightAndSlantAndSansSerifIsSubstituted)

@@ -14,6 +14,71 @@ KOVMathBox2D BoxOf(std::span<const KOVMathPoint2D> points)
     return box;
 }
 
+/// Finds the boxes that lie inside a box. One filled path can hold every letter of a page, or a thousand strips of a
+/// hatch, so a box looks only at those whose four sides could lie inside it: the tree splits on each side in turn.
+class BoxTree
+{
+public:
+    BoxTree(std::span<const KOVMathBox2D> boxes, std::vector<std::size_t> members)
+        : _boxes(boxes), _order(std::move(members))
+    {
+        Build(0, _order.size(), 0);
+    }
+
+    template <class Visit>
+    void ForEachInside(const KOVMathBox2D& outer, Visit visit) const
+    {
+        Search(outer, 0, _order.size(), 0, visit);
+    }
+
+private:
+    static constexpr int Sides = 4;
+
+    static double Side(const KOVMathBox2D& box, int side)
+    {
+        const std::array<double, Sides> sides{box.min.x, box.min.y, box.max.x, box.max.y};
+        return sides[side];
+    }
+
+    /// Where each side of a box inside `outer` must lie.
+    static std::pair<double, double> RangeOf(const KOVMathBox2D& outer, int side)
+    {
+        return side % 2 == 0 ? std::pair(outer.min.x, outer.max.x) : std::pair(outer.min.y, outer.max.y);
+    }
+
+    void Build(std::size_t first, std::size_t last, int side)
+    {
+        if (last - first < 2)
+            return;
+        const std::size_t middle = first + (last - first) / 2;
+        const auto begin = _order.begin();
+        std::nth_element(begin + first, begin + middle, begin + last,
+                         [&](std::size_t a, std::size_t b) { return Side(_boxes[a], side) < Side(_boxes[b], side); });
+        Build(first, middle, (side + 1) % Sides);
+        Build(middle + 1, last, (side + 1) % Sides);
+    }
+
+    template <class Visit>
+    void Search(const KOVMathBox2D& outer, std::size_t first, std::size_t last, int side, Visit& visit) const
+    {
+        if (first >= last)
+            return;
+        const std::size_t middle = first + (last - first) / 2;
+        const std::size_t region = _order[middle];
+        if (outer.Contains(_boxes[region]))
+            visit(region);
+        const double split = Side(_boxes[region], side);
+        const auto [low, high] = RangeOf(outer, side);
+        if (low <= split)
+            Search(outer, first, middle, (side + 1) % Sides, visit);
+        if (split <= high)
+            Search(outer, middle + 1, last, (side + 1) % Sides, visit);
+    }
+
+    std::span<const KOVMathBox2D> _boxes;
+    std::vector<std::size_t> _order;
+};
+
 } // namespace
 
 std::vector<KOVMathPoint2D> KOVImportGeometry::SampleNurbs(int order, std::span<const KOVMathPoint2D> controlPoints,
@@ -57,21 +122,13 @@ KOVImportGeometry::GroupRegions(std::span<const std::vector<KOVMathPoint2D>> reg
         boxes.push_back(BoxOf(region));
     }
 
-    // One path can hold every letter of a page: each region looks only at those that start within its width.
-    const auto left = [&](std::size_t region) { return boxes[region].min.x; };
-    std::vector<std::size_t> fromLeft = usable;
-    std::ranges::sort(fromLeft, {}, left);
-
+    const BoxTree tree(boxes, usable);
     std::vector<std::optional<std::size_t>> outerOf(regions.size());
     for (const std::size_t outer : usable) {
         if (outerOf[outer])
             continue;
         outerOf[outer] = outer;
-        auto inner = std::ranges::lower_bound(fromLeft, left(outer), {}, left);
-        for (; inner != fromLeft.end() && left(*inner) <= boxes[outer].max.x; ++inner) {
-            if (boxes[outer].Contains(boxes[*inner]))
-                outerOf[*inner] = outer;
-        }
+        tree.ForEachInside(boxes[outer], [&](std::size_t inner) { outerOf[inner] = outer; });
     }
 
     std::vector<std::vector<std::size_t>> groups(regions.size());
