@@ -30,6 +30,16 @@ TEST_F(DrawingDevice, WithoutAViewItDoesNotBegin)
                 ElementsAre(HasSubstr("precond : The target view"), HasSubstr("identify the target view")));
 }
 
+TEST_F(DrawingDevice, OnASheetItDrawsIntoTheViewThatIsCurrentWhenThePrintBegins)
+{
+    const KOVISheet_var sheet = KOVDftEditorToolbox::GetActiveWorkingSheet();
+    KOVDrawingDevice device{sheet, 0, nullptr};
+    user->Declare([&] { sheet->SetCurrentView(sheet->GetBackgroundView()); });
+    ASSERT_TRUE(device.Begin({}));
+    device.GetGenerator()->DrvLineTo({5, 0});
+    EXPECT_EQ(Only("line").view, "Background View");
+}
+
 TEST_F(DrawingDevice, WhatIsTooShortToDrawIsLeftOut)
 {
     Generator().DrvLineTo({5, 0});
