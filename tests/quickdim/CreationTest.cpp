@@ -75,6 +75,53 @@ TEST_F(Creation, EachCommandMakesTheTypeThatSuitsThePicks)
     }
 }
 
+TEST_F(Creation, EveryCommandRunsInEveryModeFromThePicksToASelectedResult)
+{
+    const char* lines = "click 0 20\n click 30 20\n click 70 20\n click 15 60";
+    const char* rays = "click 40 0\n click 34.64 20\n click 20 34.64\n click 100 100";
+    const char* circle = "click 65 50\n click 80 70";
+    const struct
+    {
+        const char* command;
+        const char* clicks;
+        std::vector<double> measuredFromThePickBefore;
+        std::vector<double> measuredFromTheFirst;
+    } cases[] = {
+        {"KOVDrwQuickDimCmdNew", lines, {30, 40}, {30, 70}}, {"KOVDrwLengthDistanceDimCmd", lines, {30, 40}, {30, 70}},
+        {"KOVDrwAngleDimCmd", rays, {30, 30}, {30, 60}},     {"KOVDrwRadiusDimCmd", circle, {15}, {15}},
+        {"KOVDrwDiameterDimCmd", circle, {30}, {30}},
+    };
+    for (const auto& [command, clicks, fromPickBefore, fromFirst] : cases) {
+        for (const KOVDrwDimMode mode : {KOVDrwDimMode::Independent, KOVDrwDimMode::Cumulated, KOVDrwDimMode::Separate,
+                                         KOVDrwDimMode::Chained, KOVDrwDimMode::Stacked}) {
+            const std::string script = std::string(Fence) + R"(
+                line r0 0 0 50 0
+                line r1 0 0 43.30127 25
+                line r2 0 0 25 43.30127
+                circle k 50 50 15
+                start )" + command + " " +
+                                       std::to_string(static_cast<int>(mode)) + "\n" + clicks;
+            SCOPED_TRACE(script);
+            Restart();
+            Play(script);
+            EXPECT_FALSE(IsRunning());
+            EXPECT_THAT(MessageKeys(), IsEmpty());
+            EXPECT_THAT(UndoTitles(), ElementsAre("Create dimension"));
+
+            const bool fromTheFirst = mode == KOVDrwDimMode::Cumulated || mode == KOVDrwDimMode::Stacked;
+            EXPECT_THAT(Values(), Are(fromTheFirst ? fromFirst : fromPickBefore));
+            // One circle's dimension stands alone in any mode.
+            if (IsSystemMode(mode) && fromPickBefore.size() > 1) {
+                EXPECT_TRUE(Only("dimensionSystem").selected);
+                EXPECT_THAT(All("dimension"), Each(Field(&Item::selected, false)));
+            } else {
+                EXPECT_THAT(All("dimensionSystem"), IsEmpty());
+                EXPECT_THAT(All("dimension"), Each(Field(&Item::selected, true)));
+            }
+        }
+    }
+}
+
 TEST_F(Creation, TheGeneralCommandFavoursTheKindLastGivenToACircle)
 {
     const std::string pick = "\n click 65 50\n click 80 70\n";

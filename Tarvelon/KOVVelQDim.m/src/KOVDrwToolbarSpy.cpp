@@ -69,6 +69,9 @@ void KOVDrwToolbarSpy::ApplyProperties(const KOVIDrwDimDimension_var& dimension)
     }
     if (const KOVIDrwProperties_var properties = dimension)
         properties->Refresh();
+    // The toolbar shows what the dimension now has.
+    if (_manager)
+        _manager->Update();
 }
 
 void KOVDrwToolbarSpy::UpdateToolbar(const KOVIDrwDimDimension_var& dimension, Update update)
