@@ -275,6 +275,42 @@ TEST_F(Creation, TheToolbarDressesTheProposalAndGetsItsModeBack)
     EXPECT_EQ(toolbar->GetWorkMode(), KOVDrwTbWorkMode::Create);
 }
 
+TEST_F(Creation, TheToolbarOffersTheKindsThatTheCommandCanMake)
+{
+    const KOVIDrwPropTBManager_var toolbar = &user->Editor();
+    const std::vector<std::string> any{"DistanceLengthDimension", "AngleDimension", "RadiusDimension",
+                                       "DiameterDimension", "CoordinateDimension"};
+    const std::vector<std::string> inSystem{"DistanceLengthDimension", "AngleDimension", "DimensionsSystem"};
+    const struct
+    {
+        const char* command;
+        std::vector<std::string> kinds;
+    } cases[] = {{"KOVDrwQuickDimCmdNew", any},
+                 {"KOVDrwQuickDimCmdNew 1", inSystem},
+                 {"KOVDrwQuickDimCmdNew 2", {"DistanceLengthDimension", "AngleDimension"}},
+                 {"KOVDrwQuickDimCmdNew 3", inSystem},
+                 {"KOVDrwQuickDimCmdNew 4", inSystem},
+                 {"KOVDrwLengthDistanceDimCmd 3", {"DistanceLengthDimension"}},
+                 {"KOVDrwRadiusDimCmd", {"RadiusDimension"}},
+                 {"KOVDrwDiameterDimCmd", {"DiameterDimension"}},
+                 {"KOVDrwAngleDimCmd 4", {"AngleDimension"}}};
+    for (const auto& [command, kinds] : cases) {
+        Play(std::string("start ") + command);
+        EXPECT_THAT(toolbar->GetElementKinds(), ElementsAreArray(kinds)) << command;
+        Play("escape");
+        EXPECT_TRUE(toolbar->GetElementKinds().IsEmpty());
+    }
+
+    Play("point p 30 40\n start KOVDrwQuickDimCmdNew\n click 30 40");
+    EXPECT_THAT(toolbar->GetElementKinds(), ElementsAre("DistanceLengthDimension", "CoordinateDimension"));
+    Play("undo");
+    EXPECT_THAT(toolbar->GetElementKinds(), ElementsAreArray(any));
+    Play("redo");
+    EXPECT_THAT(toolbar->GetElementKinds(), ElementsAre("DistanceLengthDimension", "CoordinateDimension"));
+    Play("escape\n start KOVDrwQuickDimCmdNew 3\n click 30 40");
+    EXPECT_THAT(toolbar->GetElementKinds(), ElementsAre("DistanceLengthDimension", "DimensionsSystem"));
+}
+
 TEST_F(Creation, TheConstraintPanelOffersNoDimensionalConstraint)
 {
     Play(std::string(Fence) + "select a b\n start KOVDrw2DConstraintPanel");
