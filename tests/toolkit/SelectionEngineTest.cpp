@@ -56,6 +56,43 @@ TEST_F(SelectionEngine, TheModeDecidesWhichPicksCount)
     }
 }
 
+TEST_F(SelectionEngine, ThePromptSaysWhatTheModeLeavesToPick)
+{
+    const std::string line = "click 80 0\n", parallel = "click 80 20\n", third = "click 80 50\n",
+                      circle = "click 220 100\n", intersection = "click 120 0\n";
+    constexpr const char* first = "Select the first element to dimension";
+    constexpr const char* second = "Select a second element, or click to place the dimension";
+    constexpr const char* place = "Click to place the dimension";
+    constexpr const char* another = "Select another element, or click to finish";
+    const struct
+    {
+        Mode mode;
+        std::string gestures;
+        const char* prompt;
+    } cases[] = {
+        {RadiusMode, circle, place},
+        {RadiusMode, line, second},
+        {RadiusMode, line + parallel, place},
+        {RadiusMode, circle + "undo\n", first},
+        {Mode::Lines | Mode::OnePick, "", "Select the element to dimension"},
+        {Mode::Lines | Mode::OnePick, line, place},
+        {Mode::Lines | Mode::TwoPicks, line, "Select the last element, or click to place the dimension"},
+        {Mode::Lines | Mode::TwoPicks, line + parallel, place},
+        {SiblingCommand::AnyElement, line + parallel, another},
+        {SiblingCommand::AnyElement, line + parallel + third, another},
+        // The prompt follows element picks only: an intersection leaves it as it was.
+        {SiblingCommand::AnyElement, intersection, first},
+    };
+    for (const auto& [mode, gestures, prompt] : cases) {
+        Restart();
+        Play("set DraftingOptions DrwIntersDetect 1\nline line 0 0 100 0\nline parallel 0 20 100 20\n"
+             "line third 0 50 100 50\nline stub 120 10 120 60\ncircle circle 200 100 20");
+        Start(mode);
+        Play(gestures);
+        EXPECT_EQ(Prompt(), prompt) << gestures;
+    }
+}
+
 TEST_F(SelectionEngine, AnApproximateViewsCurvesPassForCircles)
 {
     Play("view front 0 0\ngenerated round polyline 10 10 20 15 30 10");
