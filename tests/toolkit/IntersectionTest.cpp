@@ -199,12 +199,18 @@ TEST_F(Intersection, AmongManyLinesTheTrapShrinksAroundThePointer)
 
 TEST_F(Intersection, OnACrowdedScreenOnlyLinesThatThePointerHasPassedOverCount)
 {
-    Crowd(1000, 380, 200);
-    Start();
-    Play("click 50 0");
-    EXPECT_THAT(All("point"), IsEmpty());
-    Play("move 20 0\nmove 50 30\nclick 50 0");
-    EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));
+    // What the window shows of another view crowds it as much.
+    for (const std::string crowdedView : {"\"Main View\"", "other"}) {
+        Restart();
+        Play("set DraftingOptions DrwIntersDetect 1\nview other 0 0\nactivate " + crowdedView);
+        Crowd(1000, 380, 200);
+        Play("activate \"Main View\"\nline a 0 0 40 0\nline b 50 10 50 60");
+        Start();
+        Play("click 50 0");
+        EXPECT_THAT(All("point"), IsEmpty()) << crowdedView;
+        Play("move 20 0\nmove 50 30\nclick 50 0");
+        EXPECT_THAT(Only("point").Point("at"), IsAt(50, 0));
+    }
 }
 
 } // namespace
