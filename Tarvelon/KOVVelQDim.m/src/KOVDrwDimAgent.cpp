@@ -18,6 +18,13 @@ KOVString NameOn(const KOVExtensionLineSkeleton* line, KOVString name)
     return name;
 }
 
+/// Null, after a check, for anything but a handle of the drawing.
+template <class Handle>
+Handle* DraftingHandle(Handle* handle)
+{
+    return KOV_CHECK_POINTER(dynamic_cast<const KOVDrwHandle*>(handle)) ? handle : nullptr;
+}
+
 } // namespace
 
 KOVDrwDimAgent::KOVDrwDimAgent(KOVPathElement* path, const KOVIDrwDimDimension_var& dimension, KOVDimStyle style,
@@ -128,7 +135,7 @@ KOVRep* KOVDrwDimAgent::GiveHandleRep(const KOVVisuHandle* handle)
 
 void KOVDrwDimAgent::SetNewHandleRepresentation(KOVVisuHandle* handle, const KOVHandle<KOVRep>& rep, bool shown)
 {
-    if (KOV_CHECK_POINTER(handle && rep))
+    if (DraftingHandle(handle) && KOV_CHECK_POINTER(rep))
         handle->SetNewHandleRepresentation(rep, shown);
 }
 
@@ -158,13 +165,13 @@ void KOVDrwDimAgent::RemoveDimensionModificationCB()
 
 void KOVDrwDimAgent::SetHandleTranslationDirection(KOVVisuHandle* handle, KOVMathDirection2D inView)
 {
-    if (KOV_CHECK_POINTER(handle))
+    if (DraftingHandle(handle))
         handle->SetTranslationDirection(_coordConverter.ViewToSheet(inView));
 }
 
 void KOVDrwDimAgent::SetHandleRotationPoint(KOVVisuHandle* handle, KOVMathPoint2D onSheet)
 {
-    if (KOV_CHECK_POINTER(handle))
+    if (DraftingHandle(handle))
         handle->SetRotationPoint(onSheet);
 }
 
@@ -183,7 +190,7 @@ void KOVDrwDimAgent::SetManipulatorPositionAxis(KOVVisuHandle* handle, const KOV
 
 KOVMathPoint2D KOVDrwDimAgent::GetMoveHandleCenter(const KOVVisuHandle* handle)
 {
-    const auto* mark = KOV_CHECK_POINTER(handle) ? KOVSysDynamicCast<KOVDrwHandleRep>(handle->GetRep()) : nullptr;
+    const auto* mark = DraftingHandle(handle) ? KOVSysDynamicCast<KOVDrwHandleRep>(handle->GetRep()) : nullptr;
     return mark ? mark->GetCenter() : KOVMathPoint2D{};
 }
 
