@@ -275,4 +275,58 @@ TEST_F(DimensionHandles, WithoutAStyleADimensionIsInSafeModeAndASystemDrags)
     EXPECT_FALSE(Named("s.2").selected);
 }
 
+TEST_F(DimensionHandles, FollowAChangeMadeElsewhereToTheirDimensionOnly)
+{
+    Play(R"(set DraftingOptions MoveDimLineMod 1
+            line base 0 0 100 0
+            line other 0 -50 100 -50
+            dimension d length base at 50 20
+            dimension e length other at 50 -30
+            select d)");
+    const KOVMathPoint2D before = Handle("DimMoveDimLineHandle");
+    KOVTransaction::Run([&] { KOVIDrwDimDimension_var(user->Find("e"))->Move({50, -40}, KOVDimMove::Line); });
+    EXPECT_THAT(Handle("DimMoveDimLineHandle"), IsAt(before.x, before.y));
+    KOVTransaction::Run([&] { KOVIDrwDimDimension_var(user->Find("d"))->Move({50, 35}, KOVDimMove::Line); });
+    EXPECT_THAT(Handle("DimMoveDimLineHandle"), IsAt(before.x, before.y + 15));
+}
+
+TEST_F(DimensionHandles, OfAProposalThatFollowsThePointerLetPicksThroughUnlessTheOptionSaysOtherwise)
+{
+    const auto pickable = [&] {
+        const KOVIVisProperties_var properties = user->Find("d");
+        return properties->GetPropertiesAtt(KOVVisPropertyType::Pick, KOVVisGeomType::Global)->pickable.value_or(true);
+    };
+    const auto names = [](const KOVDimAgentExt& agent) {
+        std::vector<std::string> names;
+        for (const KOVVisuHandle* handle : agent.GetManipulatorList())
+            names.push_back(handle->GetName());
+        return names;
+    };
+    // Sketcher mode, context, style, whether the whole dimension can be grabbed. A menu is opened on it too.
+    using enum KOVDimStyle;
+    const std::tuple<int, Context, KOVDimStyle, bool> cases[] = {
+        {1, Context::Creation, DragLine, false},   {1, Context::CreationInSystem, DragLine, false},
+        {1, Context::Edition, DragLine, true},     {1, Context::Edition, TypeMenu, true},
+        {1, Context::Edition, ValueHandle, false}, {0, Context::Creation, DragLine, true}};
+    for (const auto& [sketcher, context, style, grabbed] : cases) {
+        Restart();
+        Play("set DraftingOptions DimSketch " + std::to_string(sketcher));
+        DrawLength();
+        KOVOwned<KOVDimAgentExt> agent =
+            new KOVDrwDimAgent(nullptr, KOVIDrwDimDimension_var(user->Find("d")), style, context);
+        agent->Build();
+        const std::string label = std::to_string(sketcher) + "/" + std::to_string(static_cast<int>(context)) + "/" +
+                                  std::to_string(static_cast<std::uint32_t>(style));
+        EXPECT_EQ(std::ranges::count(names(*agent), "Move") == 1, grabbed) << label;
+        EXPECT_EQ(pickable(), grabbed || context == Context::Edition) << label;
+
+        // The command gives the pick back when it lets the proposal be; showing the handles again keeps that.
+        KOVDftVisPropertiesToolbox::SetPickMode(user->Find("d"), true);
+        agent->HideHandles();
+        agent->ShowHandles();
+        EXPECT_TRUE(pickable()) << label;
+        KOVTransaction::Run([&] { agent = nullptr; });
+    }
+}
+
 } // namespace
