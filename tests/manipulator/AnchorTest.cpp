@@ -1,5 +1,6 @@
 #include "ManipulatorTest.h"
 
+#include "dialog/Controls.h"
 #include "dialog/User.h"
 
 using namespace testing;
@@ -44,6 +45,29 @@ TEST_F(DimensionAnchors, AClickOnTheHandleChangesNothing)
 {
     user->Click(Handle("MoveLdr2"));
     EXPECT_DOUBLE_EQ(Value(), 50);
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(DimensionAnchors, TheMenuChecksTheAnchorInUseAndAttachesTheLineToAnother)
+{
+    const auto checked = [] {
+        std::vector<std::string> names;
+        KOVDlgUser::LookAtMenu([&](KOVDialog& menu) {
+            for (const char* name : {"101", "201", "202", "203", "204"}) {
+                const auto* item = dynamic_cast<const KOVDlgToggle*>(KOVDlgUser::FindIn(menu, name));
+                if (item && item->IsChecked())
+                    names.push_back(name);
+            }
+        });
+        return names;
+    };
+    // The centre first, then the ends of the circle's diameter.
+    const std::pair<const char*, double> choices[] = {{"201", 50}, {"203", 60}, {"202", 40}, {"201", 50}};
+    for (const auto& [item, value] : choices) {
+        Play(std::string("menu ") + item);
+        EXPECT_DOUBLE_EQ(Value(), value) << item;
+        EXPECT_THAT(checked(), ElementsAre(item));
+    }
     EXPECT_TRUE(IsRunning());
 }
 
