@@ -60,8 +60,8 @@ TEST_F(PartialCurve, HandlesOnTheSheetChooseEndsInTheView)
 {
     command->engine->SelectionEngineStyleForPartialCurve();
     command->OfferExtremities();
-    Play("click 300 50\nclick 100 50");
-    EXPECT_THAT(found.extremities, ElementsAre(IsAt(100, 0), IsAt(0, 0)));
+    Play("click 300 50\nclick 300 50\nclick 100 50");
+    EXPECT_THAT(found.extremities, ElementsAre(IsAt(100, 0), IsAt(100, 0), IsAt(0, 0)));
     Play("escape");
     EXPECT_THAT(Shown<KOVDrwHandleRep>(), IsEmpty());
 }
@@ -72,6 +72,26 @@ TEST_F(PartialCurve, AFatherWithoutAMeasuringModeGetsNoHandles)
     command->OfferExtremities();
     EXPECT_THAT(Shown<KOVDrwHandleRep>(), IsEmpty());
     EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
+}
+
+/// The partial-curve agent that the quick-dimension commands make, rather than the sibling's own.
+class DraftingPartialCurve : public ToolkitTest
+{
+protected:
+    ~DraftingPartialCurve() override { unsetenv("KOV_RUQ_LA"); }
+};
+
+TEST_F(DraftingPartialCurve, InTheVariantATrueLengthIsLimitedOnlyByAGeneratedPointOnTheCurve)
+{
+    setenv("KOV_RUQ_LA", "1", 1);
+    Play("view iso 100 100 type isometric generated\ngenerated bend arc 0 0 20 0 180\ngenerated top point 0 20\n"
+         "generated off point 0 30\npoint sketched -14.142135624 14.142135624\n"
+         "start KOVDrwQuickDimCmdNew\nclick 114.14 114.14\nmenu CircularLength\nmenu PartialCircularLength");
+
+    // Empty space, a generated point beside the curve, and a sketched point on it limit nothing.
+    Play("click 130 150\nclick 100 130\nclick 85.857864376 114.142135624");
+    Play("click 100 120\nclick 120 100");
+    EXPECT_THAT(Only("dimension").Points("measured"), ElementsAre(IsAt(20, 0), IsAt(0, 20)));
 }
 
 } // namespace
