@@ -84,6 +84,28 @@ TEST_F(Recognition, TheOwningProductIsHighlightedWhileThePointerIsOnIt)
     EXPECT_THAT(highlighted(), IsEmpty());
 }
 
+TEST_F(Recognition, AProductOfFiveThousandEdgesIsNotHighlighted)
+{
+    const auto edge = [](int index) {
+        return "generated e" + std::to_string(index) + " product Big line " + std::to_string(index % 70 * 5) + " " +
+               std::to_string(index / 70 * 4) + " " + std::to_string(index % 70 * 5 + 3) + " " +
+               std::to_string(index / 70 * 4) + "\n";
+    };
+    std::string script = "view front 0 0\n";
+    for (int index = 0; index < 4999; ++index)
+        script += edge(index);
+    Play(script);
+    Recognise(Flags::EdgesInView);
+    Play("move 1 0");
+    EXPECT_TRUE(Viewer().IsHighlighted(user->Find("e4998").Get()));
+
+    Play("escape\n" + edge(4999));
+    Recognise(Flags::EdgesInView);
+    Play("move 1 0");
+    EXPECT_EQ(command->recognition->GetEdgeList().Size(), 5000);
+    EXPECT_FALSE(Viewer().IsHighlighted(user->Find("e4998").Get()));
+}
+
 TEST_F(Recognition, TheKindOfADimensionIsShown)
 {
     Play("line base 0 0 100 0\ndimension width length base at 50 20");
