@@ -1,6 +1,7 @@
 #include "ToolkitTest.h"
 
 #include "drawing/Recognition.h"
+#include "system/Environment.h"
 
 namespace {
 
@@ -55,6 +56,15 @@ TEST_F(Recognition, AGeneratedElementIsNamedOnceThePointerHasRested)
 
     EXPECT_EQ(TypeAfter("move 160 110\nmove 300 200\nwait 100"), "");
     Play("move 160 110\nescape\nwait 100");
+}
+
+TEST_F(Recognition, AGeneratedElementIsNamedAtOnceWhenTheDeferralIsOffAtLoad)
+{
+    if (!KOVGetEnv("DRW_RECOGNITION_NO_OPTIMIZATION"))
+        GTEST_SKIP() << "runs with DRW_RECOGNITION_NO_OPTIMIZATION set as the library is loaded";
+    Play("view front 100 50\ngenerated l product Bracket line 0 0 40 0");
+    Recognise(Flags::DimensionedType);
+    EXPECT_EQ(TypeAfter("move 120 50"), "Line2D");
 }
 
 TEST_F(Recognition, TheOwningProductIsHighlightedWhileThePointerIsOnIt)
