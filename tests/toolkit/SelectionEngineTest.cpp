@@ -93,6 +93,18 @@ TEST_F(SelectionEngine, ThePromptSaysWhatTheModeLeavesToPick)
     }
 }
 
+TEST_F(SelectionEngine, TheQuickDimensionsEngineKeepsToTheViewOfItsFirstPick)
+{
+    for (const auto& [first, second, view] : {std::tuple{"20 0", "200 20", "Main View"}, {"200 20", "20 0", "other"}}) {
+        Restart();
+        Play("line a 0 0 40 0\nview other 200 0\nline b 0 0 0 40\nactivate \"Main View\"\n"
+             "start KOVDrwQuickDimCmdNew");
+        Play(std::string("click ") + first + "\nclick " + second + "\nclick 300 200");
+        EXPECT_EQ(Only("dimension").view, view);
+        EXPECT_EQ(Only("dimension").Number("value"), 40);
+    }
+}
+
 TEST_F(SelectionEngine, AnApproximateViewsCurvesPassForCircles)
 {
     Play("view front 0 0\ngenerated round polyline 10 10 20 15 30 10");
