@@ -37,7 +37,9 @@ private:
 
 TEST_F(CoordDimensionTest, ASelectedPointIsDimensionedThenPlaced)
 {
+    const KOVIDrwPropTBManager_var toolbar = &user->Editor();
     StartOnPoint();
+    EXPECT_THAT(toolbar->GetElementKinds(), ElementsAre("CoordinateDimension"));
     EXPECT_THAT(Dimension().Point("anchor"), IsAt(30, 20));
     EXPECT_THAT(Dimension().Point("at"), IsAt(35, 25));
     Play("move 50 40\n move 90 90 control");
@@ -48,6 +50,7 @@ TEST_F(CoordDimensionTest, ASelectedPointIsDimensionedThenPlaced)
     EXPECT_EQ(Dimension().Text("text"), "X = 30\nY = 20");
     EXPECT_TRUE(Dimension().selected);
     EXPECT_FALSE(Only("point").selected);
+    EXPECT_TRUE(toolbar->GetElementKinds().IsEmpty());
     EXPECT_THAT(UndoTitles(), ElementsAre("Create coordinate dimension"));
 
     KOVI2DPoint_var(user->Find("p"))->SetPoint({32.5, 70});
