@@ -108,6 +108,17 @@ TEST_F(DimensionMenu, OffersWhatTheStyleAsksFor)
     }
 }
 
+TEST_F(DimensionMenu, PutsTheTypesInASubmenuForTheOldRecord)
+{
+    Play("set DraftingOptions OldQDimRecord 1");
+    DrawLength();
+    Create(TypeMenu | ValueOrientationMenu);
+    EXPECT_THAT(Items(), ElementsAre("ChangeDimensionType", "ValueOrientationItem"));
+    EXPECT_THAT(Items("ChangeDimensionType"), ElementsAre("Distance", "Angle", "RadiusCenter", "CircularLength"));
+    Play("menu ChangeDimensionType/Angle");
+    EXPECT_EQ((creator->Ask<KOVDrwDimType, KOVDimAgentModifyTypeNotif>()), KOVDrwDimType::Angle);
+}
+
 TEST_F(DimensionMenu, OffersTheRepresentationsOfACurveFlatOrInTheVariantsSubmenu)
 {
     Play("arc a 100 100 20 0 90\n dimension d arc-length a at 124 118 follow parallel");
