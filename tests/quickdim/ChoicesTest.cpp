@@ -222,7 +222,7 @@ TEST_F(Choices, TheLengthOfACurveIsItsOverallLengthAndHasNoPartOfItsOwn)
     EXPECT_THAT(lengthItems(), ElementsAre("Length", "Partial Length"));
 
     Play("escape\n spline s 300 0 320 10 340 0 360 10\n start KOVDrwQuickDimCmdNew\n click 320 10\n move 330 40");
-    EXPECT_THAT(lengthItems(), ElementsAre("Overall"));
+    EXPECT_THAT(lengthItems(), ElementsAre("Overall Length"));
 }
 
 TEST_F(Choices, IntersectionDetectionIsSavedAtOnceAndTheAngleCommandTurnsItOff)
