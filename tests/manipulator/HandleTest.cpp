@@ -232,6 +232,8 @@ TEST_F(DimensionHandles, HaveTooltipsAsHasAFit)
         value->SetFormat({.precision = precision});
         EXPECT_EQ(tooltipAt(OnValue()), tooltip);
     }
+    value->SetFormat({.label = KOVDimFormatLabel::Inch, .precision = 0.0001});
+    EXPECT_EQ(tooltipAt(OnValue()), "f7 : -0.0014 inch / -0.0028 inch\nZ9 : n/a");
 }
 
 TEST_F(DimensionHandles, AnOwnerHidesShowsAndRestylesThem)
