@@ -108,8 +108,10 @@ TEST_F(Choices, APartialLengthRunsBetweenTwoPointsOfTheCurve)
     EXPECT_THAT(Values(), Are({40}));
     EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(150, 0), IsAt(110, 0)));
 
-    // The next length starts out partial, and Escape takes its points with it.
-    Play("start KOVDrwQuickDimCmdNew\n click 200 30\n click 205 10\n click 205 35");
+    // The next length starts out partial, a proposal remade before the second limit keeps the first, and Escape takes
+    // their points with it.
+    Play("start KOVDrwQuickDimCmdNew\n click 200 30\n click 205 10");
+    Play("option OrientBar _RefVert\n option OrientBar _RefAuto\n click 205 35");
     EXPECT_THAT(Values(), Are({40, 25}));
     Play("menu Length\n menu PartialLength\n click 205 5\n click 205 50");
     EXPECT_THAT(Values(), Are({40, 45}));

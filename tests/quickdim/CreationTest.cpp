@@ -275,6 +275,29 @@ TEST_F(Creation, TheToolbarDressesTheProposalAndGetsItsModeBack)
     EXPECT_EQ(toolbar->GetWorkMode(), KOVDrwTbWorkMode::Create);
 }
 
+TEST_F(Creation, WithAStylePerFamilyTheToolbarsChoicesStayWithTheirFamily)
+{
+    const struct
+    {
+        const char* styles;
+        const char* radius;
+        const char* diameter;
+    } cases[] = {{"0", "R15 H7", "\u00D830 H7"}, {"1", "R15", "\u00D830"}};
+    for (const auto& [styles, radius, diameter] : cases) {
+        SCOPED_TRACE(std::string("DrwStyleCreation ") + styles);
+        Restart();
+        Play(std::string("set DraftingOptions DrwStyleCreation ") + styles + "\n circle c 50 50 15");
+        Play("start KOVDrwQuickDimCmdNew\n click 65 50\n dimension-toolbar fit H7");
+        EXPECT_EQ(Dimension().Text("text"), "\u00D830 H7");
+
+        // The toolbar no longer asks for it: only the proposal that is replaced can pass it on.
+        Play("dimension-toolbar\n menu RadiusCenter");
+        EXPECT_EQ(Dimension().Text("text"), radius);
+        Play("menu DiameterCenter\n click 90 90");
+        EXPECT_EQ(Dimension().Text("text"), diameter);
+    }
+}
+
 TEST_F(Creation, TheToolbarOffersTheKindsThatTheCommandCanMake)
 {
     const KOVIDrwPropTBManager_var toolbar = &user->Editor();
