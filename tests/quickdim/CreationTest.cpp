@@ -2,6 +2,7 @@
 
 #include "dialog/User.h"
 #include "drawing/Constraint.h"
+#include "drawing/Handles.h"
 
 using namespace testing;
 using enum KOVDrwDimType;
@@ -180,6 +181,43 @@ TEST_F(Creation, WithoutSketcherModeTheLineStandsOffTheGeometryUntilControlIsHel
     Play("click 150 100");
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(Dimension().Points("line"), ElementsAre(IsAt(0, 45), IsAt(100, 45)));
+}
+
+TEST_F(Creation, TheCreationOptionsGiveTheProposalItsHandles)
+{
+    const auto handles = [this] {
+        std::vector<std::string> names;
+        for (const KOVHandle<KOVDrwHandleRep> mark :
+             user->Editor().GetViewer().GetLayer(KOVViewer::Layer::Overlay).GetChildren()) {
+            if (mark && mark->GetType() != KOVDrwHandleType::Invisible)
+                names.push_back(KOVQuery<KOVCommand>(mark->GetManipulator())->GetName());
+        }
+        return names;
+    };
+    const std::vector<std::string> all{"DimTextBeforeEditor", "DimTextAfterEditor", "MoveOverRun1",
+                                       "MoveOverRun2",        "MoveBlanking1",      "MoveBlanking2"};
+    const struct
+    {
+        const char* option;
+        const char* sketch;
+        std::vector<std::string> handles;
+    } cases[] = {{"ORunCre 0", "1", {}},
+                 {"ORunCre 1", "1", {"MoveOverRun1", "MoveOverRun2"}},
+                 {"BlankingCre 1", "0", {"MoveBlanking1", "MoveBlanking2"}},
+                 {"BeforeCre 1", "1", {"DimTextBeforeEditor"}},
+                 {"AfterCre 1", "0", {"DimTextAfterEditor"}},
+                 {"MoveValueCre 1", "1", {"DimMoveValueHandle"}},
+                 {"MoveDimLineCre 1", "0", {"DimMoveDimLineHandle"}},
+                 // The earlier records had the handles of the text and the extension lines, unless in sketcher mode.
+                 {"OldQDimRecord 1", "0", all},
+                 {"OldQDimRecord 1", "1", {}}};
+    for (const auto& [option, sketch, expected] : cases) {
+        SCOPED_TRACE(std::string(option) + ", sketcher mode " + sketch);
+        Restart();
+        Play(std::string("set DraftingOptions ") + option + "\n set DraftingOptions DimSketch " + sketch);
+        Play("line base 0 0 100 0\n start KOVDrwQuickDimCmdNew\n click 30 0\n move 50 20");
+        EXPECT_THAT(handles(), UnorderedElementsAreArray(expected));
+    }
 }
 
 TEST_F(Creation, AClickOnAnotherDimensionLinesTheNewOneUp)
