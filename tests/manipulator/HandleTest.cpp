@@ -331,4 +331,28 @@ TEST_F(DimensionHandles, OfAProposalThatFollowsThePointerLetPicksThroughUnlessTh
     }
 }
 
+TEST_F(DimensionHandles, OfAMemberBeingAddedToASystemLeaveOutTheMoveHandleUntilTheyAreShownAgain)
+{
+    const auto names = [](KOVDimAgentExt& agent) {
+        std::vector<std::string> listed;
+        for (const KOVVisuHandle* handle : agent.GetManipulatorList())
+            listed.push_back(handle->GetName());
+        return listed;
+    };
+    Play("set DraftingOptions DimSketch 0");
+    DrawLength();
+    for (const Context context : {Context::Creation, Context::CreationInSystem}) {
+        const KOVOwned<KOVDimAgentExt> agent =
+            new KOVDrwDimAgent(nullptr, KOVIDrwDimDimension_var(user->Find("d")),
+                               KOVDimStyle::TypeMenu | KOVDimStyle::ValueHandle, context);
+        agent->Build();
+        if (context == Context::Creation)
+            EXPECT_THAT(names(*agent), ElementsAre("Move", "DimMoveValueHandle"));
+        else
+            EXPECT_THAT(names(*agent), ElementsAre("DimMoveValueHandle"));
+        agent->ShowHandles();
+        EXPECT_THAT(names(*agent), UnorderedElementsAre("Move", "DimMoveValueHandle"));
+    }
+}
+
 } // namespace
