@@ -58,6 +58,26 @@ TEST_F(DimensionDrag, ChangesTheArcOfAnAngleAndTurnsARadiusOrADiameter)
     }
 }
 
+TEST_F(DimensionDrag, OfAConeDiameterFollowsThePointerWhileItIsMadeAndOnceItIsSelected)
+{
+    const auto line = [&] { return Only("dimension").Points("line"); };
+    Play(R"(line upper 0 22 45 10
+            line lower 0 -22 45 -10
+            start KOVDrwQuickDimCmdNew
+            click 20 16.667
+            click 20 -16.667
+            menu DiameterCone
+            move 60 0)");
+    EXPECT_EQ(Only("dimension").Number("type"), int(KOVDrwDimType::DiameterCone));
+    EXPECT_THAT(line().front(), IsAt(60, 22));
+
+    Play("click 80 0");
+    ASSERT_TRUE(Only("dimension").selected);
+    Play("drag 80 0 70 5");
+    EXPECT_THAT(line().front(), IsAt(70, 22));
+    EXPECT_THAT(UndoTitles(), SizeIs(2));
+}
+
 TEST_F(DimensionDrag, SnapsAsTheOptionsAndShiftSay)
 {
     struct Case

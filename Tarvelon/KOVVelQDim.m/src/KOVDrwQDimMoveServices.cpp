@@ -133,7 +133,8 @@ std::optional<PartsToMove> GetPartsToMove(const KOVBaseUnknown_var& element)
         return PartsToMove{.whole = true};
 
     const KOVDrwDimType type = dimension->GetDimType();
-    if (type > DiameterEdge && !IsAmong(type, {Chamfer, CircularLength, Fillet, DistanceMin}))
+    // A cone's diameter moves like the others: without a part it could neither be placed nor dragged.
+    if (type > DiameterEdge && !IsAmong(type, {DiameterCone, Chamfer, CircularLength, Fillet, DistanceMin}))
         return PartsToMove{};
     using enum KOVDimLineRepresentation;
     const KOVDimLineRepresentation representation = dimension->GetDimensionLine()->GetRepresentation();
