@@ -97,6 +97,18 @@ TEST_F(CenterLine, CirclesOfOtherViewsAreMarkedInTheFirstWithOneWarning)
     EXPECT_THAT(MessageKeys(), ElementsAre("KOVVelCtrlNonAssoc"));
 }
 
+TEST_F(CenterLine, ARefusedCircleStopsNoOtherAndOnlyItsWarningIsShown)
+{
+    Play(R"(circle far 2000000 0 5
+            view right 100 0
+            circle b 10 10 5
+            select far b
+            start KOVCenterLineCmd)");
+    EXPECT_THAT(Centres(), ElementsAre(IsAt(110, 10)));
+    EXPECT_THAT(MessageKeys(), ElementsAre("KOVVelCenterLineCreationFailed"));
+    EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(CenterLine, ARefusedCenterLineLeavesNoPointBehind)
 {
     Play("view tiny 0 0 scale 0.000001\n start KOVCenterLineCmd\n click 100 100");
