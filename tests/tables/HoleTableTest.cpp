@@ -75,7 +75,9 @@ TEST_F(HoleTable, MeasuresFromTheAxesThatTheUserSets)
         {"enter xSpinner 12\n enter _ySpinner -5", "18", "25"},
         {"click 220.4 170.3", "-30", "-40"},
         {"click 180 250", "-10", "-80"},
+        // The first line is drawn out to the second, which is not drawn out to meet it.
         {"click 250 230\n click 300 90", "-70", "-70"},
+        {"click 300 90\n click 250 230", "30", "20"},
         {"enter xSpinner 1\n click 250 230\n click 250 270", "29", "20"},
         {"click 350 30", "-95", "30"},
         {"enter _angleSpinner 90", "20", "-30"},
@@ -90,7 +92,7 @@ TEST_F(HoleTable, MeasuresFromTheAxesThatTheUserSets)
         Restart();
         // The point of the main view lies beside the last click, which is therefore a free one.
         StartOnTwoHoles("point stranger 350.5 30\n view front 100 50 scale 2\n point datum 60 60\n line top 50 90 90 "
-                        "90\n line above 50 110 90 110\n line side 100 0 100 50");
+                        "90\n line above 50 110 90 110\n line side 100 0 100 95");
         Play(gestures);
         EXPECT_THAT(FinishBody().at(0), ElementsAre("A", x, y, "10"));
     }

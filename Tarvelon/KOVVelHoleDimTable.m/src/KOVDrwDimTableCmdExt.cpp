@@ -5,6 +5,7 @@
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Sketch.h"
 #include "drawing/TableSplitDialog.h"
+#include "geometry/Intersection.h"
 #include "system/Check.h"
 
 namespace {
@@ -194,7 +195,10 @@ bool KOVDrwDimTableCmdExt::Action_SetOriginFromLines(void*)
     const PUXLine2D_var first = _firstLineAgent->GetElementValue();
     const PUXLine2D_var second = _secondLineAgent->GetElementValue();
     if (first && second) {
-        if (const auto crossing = first->GetSegment().Line().Intersect(second->GetSegment().Line()))
+        // The first line is taken whole, so that an edge can reach the second one; the second stays as drawn.
+        const KOVMathSegment2D reached = second->GetSegment();
+        if (const auto crossing = first->GetSegment().Line().Intersect(reached.Line());
+            crossing && reached.DistanceTo(*crossing) <= KOVMathContactTolerance)
             SetOrigin(*crossing);
     }
     _firstLineAgent->InitializeAcquisition();
