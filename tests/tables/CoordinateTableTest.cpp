@@ -54,6 +54,14 @@ TEST_F(CoordinateTable, MeasuresAcrossBreaksAndLeavesOtherViewsOut)
     EXPECT_THAT(PlaceOf("B"), IsAt(60, 5));
 }
 
+TEST_F(CoordinateTable, OffersTheAxesOfTheModelOnlyForGeneratedPointsOfItsView)
+{
+    Play("view top 100 100\n point sketched 70 70\n vertex low 30 40 5\n view side 300 100\n vertex far 10 5 7\n"
+         "select sketched far\n start KOVDrwCoordDimTableCmd");
+    EXPECT_THROW(Play("enter _axisSystemCombo 1"), replay::Refusal);
+    EXPECT_EQ(FinishBody(), (Rows{{"A", "70", "70"}}));
+}
+
 TEST_F(CoordinateTable, ListsGeneratedPointsInTheAxesOfTheModel)
 {
     const struct

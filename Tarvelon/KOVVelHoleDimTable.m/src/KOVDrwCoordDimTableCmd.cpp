@@ -64,10 +64,9 @@ void KOVDrwCoordDimTableCmd::ReadSelection(const KOVSO* values)
         return;
     bool holdsDrawItems = false;
     for (const KOVSO::Path& path : *values) {
-        if (const PUXPoint2D_var point = path->Leaf()) {
-            Enlist(point);
+        // Only the points that are listed say whether the model's axes are offered.
+        if (const PUXPoint2D_var point = path->Leaf(); point && Enlist(point))
             holdsDrawItems = holdsDrawItems || KOVIDrawItem_var(point);
-        }
     }
 
     std::vector<KOVUnicodeString> names;

@@ -126,14 +126,16 @@ KOVStatusChangeRC KOVDrwDimTableCmdExt::Cancel(KOVCommand*, KOVNotification* not
     return OfferInToolbar(GetEditor(), {});
 }
 
-void KOVDrwDimTableCmdExt::Enlist(const KOVBaseUnknown_var& element)
+bool KOVDrwDimTableCmdExt::Enlist(const KOVBaseUnknown_var& element)
 {
     const KOVIDrwEltInView_var placed = element;
     const KOVIView_var view = placed ? placed->GetView() : nullptr;
     if (!_view)
         _view = view;
-    if (view && view == _view)
-        _elements.push_back(element);
+    if (!view || view != _view)
+        return false;
+    _elements.push_back(element);
+    return true;
 }
 
 bool KOVDrwDimTableCmdExt::Filter_Elements(KOVDialogAgent* agent, void*)

@@ -35,8 +35,9 @@ protected:
     /// Makes the labels, the header and the cells, through FillHeaderAndCells.
     virtual bool FillTable() = 0;
 
-    /// The first element that is in a view makes that the table's; an element of any other is dropped.
-    void Enlist(const KOVBaseUnknown_var& element);
+    /// The first element that is in a view makes that the table's; an element of any other is dropped. Answers
+    /// whether it was kept.
+    bool Enlist(const KOVBaseUnknown_var& element);
 
     /// From the view's coordinates to the table's.
     KOVMathPoint2D ComputeCoordinates(KOVMathPoint2D point) const;
