@@ -30,6 +30,14 @@ double CapArea(double radius, double height)
     return radius * radius * (angle - std::sin(angle)) / 2;
 }
 
+/// The area between the x axis and the spline through (0, -5), (20, 5) and (40, -5), from fine chords.
+double SplineCapArea()
+{
+    const KOVMathCurve2D spline = KOVMathSpline2D({{0, -5}, {20, 5}, {40, -5}});
+    const Curves chords{Segment{{0, 0}, {40, 0}}, KOVMathPolyline2D{spline.Tessellate(1e-7), false}};
+    return KOVFindClosedArea(chords, KOVMathPoint2D{20, 1}, 1e-9).value().Area();
+}
+
 double TotalLength(const std::vector<Segment>& segments)
 {
     double length = 0;
@@ -88,6 +96,18 @@ TEST(ClosedArea, SurvivesWhatRealDrawingsHold)
          {0, 500},
          1e6 * KOVPi},
         {"spline", Plate({KOVMathSpline2D({{0, 10}, {10, 15}, {20, 10}, {30, 5}, {40, 10}})}), {5, 5}, 400},
+        {"spline crossing a line twice",
+         {Segment{{0, 0}, {40, 0}}, KOVMathSpline2D({{0, -5}, {20, 5}, {40, -5}})},
+         {20, 1},
+         SplineCapArea()},
+        {"island touching the outline", Plate({Arc{{20, 5}, 5}}), {5, 15}, 800 - 25 * KOVPi, 1},
+        {"inside an island touching the outline", Plate({Arc{{20, 5}, 5}}), {20, 5}, 25 * KOVPi},
+        {"point by an island", Plate({Arc{{20, 10}, 5}}), {25.0001, 10}, 800 - 25 * KOVPi, 1},
+        {"point in a cusp", Plate({Arc{{20, 5}, 5}}), {21, 0.05}, 800 - 25 * KOVPi, 1},
+        {"end short of an arc",
+         {Arc{{0, 0}, 10}, Segment{{6.015, 8}, {30, 8}}, Segment{{30, 8}, {30, -8}}, Segment{{6.015, -8}, {30, -8}}},
+         {20, 0},
+         24 * 16 - CapArea(10, 4)},
     };
     const KOVMathTransformation2D askew = KOVMathTransformation2D::Placement({1234.5, -77.7}, 0.37);
     for (const auto& [name, curves, point, area, islands] : cases)
@@ -108,6 +128,9 @@ TEST(ClosedArea, IsNotFoundWhereThereIsNone)
     EXPECT_FALSE(KOVFindClosedArea({}, KOVMathPoint2D{}, Tolerance));
     EXPECT_FALSE(KOVFindClosedArea(LooseSides(5), KOVMathPoint2D{-2, 10}, Tolerance));
     EXPECT_FALSE(KOVFindClosedArea(LooseSides(-0.01), KOVMathPoint2D{10, 5}, 0.001));
+    // Ends 0.0201 apart, just wider than the tolerance.
+    EXPECT_FALSE(KOVFindClosedArea(LooseSides(-0.0142), KOVMathPoint2D{10, 5}, Tolerance));
+    EXPECT_FALSE(KOVFindClosedArea(Plate(), KOVMathPoint2D{10, -0.001}, Tolerance));
     EXPECT_FALSE(KOVFindClosedArea(Curves{Segment{}, Arc{}}, std::nullopt, Tolerance));
 }
 
