@@ -73,7 +73,7 @@ void KOVDiaNoEngine::End(KOVCancelType type)
         _run->catalog = _running->GetName();
         if (auto* command = KOVSysDynamicCast<KOVStateCommand>(_running.Get())) {
             command->End(type);
-            _run->title = command->_undoTitle ? command->_undoTitle : command->FindResource("UndoTitle");
+            _run->title = command->_undoTitle ? command->_undoTitle : command->FindUndoTitle();
         } else {
             KOVStateCancelNotification cancel(type);
             Shielded([&] { _running->Cancel(nullptr, &cancel); });

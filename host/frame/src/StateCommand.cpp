@@ -340,3 +340,12 @@ void KOVStateCommand::Flatten(const std::vector<KOVDialogAgent*>& agents, std::v
         Flatten(agent->GetMembers(), all);
     }
 }
+
+std::optional<KOVUnicodeString> KOVStateCommand::FindUndoTitle() const
+{
+    for (const char* key : {"Creation.UndoTitle", "Modif.UndoTitle", "UndoTitle"}) {
+        if (std::optional<KOVUnicodeString> title = FindResource(key))
+            return title;
+    }
+    return std::nullopt;
+}

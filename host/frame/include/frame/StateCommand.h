@@ -102,7 +102,8 @@ class KOVStateCommand : public KOVDialogAgent
     /// What the current state asks of the user.
     KOVUnicodeString GetPrompt() const;
 
-    /// The title of the command's undo entry; unless set, its resource "UndoTitle".
+    /// The title of the command's undo entry; unless set, its resource "Creation.UndoTitle" when it creates,
+    /// "Modif.UndoTitle" when it edits, or "UndoTitle": whichever its catalogs hold, in that order.
     void SetUndoTitle(KOVUnicodeString title) { _undoTitle = std::move(title); }
     /// Reverts all that the command has done once it has ended.
     void ExecuteUndoAtEnd();
@@ -167,6 +168,7 @@ private:
     void RecordStep(KOVDialogState* from, const KOVDiaAction& action, std::function<void()> agentsBefore);
     void LeaveState();
     void EnterState(KOVDialogState* state);
+    std::optional<KOVUnicodeString> FindUndoTitle() const;
     void GoTo(KOVDialogState* state);
     void UpdateListeners();
     void ValueSelectionClients();
