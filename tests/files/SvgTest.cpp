@@ -88,6 +88,29 @@ TEST(Svg, StyleOutranksStyleSheetsWhichOutrankAttributes)
     EXPECT_NEAR(strokes[2].pen.width, 1, 1e-9);
 }
 
+TEST(Svg, TheFontShorthandSetsEveryPropertyOfTheFont)
+{
+    using enum KOVPrintTypeface;
+    const std::tuple<const char*, double, bool, bool, KOVPrintTypeface> cases[] = {
+        {"style=\"font: italic bold 12px/1.2 'Courier New', monospace\"", 12, true, true, Courier},
+        {"font='oblique 600 condensed 2mm / 3 serif'", 2 * 96 / 25.4, true, true, Dutch},
+        {"font-weight='bold' style='font-size: 3px; font: 5px serif'", 5, false, false, Dutch},
+        {"style='font: 5px serif; font-style: italic'", 5, false, true, Dutch},
+        {"font-size='4' style='font: 150% sans-serif'", 6, false, false, Swiss}};
+    for (const auto& [font, height, bold, italic, typeface] : cases) {
+        const KOVVectorImage image = Read(std::string("<g font-size='4'><text fill='black' ") + font + ">A</text></g>");
+        const KOVVectorImage::Text text = All<KOVVectorImage::Text>(image).at(0);
+        EXPECT_NEAR(text.height, height, 1e-9) << font;
+        EXPECT_EQ(text.bold, bold) << font;
+        EXPECT_EQ(text.italic, italic) << font;
+        EXPECT_EQ(text.typeface, typeface) << font;
+        EXPECT_THAT(image.skipped, ElementsAre()) << font;
+    }
+    const KOVVectorImage systemFont = Read("<text font-size='4' font='caption'>A</text>");
+    EXPECT_NEAR(All<KOVVectorImage::Text>(systemFont).at(0).height, 4, 1e-9);
+    EXPECT_THAT(systemFont.skipped, ElementsAre("font"));
+}
+
 TEST(Svg, NothingOutsideTheFileIsFollowedAndWhatIsSkippedIsNamed)
 {
     const KOVVectorImage image = KOVReadSvg(R"svg(<!DOCTYPE svg [<!ENTITY secret SYSTEM "file:///etc/passwd">]>

@@ -32,13 +32,24 @@ std::string_view AfterComments(std::string_view text)
     return text;
 }
 
+/// The shorthand sets every property of the font, so it overrides what came before it.
+void Declare(std::map<std::string_view, std::string_view>& declarations, std::string_view property,
+             std::string_view value)
+{
+    if (property == "font")
+        for (const std::string_view longhand : {"font-family", "font-size", "font-style", "font-weight"})
+            declarations.erase(longhand);
+    declarations[property] = value;
+}
+
 void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
 {
     for (const std::string_view declaration : Split(text, ';')) {
         Scanner scanner(AfterComments(declaration));
         if (const std::optional<std::string_view> property = scanner.Until(':')) {
             const std::string_view value = scanner.Rest();
-            declarations[Trimmed(*property)] = Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*"))));
+            Declare(declarations, Trimmed(*property),
+                    Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*")))));
         }
     }
 }
@@ -86,7 +97,7 @@ Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
             return;
         for (const auto& [property, value] : rule->second) {
             _builder.Spend(1 + value.size() / 8);
-            declarations[property] = value;
+            Declare(declarations, property, value);
         }
     };
     if (!_rules.empty()) {
@@ -152,8 +163,39 @@ void Cascade::Apply(std::string_view property, std::string_view value, Style& st
         style.baseline = value == "middle" || value == "central" ? Up::Half : value == "hanging" ? Up::Top : Up::Base;
     else if (property == "visibility")
         style.visible = value == "visible";
-    else if (property == "font" || (value != "none" && std::ranges::count(SkippedProperties, property) > 0))
+    else if (property == "font")
+        ApplyFont(value, style);
+    else if (value != "none" && std::ranges::count(SkippedProperties, property) > 0)
         _builder.Skip(property);
+}
+
+void Cascade::ApplyFont(std::string_view value, Style& style) const
+{
+    bool bold = false;
+    bool italic = false;
+    for (std::string_view rest = Trimmed(value); !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of(" \t\r\n"), rest.size());
+        const std::string_view word = rest.substr(0, end);
+        rest = Trimmed(rest.substr(end));
+        const bool isWeight = std::ranges::all_of(word, IsDigit);
+        if (!isWeight && (IsDigit(word.front()) || word.front() == '.')) {
+            // The size, then perhaps a line height, then the families.
+            const std::string_view size = word.substr(0, word.find('/'));
+            if (word == size && rest.starts_with('/')) {
+                rest = Trimmed(rest.substr(1));
+                rest = rest.substr(std::min(rest.find_first_of(" \t\r\n"), rest.size()));
+            }
+            style.fontSize = ReadLength(size, style.fontSize, style.fontSize);
+            style.fontFamily = Trimmed(rest);
+            style.bold = bold;
+            style.italic = italic;
+            return;
+        }
+        italic |= word == "italic" || word == "oblique";
+        bold |= word.starts_with("bold") || (isWeight && LeadingNumber(word) >= 600.0);
+    }
+    // A font of the system's own, or a size by name.
+    _builder.Skip("font");
 }
 
 void Cascade::ApplyPaint(std::string_view value, Style::Paint& paint) const

@@ -60,6 +60,8 @@ private:
     Declarations DeclarationsOf(const Element& element) const;
     void Apply(std::string_view property, std::string_view value, Style& style, double diagonal) const;
     void ApplyPaint(std::string_view value, Style::Paint& paint) const;
+    /// The shorthand: style, variant, weight and stretch in any order, the size, a line height, the families.
+    void ApplyFont(std::string_view value, Style& style) const;
 
     ImageBuilder& _builder;
     std::map<std::string, Declarations, std::less<>> _rules;
