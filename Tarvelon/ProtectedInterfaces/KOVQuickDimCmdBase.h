@@ -366,6 +366,10 @@ private:
     {
         KOVIDrwDimDimension_var dimension;
         KOVOwned<KOVDimAgentExt> manipulator;
+        /// The user's choice when it was made: an automatic bar, which the dimension can't tell from its own mode, and
+        /// a mode that its picks could not be measured in.
+        MeasuringMode activeMeasuringMode = MeasuringMode::Projected;
+        MeasuringMode pendingMeasuringMode = MeasuringMode::Projected;
     };
 
     /// One pick, and one step of undo. A step ends with the pick's first proposal, so undoing the next pick brings that
@@ -414,6 +418,8 @@ private:
     void NameManipulators();
     void HideProposalHandles();
     void RestoreProposals();
+    /// The proposal of the latest pick that has one.
+    const Proposal* GetCurrentProposal();
     bool FollowRestoredProposal();
 
     KOVAnnDecisionExpert::TypeList AskExpert(KOVAnnDecisionExpert& expert);

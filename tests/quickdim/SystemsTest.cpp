@@ -228,4 +228,35 @@ TEST_F(Systems, UndoAndRedoBringBackTheProposalThatEachStepEndedWith)
     EXPECT_TRUE(Dimension().selected);
 }
 
+TEST_F(Systems, AfterAnUndoThePicksGoOnAsIfTheUndonePickHadNeverBeenMade)
+{
+    const struct
+    {
+        const char* command;
+        const char* withUndo;
+        const char* survivors;
+        std::vector<double> values;
+    } cases[] = {
+        // The bar left the measuring mode to the pointer, and still does.
+        {"KOVDrwQuickDimCmdNew", "click 130 30\n click 50 30\n undo\n move 60 30", "click 130 30\n move 60 30", {60}},
+        // No proposal is left, so the next picks are not chained to the type of the undone one.
+        {"KOVDrwAngleDimCmd",
+         "click 0 30\n click 130 30\n undo\n click 50 30\n click 130 30",
+         "click 0 30\n click 50 30\n click 130 30",
+         {}},
+    };
+    for (const auto& [command, withUndo, survivors, values] : cases) {
+        const auto outcome = [&](const char* gestures) {
+            Restart();
+            Play("line a 0 0 0 60\n line b 50 0 50 60\n line d 100 0 160 60\n start " + std::string(command) + "\n" +
+                 gestures);
+            return std::pair(Values(), MessageKeys());
+        };
+        SCOPED_TRACE(withUndo);
+        const auto expected = outcome(survivors);
+        EXPECT_THAT(expected.first, Are(values));
+        EXPECT_EQ(outcome(withUndo), expected);
+    }
+}
+
 } // namespace

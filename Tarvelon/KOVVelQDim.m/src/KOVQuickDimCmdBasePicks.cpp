@@ -155,7 +155,10 @@ void KOVQuickDimCmdBase::RecordProposal(bool newSelection)
         DropProposal(GetPick(1));
     ListProposals();
 
-    (newSelection ? pick.undoProposal : pick.redoProposal) = {_currentDim, ManipAgent_Add(GetUnsuitedManipStyle())};
+    (newSelection ? pick.undoProposal : pick.redoProposal) = {.dimension = _currentDim,
+                                                              .manipulator = ManipAgent_Add(GetUnsuitedManipStyle()),
+                                                              .activeMeasuringMode = _activeMeasuringMode,
+                                                              .pendingMeasuringMode = _pendingMeasuringMode};
     ListProposals();
     NameManipulators();
 }
@@ -287,10 +290,21 @@ void KOVQuickDimCmdBase::RestoreProposals()
     _selectionEngine->RestoreHighlightForSelectedElement();
 }
 
+auto KOVQuickDimCmdBase::GetCurrentProposal() -> const Proposal*
+{
+    for (int number = _nbSel; number > 0; --number) {
+        if (const Proposal* proposal = GetPick(number).Standing())
+            return proposal;
+    }
+    return nullptr;
+}
+
 bool KOVQuickDimCmdBase::FollowRestoredProposal()
 {
     bool followed = true;
     if (!_currentDim) {
+        // As before the first pick: a later pick must not be chained to a type that no remaining pick has given.
+        _dimType = KOVDrwDimType::Undecided;
         DimensionUpdateMeasuringMode(true);
     } else if (_nbSel <= 2) {
         followed = UR_UndoRedoForSingleDim();
@@ -314,16 +328,19 @@ bool KOVQuickDimCmdBase::UR_UndoRedoForSingleDim()
     _dimType = _currentDim->GetDimType();
     ShowKindsOfType(_dimType);
 
+    // The dimension may have followed the pointer since, in the mode that the bar left to the command.
     if (const KOVIDrwDimDimensionMdl_var model = _currentDim)
         _measuringMode = model->GetOrientation().measuringMode;
+    const Proposal* current = GetCurrentProposal();
+    _activeMeasuringMode = current ? current->activeMeasuringMode : _measuringMode;
+    _pendingMeasuringMode = current ? current->pendingMeasuringMode : MeasuringMode::Projected;
     if (_measuringMode == MeasuringMode::UserDefined && !_direction) {
         if (GetSystem())
-            _measuringMode = MeasuringMode::OnElement;
+            _activeMeasuringMode = _measuringMode = MeasuringMode::OnElement;
         else
             _direction = std::move(_savedDirection);
     }
-    _activeMeasuringMode = _measuringMode;
-    SetActiveDimMeasuringMode(_measuringMode);
+    SetActiveDimMeasuringMode(_activeMeasuringMode);
 
     GetTypeList();
     if (IsExtendingSystem())
