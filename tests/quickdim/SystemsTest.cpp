@@ -1,3 +1,4 @@
+#include "KOVDimQueries.h"
 #include "QuickDimTest.h"
 
 #include <random>
@@ -10,6 +11,11 @@ class Systems : public QuickDimTest
 {
 protected:
     void Start(int mode) { user->Start("KOVDrwQuickDimCmdNew", std::to_string(mode)); }
+    /// As the running command counts them.
+    int Picks() const
+    {
+        return *KOVAsk<int>(*user->Editor().GetEngine().GetRunningCommand(), KOVDimNbSelectionNotif());
+    }
     std::vector<double> Heights() const
     {
         std::vector<double> heights;
@@ -183,6 +189,71 @@ TEST_F(Systems, AnyRunOfPicksUndosAndRedosEndsAsItsSurvivingPicksAlone)
         };
         SCOPED_TRACE("mode " + std::to_string(mode) + "\n" + gestures);
         ASSERT_EQ(outcome(gestures), outcome(survivors));
+    }
+}
+
+TEST_F(Systems, AnyRunOfAnyCommandEndsAsItsSurvivingPicksAlone)
+{
+    // Many of these picks give no dimension or are refused, so the survivors are the picks that the command counts.
+    const std::string geometry = std::string(Fence) + R"(
+        point p -25 20
+        line slant 200 0 230 40
+        circle big 300 20 10
+        circle small 340 20 5
+        line ray1 400 0 480 0
+        line ray2 400 0 460 60
+        line ray3 400 0 400 80
+        arc bend 520 0 20 0 90
+    )";
+    const char* places[] = {"-25 20", "0 20",   "30 20", "70 20",  "120 20", "215 20",
+                            "310 20", "345 20", "450 0", "440 40", "400 50", "534.142 14.142"};
+    const char* commands[] = {"KOVDrwQuickDimCmdNew", "KOVDrwLengthDistanceDimCmd", "KOVDrwRadiusDimCmd",
+                              "KOVDrwDiameterDimCmd", "KOVDrwAngleDimCmd"};
+    std::mt19937 random(7);
+
+    for (int run = 0; run < 40; ++run) {
+        // The pointer moves the proposals only in sketcher mode, and there the measuring mode follows it.
+        const std::string start = std::string(random() % 2 ? "set DraftingOptions DimSketch 0\n" : "") + "start " +
+                                  commands[run % 5] + " " + std::to_string(random() % 5) + "\n";
+        Restart();
+        Play(geometry + start);
+        std::vector<std::string> picked;
+        std::vector<std::string> undone;
+        std::string gestures;
+        for (int step = 0; step < 14; ++step) {
+            const unsigned choice = random() % 10;
+            const std::string gesture = choice < 6   ? "click " + std::string(places[random() % std::size(places)])
+                                        : choice < 8 ? "undo"
+                                                     : "redo";
+            const int before = Picks();
+            Play(gesture);
+            gestures += gesture + "\n";
+            ASSERT_TRUE(IsRunning()) << gestures;
+            if (Picks() < before) {
+                undone.push_back(picked.back());
+                picked.pop_back();
+            } else if (Picks() > before && gesture == "redo") {
+                picked.push_back(undone.back());
+                undone.pop_back();
+            } else if (Picks() > before) {
+                picked.push_back(gesture);
+                undone.clear();
+            }
+        }
+        std::string survivors;
+        for (const std::string& pick : picked)
+            survivors += pick + "\n";
+
+        const auto outcome = [&] {
+            Play("click 15 90\n escape");
+            return std::tuple(Values(), Numbers("dimensionSystem", "count"), All("coordinateDimension").size());
+        };
+        SCOPED_TRACE(start + gestures);
+        const auto reached = outcome();
+        Restart();
+        Play(geometry + start + survivors);
+        EXPECT_EQ(Picks(), std::ssize(picked));
+        ASSERT_EQ(outcome(), reached);
     }
 }
 
