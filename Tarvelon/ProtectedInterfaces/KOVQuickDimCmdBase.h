@@ -419,7 +419,7 @@ private:
     void HideProposalHandles();
     void RestoreProposals();
     /// The proposal of the latest pick that has one.
-    const Proposal* GetCurrentProposal();
+    Proposal* GetCurrentProposal();
     bool FollowRestoredProposal();
 
     KOVAnnDecisionExpert::TypeList AskExpert(KOVAnnDecisionExpert& expert);

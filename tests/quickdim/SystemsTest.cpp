@@ -310,6 +310,11 @@ TEST_F(Systems, AfterAnUndoThePicksGoOnAsIfTheUndonePickHadNeverBeenMade)
     } cases[] = {
         // The bar left the measuring mode to the pointer, and still does.
         {"KOVDrwQuickDimCmdNew", "click 130 30\n click 50 30\n undo\n move 60 30", "click 130 30\n move 60 30", {60}},
+        // A choice of the bar that left the proposal as it was comes back with it.
+        {"KOVDrwQuickDimCmdNew",
+         "click 130 30\n option OrientBar _RefAuto\n undo\n redo\n move 60 30",
+         "click 130 30\n option OrientBar _RefAuto\n move 60 30",
+         {84.853}},
         // No proposal is left, so the next picks are not chained to the type of the undone one.
         {"KOVDrwAngleDimCmd",
          "click 0 30\n click 130 30\n undo\n click 50 30\n click 130 30",

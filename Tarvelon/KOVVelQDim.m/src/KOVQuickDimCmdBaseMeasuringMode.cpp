@@ -132,8 +132,12 @@ bool KOVQuickDimCmdBase::ChangeMeasuringMode(bool chosenInMenu)
 
     if (_manipulators.empty())
         return _nbSel > 0 && DimensionDefinition(false);
-    if (_measuringMode == previous && (IsMeasureModeVariant() || !IsCurvilinearType()))
+    if (_measuringMode == previous && (IsMeasureModeVariant() || !IsCurvilinearType())) {
+        // The proposal stays as it is, but an undo and a redo must give it back with the user's new choice.
+        if (Proposal* current = GetCurrentProposal())
+            current->activeMeasuringMode = _activeMeasuringMode;
         return true;
+    }
 
     if (_toolbarSpy)
         _toolbarSpy->ReadProperties(_currentDim);

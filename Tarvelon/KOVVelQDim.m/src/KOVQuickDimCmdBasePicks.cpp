@@ -290,10 +290,10 @@ void KOVQuickDimCmdBase::RestoreProposals()
     _selectionEngine->RestoreHighlightForSelectedElement();
 }
 
-auto KOVQuickDimCmdBase::GetCurrentProposal() -> const Proposal*
+auto KOVQuickDimCmdBase::GetCurrentProposal() -> Proposal*
 {
     for (int number = _nbSel; number > 0; --number) {
-        if (const Proposal* proposal = GetPick(number).Standing())
+        if (Proposal* proposal = GetPick(number).Standing())
             return proposal;
     }
     return nullptr;
