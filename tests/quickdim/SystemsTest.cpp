@@ -249,11 +249,14 @@ TEST_F(Systems, AnyRunOfAnyCommandEndsAsItsSurvivingPicksAlone)
             return std::tuple(Values(), Numbers("dimensionSystem", "count"), All("coordinateDimension").size());
         };
         SCOPED_TRACE(start + gestures);
-        const auto reached = outcome();
+        const auto [values, systems, coordinates] = outcome();
         Restart();
         Play(geometry + start + survivors);
         EXPECT_EQ(Picks(), std::ssize(picked));
-        ASSERT_EQ(outcome(), reached);
+        const auto alone = outcome();
+        ASSERT_THAT(std::get<0>(alone), Are(values));
+        ASSERT_EQ(std::get<1>(alone), systems);
+        ASSERT_EQ(std::get<2>(alone), coordinates);
     }
 }
 
