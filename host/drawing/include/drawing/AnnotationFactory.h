@@ -11,6 +11,7 @@ KOV_HANDLE(KOVIDrwAreaFill);
 KOV_HANDLE(KOVIDrwCenterLine);
 KOV_HANDLE(KOVIDrwPattern);
 KOV_HANDLE(KOVIDrwText);
+KOV_HANDLE(KOVIDrwThread);
 
 /// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
 class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
@@ -31,4 +32,7 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
     /// Refused beyond the bounds of a drawing.
     virtual KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                                    const KOVBaseUnknown_var& reference) = 0;
+    /// A thread at a place, whose drawn circle has that radius. Refused for a radius that is not positive, and beyond
+    /// the bounds of a drawing.
+    virtual KOVIDrwThread_var CreateThread(KOVMathPoint2D centre, double radius) = 0;
 };

@@ -9,9 +9,11 @@ KOV_HANDLE(KOVIBRepAccess);
 KOV_HANDLE(KOVIDrawItem);
 KOV_HANDLE(KOVIDrawShape);
 KOV_HANDLE(KOVIDrwResult);
+KOV_HANDLE(KOVIDrwThread);
 KOV_HANDLE(KOVIHlrView);
 KOV_HANDLE(KOVINavigateObject);
 KOV_HANDLE(KOVIProduct);
+KOV_HANDLE(KOVIThreadSpecification);
 KOV_HANDLE(KOVIPrtPart);
 KOV_HANDLE(KOVIView);
 
@@ -108,6 +110,19 @@ class KOVIDrwResult : public virtual KOVBaseUnknown
     virtual void SetRepresentationMode(RepresentationMode mode) = 0;
 };
 
+/// What a 3D thread or tapped hole says of itself.
+class KOVIThreadSpecification : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIThreadSpecification);
+
+    /// The key of its standard designation, such as "M"; empty when it has none.
+    virtual KOVUnicodeString GetDesignation() const = 0;
+    /// Such as "M10x1.5-6H"; may be empty.
+    virtual KOVUnicodeString GetDescription() const = 0;
+    /// Whether a dimension shows the description in place of its value.
+    virtual bool IsDescriptionShown() const = 0;
+};
+
 /// Stands in for the generation of views, which needs a 3D kernel.
 namespace KOVDrwGeneration {
 
@@ -121,5 +136,15 @@ struct Source
 
 KOVIDrawItem_var DeclareCurve(const KOVIView_var& view, const KOVMathCurve2D& curve, const Source& source);
 KOVIDrawItem_var DeclarePoint(const KOVIView_var& view, KOVMathPoint2D point, const Source& source);
+
+struct ThreadSpecification
+{
+    KOVUnicodeString designation;
+    KOVUnicodeString description;
+    bool descriptionShown = false;
+};
+
+/// Gives a thread of the drawing the 3D specification from which it would come.
+void DeclareThreadSpecification(const KOVIDrwThread_var& thread, const ThreadSpecification& specification);
 
 } // namespace KOVDrwGeneration
