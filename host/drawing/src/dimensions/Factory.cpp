@@ -1,3 +1,4 @@
+#include "annotations/DraftingFactory.h"
 #include "dimensions/System.h"
 #include "drawing/DimensionCreation.h"
 #include "drawing/DimensionServices.h"
@@ -49,6 +50,12 @@ class Factory final : public Face<View>, public KOVIAnnFactory
                 throw KOVDrwError("Error_DimSysMember", "Dimension");
             return System::Around(*dimension, definition.type);
         });
+    }
+
+    KOVResult CreateDatumTarget(KOVMathPoint2D anchor, KOVMathPoint2D position, KOVIDftDatumTarget_var& target) override
+    {
+        target = host::CreateDatumTarget(Self(), anchor, position);
+        return target ? S_OK : E_FAIL;
     }
 };
 
