@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace replay {
 
@@ -31,6 +32,21 @@ bool IsText(std::string_view line)
            });
 }
 
+/// Of the UTF-8 character that starts with that byte.
+std::size_t CharacterLength(char first)
+{
+    const auto byte = static_cast<unsigned char>(first);
+    return byte < 0xC0 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+}
+
+/// Digits, perhaps signed: an integer, whatever its size.
+bool IsWhole(std::string_view word)
+{
+    if (word.starts_with('-') || word.starts_with('+'))
+        word.remove_prefix(1);
+    return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string TakeQuoted(std::string_view& line)
 {
     std::string word;
@@ -39,9 +55,20 @@ std::string TakeQuoted(std::string_view& line)
             line.remove_prefix(i + 1);
             return word;
         }
-        const bool escape =
-            line[i] == '\\' && i + 1 < line.size() && std::string_view("\"\\n").find(line[i + 1]) != line.npos;
-        word += !escape ? line[i] : line[++i] == 'n' ? '\n' : line[i];
+        if (line[i] != '\\') {
+            word += line[i];
+        } else if (++i == line.size()) {
+            break;
+        } else if (line[i] == 'n') {
+            word += '\n';
+        } else if (line[i] == '"' || line[i] == '\\') {
+            word += line[i];
+        } else {
+            // A backslash taken as it stands would change meaning the day that its escape exists.
+            throw Refusal("a quotation holds the unknown escape \\" +
+                          std::string(line.substr(i, CharacterLength(line[i]))) +
+                          "; expected \\\" for \", \\\\ for \\ or \\n for a new line");
+        }
     }
     throw Refusal("a quotation is not closed; expected a second \"");
 }
@@ -132,6 +159,10 @@ int Words::Integer(const std::string& what)
 {
     const std::string word = Word(what);
     const std::optional<int> number = KOVText::ConvertToInt(word);
+    if (!number && IsWhole(word))
+        throw Misuse(what + " \"" + word + "\" is out of range; expected an integer from " +
+                     std::to_string(std::numeric_limits<int>::min()) + " to " +
+                     std::to_string(std::numeric_limits<int>::max()));
     if (!number)
         throw Misuse(what + " \"" + word + "\" is not an integer");
     return *number;

@@ -2,6 +2,8 @@
 #include "geometry/Intersection.h"
 #include "support/DrawingTest.h"
 
+#include <random>
+
 namespace {
 
 const KOVMathArc2D Circle{{0, 0}, 10};
@@ -62,6 +64,61 @@ TEST(Curve, ASplineIsSmoothThroughItsPoints)
     EXPECT_THAT(loop.PointAt(2), IsAt(25, 15));
     EXPECT_NEAR(loop.CurvatureAt(2 - 1e-9), loop.CurvatureAt(2), 1e-7);
     EXPECT_NEAR(loop.CurvatureAt(0), loop.CurvatureAt(4), 1e-7);
+}
+
+/// The tangents of the spline through these points, found by relaxation: each row of its system in turn, until every
+/// row holds to the last bit.
+std::vector<KOVMathVector2D> RelaxedTangents(const std::vector<KOVMathPoint2D>& points, bool closed)
+{
+    const std::size_t chords = closed ? points.size() : points.size() - 1;
+    const auto chord = [&](std::size_t i) { return points[(i + 1) % points.size()] - points[i]; };
+    std::vector<KOVMathVector2D> tangents(points.size());
+    for (int sweep = 0; sweep < 60; ++sweep)
+        for (std::size_t i = 0; i < tangents.size(); ++i) {
+            KOVMathVector2D sum;
+            double weights = 0;
+            const auto pull = [&](KOVMathVector2D along, std::size_t neighbour) {
+                sum += (along.Normalized() * 3 - tangents[neighbour]) / along.Norm();
+                weights += 2 / along.Norm();
+            };
+            if (closed || i > 0)
+                pull(chord((i + points.size() - 1) % points.size()), (i + points.size() - 1) % points.size());
+            if (i < chords)
+                pull(chord(i), (i + 1) % points.size());
+            tangents[i] = sum / weights;
+        }
+    return tangents;
+}
+
+TEST(Curve, ASplineSolvesItsSystemExactly)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(-100, 100);
+    std::vector<std::pair<std::vector<KOVMathPoint2D>, bool>> cases = {
+        {{{0, 0}, {10, 0}}, false},
+        {{{0, 0}, {10, 0}}, true},
+        {{{0, 0}, {10, 0}, {10, 5}}, true},
+        {{{0, 0}, {1e-3, 0}, {500, 20}, {500.001, 20}, {-300, 7}}, false}};
+    for (const bool closed : {false, true}) {
+        std::vector<KOVMathPoint2D> points;
+        for (int i = 0; i < 200; ++i)
+            points.push_back({coordinate(random), coordinate(random)});
+        cases.emplace_back(points, closed);
+    }
+    for (const auto& [points, closed] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(points.size()) + (closed ? " closed" : " open"));
+        const std::vector<KOVMathPoint2D> controls = KOVMathSpline2D(points, closed).ControlPoints();
+        const std::vector<KOVMathVector2D> tangents = RelaxedTangents(points, closed);
+        ASSERT_EQ(controls.size(), 3 * (closed ? points.size() : points.size() - 1) + 1);
+        for (std::size_t i = 0; i < tangents.size(); ++i) {
+            EXPECT_THAT(controls[3 * i], IsAt(points[i].x, points[i].y));
+            if (3 * i + 1 < controls.size()) {
+                const double reach = points[i].DistanceTo(points[(i + 1) % points.size()]) / 3;
+                EXPECT_NEAR(controls[3 * i + 1].x, points[i].x + tangents[i].x * reach, 1e-9);
+                EXPECT_NEAR(controls[3 * i + 1].y, points[i].y + tangents[i].y * reach, 1e-9);
+            }
+        }
+    }
 }
 
 TEST(Curve, CurvesWithoutExtentStayFinite)

@@ -84,6 +84,11 @@ TEST_F(Program, ABadLineGivesOneClearLineAndTouchesNoOutput)
         {"circle c 0 0 0", "the radius must be greater than 0"},
         {"view v 0 0 scale -1", "the scale must be greater than 0"},
         {"select \"p", "not closed"},
+        {"select \"a\\qb\"", "the unknown escape \\q; expected \\\" for \", \\\\ for \\ or \\n for a new line"},
+        {"select \"a\\\xC3\xA9\"", "the unknown escape \\\xC3\xA9;"},
+        {"wait 9223372036854775807", "\"9223372036854775807\" is out of range; expected an integer from -2147483648 to "
+                                     "2147483647"},
+        {"wait 2.5", "\"2.5\" is not an integer"},
         {"\0\xFF\x01junk"s, "this is not text"},
     };
     for (const auto& [line, complaint] : cases) {

@@ -25,27 +25,27 @@ std::pair<Span, Span> Split(const Span& span, double at)
     return {{span[0], a, before, point}, {point, after, c, span[3]}};
 }
 
-/// Never less than the true distance: it walks along the span from a guess.
-double DistanceNear(const Span& span, KOVMathPoint2D point, double guess)
+/// Whether the span passes within the tolerance of the point. It walks along the span from a guess, and stops as soon
+/// as it is near enough: a walk that never gets there may miss a nearer place, but never takes a far one for near.
+bool PassesNear(const Span& span, KOVMathPoint2D point, double guess)
 {
-    double distance = std::numeric_limits<double>::infinity();
     for (int step = 0; step < 4; ++step) {
         const auto [before, after] = Split(span, guess);
         const KOVMathVector2D offset = point - after[0];
+        if (offset.Norm() <= Tolerance)
+            return true;
         const KOVMathVector2D derivative = (after[1] - before[2]) * 3;
-        distance = std::min(distance, offset.Norm());
         if (derivative.IsZero())
-            break;
+            return false;
         guess = std::clamp(guess + offset.Dot(derivative) / derivative.SquareNorm(), 0.0, 1.0);
     }
-    return distance;
+    return false;
 }
 
 bool Follows(const Span& fitted, const Span& exact)
 {
     return std::ranges::all_of(std::array{0.15, 0.33, 0.5, 0.67, 0.85}, [&](double at) {
-        return DistanceNear(exact, Split(fitted, at).second[0], at) <= Tolerance &&
-               DistanceNear(fitted, Split(exact, at).second[0], at) <= Tolerance;
+        return PassesNear(exact, Split(fitted, at).second[0], at) && PassesNear(fitted, Split(exact, at).second[0], at);
     });
 }
 

@@ -1,12 +1,9 @@
 #include "files/Files.h"
 
-#include "FileAccess.h"
 #include "files/FileError.h"
-#include "readers/Text.h"
 #include "system/Catalog.h"
 
 #include <filesystem>
-#include <fstream>
 
 std::optional<KOVUnicodeString> KOVGetRealPath(const KOVUnicodeString& name)
 {
@@ -37,25 +34,4 @@ std::optional<KOVFileInfo> KOVGetFileInfo(const KOVUnicodeString& path)
 KOVUnicodeString KOVSaveLoadError::GetNLSMessage() const
 {
     return KOVMsgCatalog::BuildMessage(_catalog, _key, _parameters);
-}
-
-std::string host::ReadWholeFile(const std::string& path)
-{
-    constexpr std::uintmax_t maxSize = 256u << 20;
-
-    const std::optional<KOVFileInfo> info = KOVGetFileInfo(path);
-    if (!info)
-        throw KOVFileError{KOVFileFault::Unreadable};
-    if (info->size > maxSize)
-        throw KOVFileError{KOVFileFault::TooComplex};
-
-    std::string bytes(info->size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw KOVFileError{KOVFileFault::Unreadable};
-    return bytes;
-}
-
-std::string host::FileNameOf(const std::string& path)
-{
-    return ToUtf8(std::filesystem::path(path).filename().string());
 }

@@ -56,28 +56,91 @@ std::vector<KOVMathSegment2D> KOVMathPolyline2D::Segments() const
 
 namespace {
 
-/// The derivatives, by chord length, that make the curvature continuous, and zero at free ends. Each row of the system
-/// is twice as heavy on its diagonal, so every sweep at least halves the error, whether the curve is closed or not.
-std::vector<KOVMathVector2D> SmoothDerivatives(const std::vector<KOVMathSegment2D>& chords, bool closed)
+/// A chord's length, and its direction of unit length.
+struct Chord
 {
-    constexpr int Sweeps = 56;
+    double length;
+    KOVMathVector2D direction;
+};
+
+/// One row of a tridiagonal system: `previous` and `next` weigh the unknowns beside the diagonal one.
+struct Row
+{
+    double previous = 0;
+    double diagonal = 0;
+    double next = 0;
+    KOVMathVector2D value;
+};
+
+/// Thomas' algorithm. The rows are diagonally dominant, so it needs no pivoting; the first row's `previous` and the
+/// last row's `next` are not read.
+std::vector<KOVMathVector2D> SolveTridiagonal(std::vector<Row> rows)
+{
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const double factor = rows[i].previous / rows[i - 1].diagonal;
+        rows[i].diagonal -= factor * rows[i - 1].next;
+        rows[i].value -= rows[i - 1].value * factor;
+    }
+    std::vector<KOVMathVector2D> solution(rows.size());
+    for (std::size_t i = rows.size(); i-- > 0;) {
+        const KOVMathVector2D known = i + 1 < rows.size() ? solution[i + 1] * rows[i].next : KOVMathVector2D{};
+        solution[i] = (rows[i].value - known) / rows[i].diagonal;
+    }
+    return solution;
+}
+
+/// The same, where the first row's `previous` weighs the last unknown and the last row's `next` the first one. Two
+/// tridiagonal solutions make it (Sherman and Morrison's formula).
+std::vector<KOVMathVector2D> SolveCyclic(std::vector<Row> rows)
+{
+    const std::size_t n = rows.size();
+    if (n == 2) {
+        const double a = rows[0].diagonal, b = rows[0].previous + rows[0].next;
+        const double c = rows[1].previous + rows[1].next, d = rows[1].diagonal;
+        const double determinant = a * d - b * c;
+        return {(rows[0].value * d - rows[1].value * b) / determinant,
+                (rows[1].value * a - rows[0].value * c) / determinant};
+    }
+    const double corner = rows[0].previous;
+    const double gamma = -rows[0].diagonal;
+    const double last = rows[n - 1].next;
+    rows[0].diagonal -= gamma;
+    rows[n - 1].diagonal -= corner * last / gamma;
+
+    std::vector<Row> correction = rows;
+    for (Row& row : correction)
+        row.value = {};
+    correction[0].value.x = gamma;
+    correction[n - 1].value.x = last;
+    const std::vector<KOVMathVector2D> x = SolveTridiagonal(std::move(rows));
+    // Only the first coordinate of z is of use.
+    const std::vector<KOVMathVector2D> z = SolveTridiagonal(std::move(correction));
+    const double ratio = corner / gamma;
+    const KOVMathVector2D factor = (x[0] + x[n - 1] * ratio) / (1 + z[0].x + z[n - 1].x * ratio);
+    std::vector<KOVMathVector2D> solution(n);
+    for (std::size_t i = 0; i < n; ++i)
+        solution[i] = x[i] - factor * z[i].x;
+    return solution;
+}
+
+/// The derivatives, by chord length, that make the curvature continuous, and zero at free ends. Each row weighs the
+/// unknown on its diagonal twice as much as the others together, so the system is well conditioned.
+std::vector<KOVMathVector2D> SmoothDerivatives(const std::vector<Chord>& chords, bool closed)
+{
     const std::size_t count = closed ? chords.size() : chords.size() + 1;
-    std::vector<KOVMathVector2D> derivatives(count);
-    for (int sweep = 0; sweep < Sweeps; ++sweep)
-        for (std::size_t i = 0; i < count; ++i) {
-            KOVMathVector2D sum;
-            double weights = 0;
-            const auto pull = [&](const KOVMathSegment2D& chord, std::size_t neighbour) {
-                sum += (chord.Line().direction * 3 - derivatives[neighbour]) / chord.Length();
-                weights += 2 / chord.Length();
-            };
-            if (const std::size_t previous = (i + count - 1) % count; closed || i > 0)
-                pull(chords[previous], previous);
-            if (i < chords.size())
-                pull(chords[i], (i + 1) % count);
-            derivatives[i] = sum / weights;
-        }
-    return derivatives;
+    std::vector<Row> rows(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto pull = [&](const Chord& chord, double& neighbour) {
+            neighbour = 1 / chord.length;
+            rows[i].diagonal += 2 / chord.length;
+            rows[i].value += chord.direction * (3 / chord.length);
+        };
+        if (closed || i > 0)
+            pull(chords[(i + count - 1) % count], rows[i].previous);
+        if (i < chords.size())
+            pull(chords[i], rows[i].next);
+    }
+    return closed ? SolveCyclic(std::move(rows)) : SolveTridiagonal(std::move(rows));
 }
 
 } // namespace
@@ -97,15 +160,19 @@ KOVMathSpline2D::KOVMathSpline2D(const std::vector<KOVMathPoint2D>& points, bool
         distinct.closed = true;
     }
 
-    const std::vector<KOVMathSegment2D> chords = distinct.Segments();
+    const std::vector<KOVMathSegment2D> segments = distinct.Segments();
+    std::vector<Chord> chords;
+    chords.reserve(segments.size());
+    for (const KOVMathSegment2D& segment : segments)
+        chords.push_back({segment.Length(), segment.Line().direction});
     const std::vector<KOVMathVector2D> derivatives = SmoothDerivatives(chords, distinct.closed);
-    _controlPoints.reserve(3 * chords.size() + 1);
-    _controlPoints.push_back(chords.front().start);
-    for (std::size_t i = 0; i < chords.size(); ++i) {
-        const double reach = chords[i].Length() / 3;
-        _controlPoints.push_back(chords[i].start + derivatives[i] * reach);
-        _controlPoints.push_back(chords[i].end - derivatives[(i + 1) % derivatives.size()] * reach);
-        _controlPoints.push_back(chords[i].end);
+    _controlPoints.reserve(3 * segments.size() + 1);
+    _controlPoints.push_back(segments.front().start);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const double reach = chords[i].length / 3;
+        _controlPoints.push_back(segments[i].start + derivatives[i] * reach);
+        _controlPoints.push_back(segments[i].end - derivatives[(i + 1) % derivatives.size()] * reach);
+        _controlPoints.push_back(segments[i].end);
     }
 }
 

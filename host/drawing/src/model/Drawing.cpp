@@ -68,6 +68,55 @@ KOVIView_var Sheet::AddView(const KOVUnicodeString& name, KOVDrwViewType type)
     return view;
 }
 
+namespace {
+
+const View* ViewOf(const Feature* child)
+{
+    const auto* makeUp = dynamic_cast<const ViewMakeUp*>(child);
+    return makeUp ? dynamic_cast<const View*>(makeUp->GetView().Get()) : nullptr;
+}
+
+} // namespace
+
+int Sheet::RankOfView(const View& view) const
+{
+    Feature* const youngest = YoungestChild();
+    if (!youngest || view.Father() != youngest) {
+        int rank = 1;
+        for (const KOVHandle<Feature>& child : Children()) {
+            if (child.Get() == view.Father())
+                break;
+            const View* other = ViewOf(child.Get());
+            rank += other && other->GetViewType() == view.GetViewType();
+        }
+        return rank;
+    }
+
+    // A view added since the count has pushed the one made before it among those counted.
+    const Feature* counted = _census ? _census->youngest.Get() : nullptr;
+    if (_census && _census->children + 1 == ChildCount() && counted && counted->Serial() < youngest->Serial()) {
+        if (const View* earlier = ViewOf(counted))
+            ++_census->counts[earlier->GetViewType()];
+        _census->children = ChildCount();
+    } else if (!_census || _census->children != ChildCount() || counted != youngest) {
+        _census.emplace();
+        for (const KOVHandle<Feature>& child : Children()) {
+            const View* other = child.Get() != youngest ? ViewOf(child.Get()) : nullptr;
+            if (other)
+                ++_census->counts[other->GetViewType()];
+        }
+        _census->children = ChildCount();
+    }
+    _census->youngest = youngest;
+    return _census->counts[view.GetViewType()] + 1;
+}
+
+void Sheet::OnChildrenChanged()
+{
+    if (_census && ChildCount() < _census->children)
+        _census.reset();
+}
+
 void Sheet::SetCurrentView(const KOVIView_var& view)
 {
     if (view && IsEqual(view->GetSheet().Impl()))

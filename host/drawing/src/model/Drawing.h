@@ -46,8 +46,15 @@ class Sheet : public Container, public KOVISheet
     KOVIView_var GetCurrentView() const override { return _current.Current(); }
     void SetCurrentView(const KOVIView_var& view) override;
 
+    /// The place of the view, from 1, among the sheet's views of its type, in the order in which they were made. It
+    /// costs the same however many views the sheet holds, for the view made last.
+    int RankOfView(const View& view) const;
+    /// Forgets what was counted: a view that is not the last one has changed.
+    void ForgetViewCensus() { _census.reset(); }
+
 protected:
     void OnCreated() override;
+    void OnChildrenChanged() override;
     KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;
 
 private:
@@ -58,6 +65,15 @@ private:
     KOVWeak<KOVIView> _background;
     Succession<KOVIView> _current;
     KOVHandle<KOV2DBagRep> _emptyViewMarks = KOVMake<KOV2DBagRep>();
+
+    /// How many views of each type the children hold, all but the youngest one, whose type may still change.
+    struct Census
+    {
+        std::size_t children = 0;
+        KOVWeak<Feature> youngest;
+        std::map<KOVDrwViewType, int> counts;
+    };
+    mutable std::optional<Census> _census;
 };
 
 /// The root of the model. It keeps the viewer's scene in step with its current sheet.

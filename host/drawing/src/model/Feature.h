@@ -39,6 +39,9 @@ class Feature : public KOVISpecObject, public KOVIAlias, public KOVI2DGeoVisu
     /// Those that are not deleted, oldest first.
     std::vector<KOVHandle<Feature>> Children() const;
     bool HasChildren() const { return !_children.empty(); }
+    std::size_t ChildCount() const { return _children.size(); }
+    /// The child made last of those that are not deleted; null when there is none.
+    Feature* YoungestChild() const { return _children.empty() ? nullptr : _children.rbegin()->second.Get(); }
     /// Higher for what was made later.
     std::uint64_t Serial() const { return _serial; }
 

@@ -32,6 +32,15 @@ KOVISheet_var View::GetSheet() const
     return Father() ? Father()->Father() : nullptr;
 }
 
+void View::OnTouch()
+{
+    // The sheet counts the types of all views but the last: a change to another may be a change of its type.
+    Feature* makeUp = Father();
+    if (auto* sheet = makeUp ? dynamic_cast<Sheet*>(makeUp->Father()) : nullptr;
+        sheet && sheet->YoungestChild() != makeUp)
+        sheet->ForgetViewCensus();
+}
+
 KOVIView_var View::GetReferenceView() const
 {
     const KOVIView_var reference = _state->reference.Get();

@@ -47,6 +47,7 @@ class View : public Container, public KOVIView
 
 protected:
     void OnChildrenChanged() override;
+    void OnTouch() override;
 
 private:
     struct State

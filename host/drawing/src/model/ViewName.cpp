@@ -1,5 +1,6 @@
 #include "drawing/ViewName.h"
 
+#include "model/Drawing.h"
 #include "model/Face.h"
 #include "model/View.h"
 #include "system/Catalog.h"
@@ -72,14 +73,8 @@ class ViewName final : public Face<View>,
 private:
     int Rank() const
     {
-        int rank = 1;
-        const KOVISheet_var sheet = Self().GetSheet();
-        for (const KOVIView_var& view : sheet ? sheet->GetViews() : std::vector<KOVIView_var>()) {
-            if (IsEqual(view.Get()))
-                break;
-            rank += view->GetViewType() == Self().GetViewType();
-        }
-        return rank;
+        const auto* sheet = dynamic_cast<const Sheet*>(Self().GetSheet().Get());
+        return sheet ? sheet->RankOfView(Self()) : 1;
     }
 
     std::vector<KOVILurParm_var> _terms;

@@ -15,6 +15,8 @@ namespace host {
 ///     @U name                     an operator that a drawing can't follow
 ///     @P width height             the end of a page
 ///
+/// It ends the job at the first thing painted after the first page.
+///
 /// Names are an x followed by hexadecimal digits.
 inline constexpr std::string_view PostScriptPrologue = R"ps(
 % A file may keep these operators in a dictionary in global memory, which can't refer to local objects.
@@ -26,6 +28,7 @@ Tarvelon.Work begin
 /Pen matrix def
 /Unicode /AdobeGlyphList where { /AdobeGlyphList get } { 0 dict } ifelse def
 /Muted false def
+/Sent false def
 /Put { //Out exch writestring } bind def
 /Record { (\n@) //Put exec //Put exec } bind def
 /Number { ( ) //Put exec 40 string cvs //Put exec } bind def
@@ -43,8 +46,13 @@ Tarvelon.Work begin
   { (Z) //Record exec } pathforall
   grestore
 } bind def
+% Only the first page is read: once it has been sent, the first thing painted is reported, to say that more pages
+% follow, and ends the job, so that a long document costs what its first page costs.
+/Finish { //Tarvelon.Work /Sent get { //Out flushfile quit } if } bind def
 % What is painted off the page, as when a text is measured, is not reported.
-/Report { //Tarvelon.Work /Muted get currentpagedevice length 0 eq or { pop } { exec (\n) //Put exec } ifelse } bind def
+/Report {
+  //Tarvelon.Work /Muted get currentpagedevice length 0 eq or { pop } { exec (\n) //Put exec //Finish exec } ifelse
+} bind def
 /Stroke { {
   //Colour exec //Path exec (S) //Record exec 1 0 //Vector exec 0 1 //Vector exec
   currentlinewidth //Number exec currentdash pop { //Number exec } forall
@@ -117,7 +125,7 @@ userdict begin
   1 index { dup } { 1 } ifelse 5 add dup 1 add index 1 index 1 add index 2 index index 4 -1 roll pop //Image exec
   colorimage
 } bind def
-/showpage { //Sheet exec showpage } bind def
+/showpage { //Sheet exec //Finish exec showpage //Tarvelon.Work /Sent true put } bind def
 end end
 false setglobal
 )ps";

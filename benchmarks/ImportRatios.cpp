@@ -1,0 +1,159 @@
+// What a large file costs against a small one of the same kind, each pair timed in one run.
+
+#include "Script.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::filesystem::path TemporaryFile(const std::string& name)
+{
+    return std::filesystem::temp_directory_path() / ("tarvelon-" + std::to_string(getpid()) + "-" + name);
+}
+
+/// Seconds that importing the file takes, from the file box, on a new drawing.
+double SecondsToImport(const std::filesystem::path& path)
+{
+    replay::User user;
+    const auto start = std::chrono::steady_clock::now();
+    replay::Play(user, "start KOVImportCmd\nfile " + replay::Quoted(path.string()), "benchmark");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void WritePaths(const std::filesystem::path& path, int count, const char* shape)
+{
+    std::ofstream svg(path);
+    svg << R"(<svg width="400mm" height="290mm" viewBox="0 0 4000 2900" stroke="black" fill="none">)";
+    for (int index = 0; index < count; ++index)
+        svg << "<path d='M" << index % 200 * 20 << ' ' << index / 200 * 20 << shape << "'/>\n";
+    svg << "</svg>";
+}
+
+void BeziersOverLines(benchmark::State& state)
+{
+    const auto beziers = TemporaryFile("beziers.svg");
+    const auto lines = TemporaryFile("lines.svg");
+    WritePaths(beziers, static_cast<int>(state.range(0)), "c2 9 12 9 14 0");
+    WritePaths(lines, static_cast<int>(state.range(0)), "l14 0");
+    for (auto _ : state) {
+        const double bezier = SecondsToImport(beziers);
+        const double line = SecondsToImport(lines);
+        state.counters["beziers_s"] = bezier;
+        state.counters["lines_s"] = line;
+        state.counters["ratio"] = bezier / line;
+    }
+    std::filesystem::remove(beziers);
+    std::filesystem::remove(lines);
+}
+
+/// Each page draws a frame and a few lines of text.
+void WritePostScript(const std::filesystem::path& path, int pages)
+{
+    std::ofstream ps(path);
+    ps << "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 595 842\n%%Pages: " << pages
+       << "\n/Helvetica findfont 12 scalefont setfont\n";
+    for (int page = 1; page <= pages; ++page) {
+        ps << "%%Page: " << page << ' ' << page
+           << "\n40 40 moveto 555 40 lineto 555 802 lineto 40 802 lineto closepath "
+           << "stroke\n";
+        for (int line = 0; line < 40; ++line)
+            ps << "60 " << 760 - 18 * line << " moveto (Page " << page << ", line " << line << " of the manual) show\n";
+        ps << "showpage\n";
+    }
+    ps << "%%EOF\n";
+}
+
+void LongDocumentOverFirstPage(benchmark::State& state)
+{
+    const auto document = TemporaryFile("manual.ps");
+    const auto page = TemporaryFile("page.ps");
+    WritePostScript(document, static_cast<int>(state.range(0)));
+    WritePostScript(page, 1);
+    for (auto _ : state) {
+        const double whole = SecondsToImport(document);
+        const double first = SecondsToImport(page);
+        state.counters["document_s"] = whole;
+        state.counters["page_s"] = first;
+        state.counters["ratio"] = whole / first;
+    }
+    std::filesystem::remove(document);
+    std::filesystem::remove(page);
+}
+
+void WriteInterchange(const std::filesystem::path& path, int views)
+{
+    std::ofstream file(path);
+    file << "<drwg:Drawing><drwg:Sheet name='Views'>";
+    for (int view = 0; view < views; ++view)
+        file << "<drwg:View viewType='FRONT'><drwg:Position x='" << view % 100 * 4 << "' y='" << view / 100
+             << "'/><drwg:View2DGeometry><svg stroke='black'><line x2='3'/></svg></drwg:View2DGeometry></drwg:View>";
+    file << "</drwg:Sheet></drwg:Drawing>";
+}
+
+void ManyViewsOverFewer(benchmark::State& state)
+{
+    const auto many = TemporaryFile("many.kelvo");
+    const auto fewer = TemporaryFile("fewer.kelvo");
+    WriteInterchange(many, static_cast<int>(state.range(0)));
+    WriteInterchange(fewer, static_cast<int>(state.range(0) / 10));
+    for (auto _ : state) {
+        const double large = SecondsToImport(many);
+        const double small = SecondsToImport(fewer);
+        state.counters["many_s"] = large;
+        state.counters["fewer_s"] = small;
+        state.counters["ratio"] = large / small;
+    }
+    std::filesystem::remove(many);
+    std::filesystem::remove(fewer);
+}
+
+/// In a process of its own, whose peak is that of the import alone.
+double PeakBytesToImport(const std::filesystem::path& path)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        SecondsToImport(path);
+        _exit(0);
+    }
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
+void RefusedSvgPeakOverSize(benchmark::State& state)
+{
+    const auto path = TemporaryFile("refused.svg");
+    {
+        std::ofstream svg(path);
+        svg << R"(<svg width="400mm" height="290mm" viewBox="0 0 4000 2900" stroke="black">)";
+        for (int index = 0; index < state.range(0); ++index)
+            svg << "<line x1='" << index % 4000 << "' y1='" << index / 4000 << "' x2='" << index % 4000 + 5 << "' y2='"
+                << index / 4000 + 3 << "'/>\n";
+        svg << "</svg>";
+    }
+    const auto size = static_cast<double>(std::filesystem::file_size(path));
+    const double empty = PeakBytesToImport(TemporaryFile("absent.svg"));
+    for (auto _ : state) {
+        const double peak = PeakBytesToImport(path) - empty;
+        state.counters["file_MB"] = size / 1e6;
+        state.counters["peak_MB"] = peak / 1e6;
+        state.counters["ratio"] = peak / size;
+    }
+    std::filesystem::remove(path);
+}
+
+BENCHMARK(BeziersOverLines)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LongDocumentOverFirstPage)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ManyViewsOverFewer)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RefusedSvgPeakOverSize)->Arg(1'100'000)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
