@@ -19,13 +19,26 @@ std::filesystem::path TemporaryFile(const std::string& name)
     return std::filesystem::temp_directory_path() / ("tarvelon-" + std::to_string(getpid()) + "-" + name);
 }
 
-/// Seconds that importing the file takes, from the file box, on a new drawing.
-double SecondsToImport(const std::filesystem::path& path)
+struct Imported
+{
+    double seconds = 0;
+    /// In the active view.
+    std::size_t elements = 0;
+};
+
+/// From the file box, on a new drawing.
+Imported Import(const std::filesystem::path& path)
 {
     replay::User user;
     const auto start = std::chrono::steady_clock::now();
     replay::Play(user, "start KOVImportCmd\nfile " + replay::Quoted(path.string()), "benchmark");
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {seconds, KOVDftEditorToolbox::GetActiveWorkingView()->GetElements().size()};
+}
+
+double SecondsToImport(const std::filesystem::path& path)
+{
+    return Import(path).seconds;
 }
 
 void WritePaths(const std::filesystem::path& path, int count, const char* shape)
@@ -41,14 +54,17 @@ void BeziersOverLines(benchmark::State& state)
 {
     const auto beziers = TemporaryFile("beziers.svg");
     const auto lines = TemporaryFile("lines.svg");
-    WritePaths(beziers, static_cast<int>(state.range(0)), "c2 9 12 9 14 0");
+    // An arch 1.4 mm wide, which a spline through three points follows: each becomes a spline and three dots.
+    WritePaths(beziers, static_cast<int>(state.range(0)), "c4 5 10 5 14 0");
     WritePaths(lines, static_cast<int>(state.range(0)), "l14 0");
     for (auto _ : state) {
-        const double bezier = SecondsToImport(beziers);
+        const Imported bezier = Import(beziers);
         const double line = SecondsToImport(lines);
-        state.counters["beziers_s"] = bezier;
+        state.counters["beziers_s"] = bezier.seconds;
         state.counters["lines_s"] = line;
-        state.counters["ratio"] = bezier / line;
+        state.counters["elements_per_bezier"] =
+            static_cast<double>(bezier.elements) / static_cast<double>(state.range(0));
+        state.counters["ratio"] = bezier.seconds / line;
     }
     std::filesystem::remove(beziers);
     std::filesystem::remove(lines);

@@ -1,3 +1,4 @@
+#include "drawing/ViewName.h"
 #include "support/DrawingTest.h"
 
 using namespace testing;
@@ -147,4 +148,30 @@ TEST_F(NewSheet, WithoutAModeReportsTheCheckAndMakesAnOrdinarySheet)
     EXPECT_THAT(TakeFailedChecks(),
                 ElementsAre(HasSubstr("ON POINTER :  [File: KOVVelSheet.m/src/KOVSheetCreate.cpp:")));
     EXPECT_EQ(NameOf(KOVDftEditorToolbox::GetActiveWorkingSheet()), "Sheet.2");
+}
+
+TEST_F(NewView, IsNumberedAmongTheViewsOfItsTypeMadeBeforeItThatStillExist)
+{
+    const auto ident = [](const KOVIView_var& view) {
+        return KOVIDrwViewNameParameters_var(view)->GetParameter("Ident")->Show();
+    };
+    user->Declare([&] {
+        const KOVISheet_var sheet = KOVDftEditorToolbox::GetActiveWorkingSheet();
+        const KOVIView_var first = sheet->AddView({}, Front);
+        const KOVIView_var top = sheet->AddView({}, Top);
+        EXPECT_EQ(ident(top), "");
+        const KOVIView_var second = sheet->AddView({}, Front);
+        EXPECT_EQ(ident(second), " 2");
+
+        top->SetViewType(Front);
+        const KOVIView_var third = sheet->AddView({}, Front);
+        EXPECT_EQ(ident(third), " 4");
+        EXPECT_EQ(KOVDftModelToolbox::DeleteSpec(second), S_OK);
+        const KOVIView_var fourth = sheet->AddView({}, Front);
+        EXPECT_EQ(ident(fourth), " 4");
+        fourth->SetViewType(Top);
+        EXPECT_EQ(ident(fourth), "");
+        EXPECT_EQ(ident(first), "");
+        EXPECT_EQ(ident(top), " 2");
+    });
 }
