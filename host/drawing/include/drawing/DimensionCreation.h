@@ -64,6 +64,9 @@ struct KOVDimensionDefinition
     std::vector<const KOVAnnSelection*> selections;
     /// A point of the dimension line; without it the line goes beside the geometry.
     std::optional<KOVMathPoint2D> position;
+    /// In millimetres of the sheet, in place of a position: the line stands that far outside the element, on the side
+    /// of the first selection's point.
+    std::optional<double> lineShift;
     KOVDrwDimMeasuringMode measuringMode = KOVDrwDimMeasuringMode::OnElement;
     /// For a curvilinear length. One that the curve can't have gives way to one that it can.
     KOVDrwDimRepresentationMode representation = KOVDrwDimRepresentationMode::Linear;

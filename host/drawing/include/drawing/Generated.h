@@ -77,6 +77,8 @@ class KOVIDrawItem : public KOVIDrawShape
     virtual Code GetItemCode() const = 0;
     /// The 3D feature from which it comes, or empty.
     virtual KOVBaseUnknown_var GetFeature() const = 0;
+    /// The diameter of the 3D thread that it stands for; nothing when it stands for none.
+    virtual std::optional<double> GetThreadDiameter() const = 0;
 };
 
 /// What hidden-line removal has made of the products in one view.
@@ -132,6 +134,7 @@ struct Source
     KOVUnicodeString product;
     KOVUnicodeString feature;
     KOVIDrawItem::Code code = KOVIDrawItem::Code::Edge;
+    std::optional<double> threadDiameter;
 };
 
 KOVIDrawItem_var DeclareCurve(const KOVIView_var& view, const KOVMathCurve2D& curve, const Source& source);
