@@ -3,6 +3,8 @@
 #include "frame/Command.h"
 #include "system/Flags.h"
 
+#include <map>
+
 class KOVDlgWindow;
 
 /// Why a gesture was not made, with what would be accepted; nothing when it was made.
@@ -158,6 +160,14 @@ class KOVDlgDialog : public KOVDlgWindow
     KOVDlgDialog(KOVDialog* parent, KOVString name, KOVDlgButtons buttons = KOVDlgButtons::OKCancel);
 
     bool HasButton(KOVDlgButtons button) const { return HasAny(_buttons, button); }
+    /// In place of the button's usual title.
+    void SetButtonTitle(KOVDlgButtons button, KOVUnicodeString title) { _buttonTitles[button] = std::move(title); }
+    /// Empty for a button that keeps its usual title.
+    KOVUnicodeString GetButtonTitle(KOVDlgButtons button) const
+    {
+        const auto found = _buttonTitles.find(button);
+        return found == _buttonTitles.end() ? KOVUnicodeString() : found->second;
+    }
     void SetOKSensitivity(bool sensitive) { _okSensitive = sensitive; }
     bool GetOKSensitivity() const { return _okSensitive; }
 
@@ -168,6 +178,7 @@ protected:
 
 private:
     KOVDlgButtons _buttons;
+    std::map<KOVDlgButtons, KOVUnicodeString> _buttonTitles;
     bool _okSensitive = true;
 };
 
