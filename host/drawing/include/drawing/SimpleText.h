@@ -6,6 +6,8 @@
 
 KOV_HANDLE(KOVIAnnotationFactory);
 KOV_HANDLE(KOVIAnnotationStandard);
+KOV_HANDLE(KOVIAttributeAccess);
+KOV_HANDLE(KOVIQ9Text);
 KOV_HANDLE(KOVIContainer);
 KOV_HANDLE(KOVIDrwMappingTable);
 KOV_HANDLE(KOVIDrwSimpleText);

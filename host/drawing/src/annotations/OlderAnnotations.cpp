@@ -82,7 +82,8 @@ class OldDatumTarget final : public Text, public KOVIDftDatumTarget, public KOVI
     KOV_ELEMENT(OldDatumTarget, Text, "DrwDatumTarget");
 
     OldDatumTarget(KOVMathPoint2D position, const KOVUnicodeString& name)
-        : Text(position, name, {.anchor = KOVDrwAnchorPoint::MiddleCenter, .frame = KOVDrwFrameType::Circle}),
+        : Text(position, name,
+               {.fontSize = 2.5, .anchor = KOVDrwAnchorPoint::MiddleCenter, .frame = KOVDrwFrameType::Circle}),
           _state(*this, {})
     {}
 
