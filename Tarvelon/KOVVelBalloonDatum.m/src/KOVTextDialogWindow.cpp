@@ -4,6 +4,7 @@
 #include "drawing/Defaults.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/EngineeringSymbols.h"
+#include "frame/Engine.h"
 #include "system/Catalog.h"
 #include "system/Check.h"
 
@@ -281,6 +282,10 @@ void KOVTextDialogWindow::AcceptCB(KOVCommand*, KOVNotification* notification, v
 void KOVTextDialogWindow::CancelCB(KOVCommand*, KOVNotification* notification, void*)
 {
     SetOldText();
+    // A text panel that runs by itself leaves nothing to undo once its lines are back.
+    KOVDiaNoEngine* engine = KOVDiaNoEngine::GetNoEngine();
+    if (engine && engine->GetRunningCommand() == this)
+        engine->RevertAtEnd();
     Close(notification);
 }
 
