@@ -64,15 +64,30 @@ TEST_F(AnnotationEditTest, ASymbolReplacesTheSelectionAndTheCaretFollowsIt)
 TEST_F(AnnotationEditTest, ALineTooManyIsNotCarriedIntoTheText)
 {
     Play("double-click 51 49");
-    std::string many;
-    for (int line = 0; line < KOVDrwMaxTextLines; ++line)
-        many += "\n";
+    const std::string many(KOVDrwMaxTextLines, '\n');
     Field().SetText(many);
     EXPECT_EQ(Note(), "AB\nCD");
     Field().SetText(many.substr(1));
     EXPECT_EQ(SimpleText(Only("text"))->GetSubTextCount(), KOVDrwMaxTextLines);
     Play("press cancel");
     EXPECT_EQ(Note(), "AB\nCD");
+}
+
+TEST_F(AnnotationEditTest, CancelKeepsTheLinesOfALongTextThatThePanelDoesNotShow)
+{
+    std::string lines = "1";
+    for (int line = 2; line <= 300; ++line)
+        lines += "\\n" + std::to_string(line);
+    Play("text long 200 280 \"" + lines + "\"");
+    const KOVUnicodeString before = KOVIDrwText_var(user->Find("long"))->GetString();
+    Play("double-click 201 279");
+    EXPECT_EQ(std::ranges::count(Field().GetText(), '\n'), KOVDrwMaxTextLines - 1);
+    KOVDlgUser::SelectText("EnterField", 0, 0);
+    KOVDlgUser::Type("EnterField", "x");
+    EXPECT_EQ(SimpleText(All("text").back())->GetSubText(1)->GetString(KOVIDrwSubText::Form::Display), "x1");
+    EXPECT_EQ(SimpleText(All("text").back())->GetSubTextCount(), 300);
+    Play("press cancel");
+    EXPECT_EQ(KOVIDrwText_var(user->Find("long"))->GetString(), before);
 }
 
 TEST_F(AnnotationEditTest, ABalloonIsEditedByItsCommand)

@@ -2,6 +2,7 @@
 
 #include "dialog/Controls.h"
 #include "dialog/User.h"
+#include "drawing/Editing.h"
 
 using namespace testing;
 
@@ -79,6 +80,16 @@ TEST_F(AnnotationTest, TheWeldingCommandHasOneNameInBothModes)
     EXPECT_EQ(user->Editor().GetEngine().GetRunningCommand()->GetName(), "EditingWelding");
     Play("click 20 10\n click 40 40\n press ok\n double-click 40 40");
     EXPECT_EQ(user->RunningCommand().value_or(""), "EditingWelding");
+}
+
+TEST_F(AnnotationTest, AToleranceEditedWithoutAPathStartsNothing)
+{
+    Play("start KOVDftGDTCmd\n click 20 10\n click 40 40\n press ok");
+    const std::vector<Item> tolerances = All("tolerance");
+    ASSERT_EQ(tolerances.size(), 1U);
+    EXPECT_FALSE(KOVIEdit_var(tolerances.front().object)->Activate(nullptr));
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("ON POINTER")));
+    EXPECT_FALSE(IsRunning());
 }
 
 } // namespace
