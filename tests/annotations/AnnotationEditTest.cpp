@@ -2,6 +2,7 @@
 
 #include "KOVTextDialogWindow.h"
 #include "dialog/User.h"
+#include "drawing/Defaults.h"
 #include "drawing/EngineeringSymbols.h"
 #include "drawing/SimpleText.h"
 
@@ -88,6 +89,22 @@ TEST_F(AnnotationEditTest, CancelKeepsTheLinesOfALongTextThatThePanelDoesNotShow
     EXPECT_EQ(SimpleText(All("text").back())->GetSubTextCount(), 300);
     Play("press cancel");
     EXPECT_EQ(KOVIDrwText_var(user->Find("long"))->GetString(), before);
+}
+
+TEST_F(AnnotationEditTest, AKeyThatKeepsTheLinesTellsTheDrawingTheFontItWasTypedIn)
+{
+    const KOVIDrwAccessContainer_var access = KOVISpecObject_var(Only("text").object)->GetContainer();
+    const KOVIAnnotationStandard_var standard = access->GetContainer();
+    Play("double-click 51 49\n enter EnterField \"AB\\nCDE\"");
+    EXPECT_EQ(standard->GetParameter("UGRPRG  "), 1);
+    EXPECT_EQ(Note(), "AB\nCDE");
+}
+
+TEST_F(AnnotationEditTest, ACoordinateDimensionOpensNothing)
+{
+    Play("point p 20 20\n start KOVDimCoordCmd\n click 20 20\n click 40 40\n double-click 40 40");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
 }
 
 TEST_F(AnnotationEditTest, ABalloonIsEditedByItsCommand)
