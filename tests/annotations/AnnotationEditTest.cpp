@@ -141,7 +141,7 @@ TEST_F(AnnotationEditTest, AnOldBalloonOrDatumTargetIsRemadeAsTheCurrentKind)
     EXPECT_THAT(target.Point("at"), IsAt(150, 80));
 }
 
-TEST_F(AnnotationEditTest, OldBalloonsStayOldWhenTheLibraryWasLoadedSoAtLoad)
+TEST_F(AnnotationEditTest, AnOldBalloonStaysOldWhenSoSetAtLoad)
 {
     Play("old balloon ob 100 80 7\n old datum-target ot 150 80 A4");
     Play("double-click 100 80\n enter EnterField 8\n press ok\n double-click 150 80\n press ok");
