@@ -74,7 +74,7 @@ TEST_F(AnnotationEditTest, ALineTooManyIsNotCarriedIntoTheText)
     EXPECT_EQ(Note(), "AB\nCD");
 }
 
-TEST_F(AnnotationEditTest, CancelKeepsTheLinesOfALongTextThatThePanelDoesNotShow)
+TEST_F(AnnotationEditTest, ALongTextKeepsTheLinesThatThePanelDoesNotShow)
 {
     std::string lines = "1";
     for (int line = 2; line <= 300; ++line)
@@ -87,6 +87,14 @@ TEST_F(AnnotationEditTest, CancelKeepsTheLinesOfALongTextThatThePanelDoesNotShow
     KOVDlgUser::Type("EnterField", "x");
     EXPECT_EQ(SimpleText(All("text").back())->GetSubText(1)->GetString(KOVIDrwSubText::Form::Display), "x1");
     EXPECT_EQ(SimpleText(All("text").back())->GetSubTextCount(), 300);
+    // Removing a shown line leaves those past the panel's last one.
+    const std::string shown = Field().GetText();
+    Field().SetText(shown.substr(shown.find('\n') + 1));
+    KOVDlgUser::Type("EnterField", "y");
+    const KOVIDrwSimpleText_var text = All("text").back().object;
+    EXPECT_EQ(text->GetSubTextCount(), 299);
+    EXPECT_EQ(text->GetSubText(1)->GetString(KOVIDrwSubText::Form::Display), "y2");
+    EXPECT_EQ(text->GetSubText(299)->GetString(KOVIDrwSubText::Form::Display), "300");
     Play("press cancel");
     EXPECT_EQ(KOVIDrwText_var(user->Find("long"))->GetString(), before);
 }
