@@ -35,11 +35,24 @@ KOVSymbol SymbolOf(KOVDrwHandleType type)
 } // namespace
 
 KOVDrwHandleRep::KOVDrwHandleRep(KOVDrwHandleType type, double size, KOVMathPoint2D position, KOVMathVector2D right,
-                                 KOVDrwHandleAnchor anchor, KOVMathVector2D up)
+                                 KOVDrwHandleAnchor anchor, KOVMathVector2D up, double width, double height)
     : _type(type), _size(size)
 {
-    const KOVMathVector2D across = right.Normalized() * (size / 2);
     const KOVMathVector2D steps = StepsToCentre(anchor);
+    if (type == KOVDrwHandleType::Frame) {
+        const KOVMathVector2D along = right.Normalized() * (width / 2);
+        // Upright unless told otherwise.
+        const KOVMathVector2D side = (up.IsZero() ? right.Perpendicular() : up).Normalized() * (height / 2);
+        _centre = position + along * steps.x + side * steps.y;
+        _size = 0;
+        constexpr KOVGraphicAttributeSet dashed{KOVColors::Handle, KOVLineType::Dashed, KOVThickness::Thin};
+        const std::array corners{_centre - along - side, _centre + along - side, _centre + along + side,
+                                 _centre - along + side};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner)
+            Add<KOV2DLineRep>(corners[corner], corners[(corner + 1) % corners.size()], dashed);
+        return;
+    }
+    const KOVMathVector2D across = right.Normalized() * (size / 2);
     _centre = position + across * steps.x + up.Normalized() * (size / 2 * steps.y);
     if (type == KOVDrwHandleType::Invisible)
         return;
@@ -57,7 +70,9 @@ KOVDrwHandleRep::KOVDrwHandleRep(KOVDrwHandleType type, double size, KOVMathPoin
 KOVMathBox2D KOVDrwHandleRep::GetBoundingElement() const
 {
     KOVMathBox2D box = KOV2DBagRep::GetBoundingElement();
-    return _type == KOVDrwHandleType::Invisible ? box : box.Add(KOVMathBox2D::Around(_centre, _size / 2));
+    if (_type == KOVDrwHandleType::Invisible || _type == KOVDrwHandleType::Frame)
+        return box;
+    return box.Add(KOVMathBox2D::Around(_centre, _size / 2));
 }
 
 KOVDrwHandle::KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVBaseUnknown* element)

@@ -12,6 +12,8 @@ enum class KOVDrwHandleType
     SnapMark = 4,
     /// Points both ways along its direction.
     Slider = 7,
+    /// A rectangle, of a width along its direction and a height across it.
+    Frame = 9,
     Disc = 10
 };
 
@@ -31,10 +33,12 @@ class KOVDrwHandleRep : public KOV2DBagRep
 
     static constexpr double DefaultSize = 2;
 
-    /// `right` and `up` say what the anchor's words mean.
+    /// `right` and `up` say what the anchor's words mean; the width and height are those of a Frame, whose anchor is
+    /// a place of the rectangle.
     explicit KOVDrwHandleRep(KOVDrwHandleType type = KOVDrwHandleType::Invisible, double size = DefaultSize,
                              KOVMathPoint2D position = {}, KOVMathVector2D right = {1, 0},
-                             KOVDrwHandleAnchor anchor = KOVDrwHandleAnchor::Center, KOVMathVector2D up = {0, 1});
+                             KOVDrwHandleAnchor anchor = KOVDrwHandleAnchor::Center, KOVMathVector2D up = {0, 1},
+                             double width = 0, double height = 0);
 
     KOVDrwHandleType GetType() const { return _type; }
     KOVMathPoint2D GetCenter() const { return _centre; }

@@ -19,6 +19,8 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
                                            const KOVBaseUnknown_var& reference) override;
     KOVIDrwThread_var CreateThread(KOVMathPoint2D centre, double radius) override;
     KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) override;
+    KOVIDrwPicture_var CreatePixelPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) override;
+    KOVIDrwPicture_var CreateVectorPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) override;
 };
 
 } // namespace host
