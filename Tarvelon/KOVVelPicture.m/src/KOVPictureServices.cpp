@@ -1,7 +1,7 @@
 #include "KOVPictureServices.h"
 
-#include "drawing/Generated.h"
 #include "drawing/Model.h"
+#include "drawing/Views.h"
 #include "files/PixelImage.h"
 #include "files/VectorImage.h"
 
@@ -29,6 +29,6 @@ KOVMathVector2D KOVPictureServices::SizeOf(const KOVImage& image)
 bool KOVPictureServices::IsInGeneratedView(const KOVBaseUnknown_var& feature)
 {
     const KOVISpecObject_var object = feature;
-    const KOVIDrwResult_var view = object ? object->GetFather() : nullptr;
-    return view && view->GetResult();
+    const KOVIView_var view = object ? object->GetFather() : nullptr;
+    return view && !view->IsInteractive();
 }
