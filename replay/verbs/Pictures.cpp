@@ -55,8 +55,24 @@ void Picture(User& user, Words& words)
     });
 }
 
+void Embedded(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const KOVMathPoint2D corner = words.Point();
+    const double width = words.Positive("the width");
+    const double height = words.Positive("the height");
+    user.Declare([&] {
+        const KOVIOleInsertedObject_var object =
+            KOVDrwInsertedObjects::Insert(KOVDftEditorToolbox::GetActiveWorkingView(), name, corner, width, height);
+        if (!object)
+            throw Refusal("the object can't be inserted there; expected a place within the bounds of a drawing");
+        user.Name(name, object);
+    });
+}
+
 const bool added = AddVerbs({
     {"picture NAME FILE X Y [size W H] [keep-ratio]", Picture},
+    {"embedded NAME X Y WIDTH HEIGHT", Embedded},
 });
 
 } // namespace

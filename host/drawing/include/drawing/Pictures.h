@@ -14,6 +14,7 @@ KOV_HANDLE(KOVIDrwImageBase);
 KOV_HANDLE(KOVIDrwPicture);
 KOV_HANDLE(KOVIOleInsertedObject);
 KOV_HANDLE(KOVISpecAttrAccess);
+KOV_HANDLE(KOVIView);
 KOV_HANDLE(KOVIYimPictureModelListener);
 KOV_HANDLE(KOVIYimPictureModelObservable);
 
@@ -100,3 +101,12 @@ class KOVIOleInsertedObject : public virtual KOVBaseUnknown
     /// The lower left corner, in its view's coordinates, and the size, upright on the sheet.
     virtual KOVMathBox2D GetFrame() const = 0;
 };
+
+namespace KOVDrwInsertedObjects {
+
+/// An object of that name in the view, its lower left corner at a point of the view, of that size upright on the
+/// sheet, in the view's units; empty when it can't be made there.
+KOVIOleInsertedObject_var Insert(const KOVIView_var& view, const KOVUnicodeString& name, KOVMathPoint2D corner,
+                                 double width, double height);
+
+} // namespace KOVDrwInsertedObjects
