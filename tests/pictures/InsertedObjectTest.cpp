@@ -1,4 +1,4 @@
-#include "support/DrawingTest.h"
+#include "PictureTest.h"
 
 #include "drawing/Editing.h"
 #include "frame/Command.h"
@@ -6,15 +6,6 @@
 using namespace testing;
 
 namespace {
-
-std::vector<double> NumbersOf(const Item& item, const std::string& field)
-{
-    std::vector<double> numbers;
-    for (const KOVDescribedValue& value : std::get<KOVDescribedValue::List>(item.Field(field).value))
-        numbers.push_back(std::holds_alternative<int>(value.value) ? std::get<int>(value.value)
-                                                                   : std::get<double>(value.value));
-    return numbers;
-}
 
 Matcher<std::vector<double>> Near(double first, double second)
 {

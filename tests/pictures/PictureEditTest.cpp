@@ -1,4 +1,4 @@
-#include "support/DrawingTest.h"
+#include "PictureTest.h"
 
 #include "drawing/Pictures.h"
 #include "files/PixelImage.h"
@@ -6,20 +6,6 @@
 using namespace testing;
 
 namespace {
-
-std::string DataFile(const std::string& name)
-{
-    return ProjectPath("tests/pictures/data/" + name).string();
-}
-
-std::vector<double> PairOf(const Item& item, const std::string& field)
-{
-    std::vector<double> numbers;
-    for (const KOVDescribedValue& value : std::get<KOVDescribedValue::List>(item.Field(field).value))
-        numbers.push_back(std::holds_alternative<int>(value.value) ? std::get<int>(value.value)
-                                                                   : std::get<double>(value.value));
-    return numbers;
-}
 
 /// A writer that never manages to write.
 class FailingWriter : public KOVPixelImage::Writer
@@ -35,7 +21,7 @@ class PictureEdit : public DrawingTest
 protected:
     void PlacePicture(const std::string& file, const std::string& view = "view v 100 100 scale 2")
     {
-        Play(view + "\n picture p " + DataFile(file) + " 30 40");
+        Play(view + "\n picture p " + PictureFile(file) + " 30 40");
     }
 };
 
@@ -44,13 +30,13 @@ TEST_F(PictureEdit, TurnsTheImageAQuarterTurnAndKeepsItsFormatAndSize)
     PlacePicture("half.png");
     Play("double-click 160 180\n press Rotate\n press ok");
     const Item picture = Only("picture");
-    EXPECT_THAT(PairOf(picture, "pixels"), ElementsAre(50, 100));
+    EXPECT_THAT(NumbersOf(picture, "pixels"), ElementsAre(50, 100));
     EXPECT_EQ(picture.Text("format"), "png");
-    EXPECT_THAT(PairOf(picture, "size"), ElementsAre(50, 25));
+    EXPECT_THAT(NumbersOf(picture, "size"), ElementsAre(50, 25));
     EXPECT_FALSE(IsRunning());
 
     Play("undo");
-    EXPECT_THAT(PairOf(Only("picture"), "pixels"), ElementsAre(100, 50));
+    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(100, 50));
 }
 
 TEST_F(PictureEdit, WritesTheEditedImageIntoTheBitmapAttribute)
@@ -63,7 +49,7 @@ TEST_F(PictureEdit, WritesTheEditedImageIntoTheBitmapAttribute)
     ASSERT_TRUE(before && after);
     EXPECT_NE(*before, *after);
     EXPECT_EQ(KOVPixelImage::FormatOf(*after), KOVPixelFormat::Png);
-    EXPECT_THAT(PairOf(Only("picture"), "pixels"), ElementsAre(100, 50));
+    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(100, 50));
 }
 
 TEST_F(PictureEdit, CancelOrClosingThePanelKeepsThePicture)
@@ -73,7 +59,7 @@ TEST_F(PictureEdit, CancelOrClosingThePanelKeepsThePicture)
         Restart();
         PlacePicture("half.png");
         Play(std::string("double-click 160 180\n press Rotate\n") + end);
-        EXPECT_THAT(PairOf(Only("picture"), "pixels"), ElementsAre(100, 50));
+        EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(100, 50));
         EXPECT_FALSE(IsRunning());
     }
 }
@@ -86,7 +72,7 @@ TEST_F(PictureEdit, AVectorPictureShowsItsNameAndSizeUntilItsWindowIsClosed)
     EXPECT_THROW(Play("press ok"), std::runtime_error);
     Play("press close");
     EXPECT_FALSE(IsRunning());
-    EXPECT_THAT(PairOf(Only("picture"), "size"), ElementsAre(DoubleNear(40, 1e-6), DoubleNear(20, 1e-6)));
+    EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(DoubleNear(40, 1e-6), DoubleNear(20, 1e-6)));
 }
 
 TEST_F(PictureEdit, AnEncodingThatFailsKeepsTheImageAndTellsTheUser)
@@ -101,7 +87,7 @@ TEST_F(PictureEdit, AnEncodingThatFailsKeepsTheImageAndTellsTheUser)
 
     EXPECT_THAT(MessageKeys(), ElementsAre("ImageNotWritten"));
     EXPECT_EQ(attributes->GetOctets(*attributes->GetAttrKey("Bitmap")), before);
-    EXPECT_THAT(PairOf(Only("picture"), "pixels"), ElementsAre(100, 50));
+    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(100, 50));
 }
 
 TEST_F(PictureEdit, APictureOfAGeneratedViewOpensNoPanel)

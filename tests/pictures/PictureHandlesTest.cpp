@@ -1,15 +1,6 @@
-#include "support/DrawingTest.h"
+#include "PictureTest.h"
 
 using namespace testing;
-
-namespace {
-
-std::string DataFile(const std::string& name)
-{
-    return ProjectPath("tests/pictures/data/" + name).string();
-}
-
-} // namespace
 
 class PictureHandles : public DrawingTest
 {
@@ -17,7 +8,7 @@ protected:
     /// A picture from (0, 0) to (100, 50) of a view at (100, 100): its lower left corner is at (100, 100) on the sheet.
     void PlacePicture(const std::string& options = "")
     {
-        Play("view v 100 100\n picture p " + DataFile("half.png") + " 50 25 size 100 50 " + options + "\n select p");
+        Play("view v 100 100\n picture p " + PictureFile("half.png") + " 50 25 size 100 50 " + options + "\n select p");
     }
 
     std::vector<KOVMathPoint2D> Box() const { return Only("picture").Points("box"); }
@@ -96,7 +87,7 @@ TEST_F(PictureHandles, AClickOnAHandleChangesNothing)
 
 TEST_F(PictureHandles, APictureOfAGeneratedViewHasNoHandles)
 {
-    Play("view g 100 100 generated\n picture p " + DataFile("half.png") + " 50 25 size 100 50\n select p");
+    Play("view g 100 100 generated\n picture p " + PictureFile("half.png") + " 50 25 size 100 50\n select p");
     Play("drag 100 100 90 90");
     EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
     EXPECT_THAT(UndoTitles(), IsEmpty());

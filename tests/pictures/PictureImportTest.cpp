@@ -1,25 +1,16 @@
-#include "support/DrawingTest.h"
+#include "PictureTest.h"
 
 #include "drawing/Pictures.h"
 #include "files/PixelImage.h"
 
 using namespace testing;
 
-namespace {
-
-std::string DataFile(const std::string& name)
-{
-    return ProjectPath("tests/pictures/data/" + name).string();
-}
-
-} // namespace
-
 class PictureImport : public DrawingTest
 {
 protected:
     void Insert(const std::string& file, const std::string& click = "click 160 180")
     {
-        Play("view v 100 100 scale 2\n start KOVDrwImportPictureCmd\n file " + DataFile(file) + "\n" + click);
+        Play("view v 100 100 scale 2\n start KOVDrwImportPictureCmd\n file " + PictureFile(file) + "\n" + click);
     }
 };
 

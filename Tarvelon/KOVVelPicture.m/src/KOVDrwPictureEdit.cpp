@@ -2,7 +2,6 @@
 #include "KOVPictureServices.h"
 #include "commands/EditAdapters.h"
 #include "drawing/Model.h"
-#include "system/Check.h"
 #include "system/Dictionary.h"
 
 /// A double click on a picture opens its panel, unless the picture belongs to a generated view.
@@ -17,12 +16,6 @@ KOV_BOA(KOVIEdit, KOVDrwPictureEdit);
 
 KOVCommand* KOVDrwPictureEdit::CreateEditCommand(KOVPathElement*)
 {
-    const KOVISpecObject_var feature = GetImpl();
-    if (!feature) {
-        KOV_FAIL_CHECK("NULL handler");
-        return nullptr;
-    }
-    if (KOVPictureServices::IsInGeneratedView(feature))
-        return nullptr;
-    return new KOVDrwPictureEditCmd(feature);
+    const KOVISpecObject_var feature = KOVPictureServices::OutsideGeneratedViews(GetImpl());
+    return feature ? new KOVDrwPictureEditCmd(feature) : nullptr;
 }

@@ -1,7 +1,6 @@
 #include "KOVDrwPictureManipAgent.h"
 #include "KOVPictureServices.h"
 #include "commands/EditAdapters.h"
-#include "system/Check.h"
 #include "system/Dictionary.h"
 
 /// Gives a selected picture its handles, unless it belongs to a generated view.
@@ -18,12 +17,6 @@ KOV_TIE(KOVIEditMovePanel, KOVDrwPictureEditMove2D);
 
 KOVCommand* KOVDrwPictureEditMove2D::CreateTranslateManipulator()
 {
-    const KOVISpecObject_var feature = GetImpl();
-    if (!feature) {
-        KOV_FAIL_CHECK("NULL handler");
-        return nullptr;
-    }
-    if (KOVPictureServices::IsInGeneratedView(feature))
-        return nullptr;
-    return new KOVDrwPictureManipAgent(GetImpl());
+    const KOVBaseUnknown_var picture = KOVPictureServices::OutsideGeneratedViews(GetImpl());
+    return picture ? new KOVDrwPictureManipAgent(picture.Get()) : nullptr;
 }

@@ -271,16 +271,24 @@ void KOVDrwPictureManipAgent::MoveDrag(KOVCommand* sender, KOVNotification* noti
     Place(true);
 }
 
-void KOVDrwPictureManipAgent::CornerDrag(KOVCommand* sender, KOVNotification* notification, void*)
+std::optional<KOVMathVector2D> KOVDrwPictureManipAgent::Displacement(KOVCommand* sender)
 {
     const std::optional<KOVMathPoint2D> origin = HandleOrigin(sender);
     if (!origin)
-        return;
+        return std::nullopt;
     if (_waiting) {
         _dragStart = *origin;
         BeginDrag();
-        return;
+        return std::nullopt;
     }
+    return _converter->SheetToView(*origin - _dragStart);
+}
+
+void KOVDrwPictureManipAgent::CornerDrag(KOVCommand* sender, KOVNotification* notification, void*)
+{
+    const std::optional<KOVMathVector2D> t = Displacement(sender);
+    if (!t)
+        return;
     const auto row = std::ranges::find(Corners, sender->GetName(), &CornerRow::name);
     const KOVIDrwPicture_var picture = GetElement();
     const KOVIDibPicture_var frame = GetElement();
@@ -288,14 +296,13 @@ void KOVDrwPictureManipAgent::CornerDrag(KOVCommand* sender, KOVNotification* no
         KOV_FAIL_CHECK("Unknown scaling manipulator.");
         return;
     }
-    const KOVMathVector2D t = _converter->SheetToView(*origin - _dragStart);
     const std::array<KOVMathPoint2D, 4> p = frame->GetCorners();
     const Axes axes = AxesOf(p);
     const bool centred = KOVHuxModifierToolbox::ControlPressed(sender, notification) == S_OK;
 
     const KOVMathPoint2D k = p[row->dragged];
     const KOVMathPoint2D q = p[row->opposite];
-    KOVMathPoint2D moved = k + t;
+    KOVMathPoint2D moved = k + *t;
     if (picture->GetAspectRatioLock()) {
         const KOVMathVector2D diagonal = (k - q).Normalized();
         moved = k + diagonal * diagonal.Dot(moved - k);
@@ -310,26 +317,20 @@ void KOVDrwPictureManipAgent::CornerDrag(KOVCommand* sender, KOVNotification* no
 
 void KOVDrwPictureManipAgent::SideDrag(KOVCommand* sender, KOVNotification* notification, void*)
 {
-    const std::optional<KOVMathPoint2D> origin = HandleOrigin(sender);
-    if (!origin)
+    const std::optional<KOVMathVector2D> t = Displacement(sender);
+    if (!t)
         return;
-    if (_waiting) {
-        _dragStart = *origin;
-        BeginDrag();
-        return;
-    }
     const auto row = std::ranges::find(Sides, sender->GetName(), &SideRow::name);
     const KOVIDibPicture_var frame = GetElement();
     if (row == Sides.end() || !frame) {
         KOV_FAIL_CHECK("Unknown scaling manipulator.");
         return;
     }
-    const KOVMathVector2D t = _converter->SheetToView(*origin - _dragStart);
     const std::array<KOVMathPoint2D, 4> p = frame->GetCorners();
     const Axes axes = AxesOf(p);
     const bool centred = KOVHuxModifierToolbox::ControlPressed(sender, notification) == S_OK;
 
-    const KOVMathPoint2D moved = p[row->from] + t;
+    const KOVMathPoint2D moved = p[row->from] + *t;
     const KOVMathPoint2D q = p[BottomLeft] + axes.u * row->opposite.x + axes.v * row->opposite.y;
     const KOVMathVector2D direction = row->changesWidth ? axes.d1 : axes.d2;
     const KOVMathVector2D changed =

@@ -35,6 +35,9 @@ private:
     bool BeginDrag();
     /// The dragged handle's origin, or nothing when the sender is no handle of a 2D manipulator.
     std::optional<KOVMathPoint2D> HandleOrigin(KOVCommand* sender) const;
+    /// How far the dragged handle has gone since the drag began, in view coordinates; nothing at the first event of a
+    /// drag, which begins it.
+    std::optional<KOVMathVector2D> Displacement(KOVCommand* sender);
     /// Corners in the sheet's coordinates; nothing without a picture.
     std::optional<std::array<KOVMathPoint2D, 4>> SheetCorners() const;
 

@@ -4,6 +4,7 @@
 #include "drawing/Views.h"
 #include "files/PixelImage.h"
 #include "files/VectorImage.h"
+#include "system/Check.h"
 
 std::shared_ptr<const KOVImage> KOVPictureServices::Open(const KOVUnicodeString& path)
 {
@@ -26,9 +27,13 @@ KOVMathVector2D KOVPictureServices::SizeOf(const KOVImage& image)
                   : KOVMathVector2D();
 }
 
-bool KOVPictureServices::IsInGeneratedView(const KOVBaseUnknown_var& feature)
+KOVBaseUnknown_var KOVPictureServices::OutsideGeneratedViews(KOVBaseUnknown* picture)
 {
-    const KOVISpecObject_var object = feature;
-    const KOVIView_var view = object ? object->GetFather() : nullptr;
-    return view && !view->IsInteractive();
+    const KOVISpecObject_var feature = picture;
+    if (!feature) {
+        KOV_FAIL_CHECK("NULL handler");
+        return {};
+    }
+    const KOVIView_var view = feature->GetFather();
+    return view && !view->IsInteractive() ? KOVBaseUnknown_var() : KOVBaseUnknown_var(feature);
 }

@@ -12,7 +12,8 @@ namespace KOVPictureServices {
 std::shared_ptr<const KOVImage> Open(const KOVUnicodeString& path);
 /// In millimetres, each side reckoned in single precision as the file gives it.
 KOVMathVector2D SizeOf(const KOVImage& image);
-/// Whether the feature belongs to a view generated from a 3D model, whose pictures are neither edited nor handled.
-bool IsInGeneratedView(const KOVBaseUnknown_var& feature);
+/// The picture as a feature, unless it belongs to a view generated from a 3D model, whose pictures are neither edited
+/// nor handled; empty then, and after a check when it is no feature.
+KOVBaseUnknown_var OutsideGeneratedViews(KOVBaseUnknown* picture);
 
 } // namespace KOVPictureServices
