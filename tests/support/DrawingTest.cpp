@@ -55,6 +55,13 @@ const KOVDescribedValue& Item::Field(const std::string& name) const
     throw std::out_of_range("a " + description.kind + " has no field " + name);
 }
 
+Item Item::Part(const std::string& name) const
+{
+    Item part = *this;
+    part.description = {description.kind + "." + name, std::get<KOVDescribedValue::Fields>(Field(name).value)};
+    return part;
+}
+
 bool Item::Has(const std::string& name) const
 {
     return std::any_of(description.fields.begin(), description.fields.end(),

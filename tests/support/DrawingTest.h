@@ -11,6 +11,8 @@ struct Item
 {
     const KOVDescribedValue& Field(const std::string& name) const;
     bool Has(const std::string& name) const;
+    /// A field that has fields of its own, as an item of its own.
+    Item Part(const std::string& name) const;
     bool Flag(const std::string& name) const;
     double Number(const std::string& name) const;
     std::string Text(const std::string& name) const;
