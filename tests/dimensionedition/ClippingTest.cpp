@@ -22,13 +22,6 @@ protected:
     }
 
     Item Width() const { return Named("width"); }
-    Item Named(const std::string& name) const
-    {
-        for (const Item& item : All("dimension"))
-            if (item.object == user->Find(name))
-                return item;
-        throw std::out_of_range("no dimension " + name);
-    }
 };
 
 TEST_F(ClippingTest, TheFirstPointChoosesTheSideAndTheSecondWhereTheLineStops)

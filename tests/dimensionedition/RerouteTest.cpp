@@ -21,14 +21,6 @@ protected:
                 line elsewhere 0 0 0 40
                 activate "Main View")");
     }
-
-    Item Named(const std::string& name) const
-    {
-        for (const Item& item : All("dimension"))
-            if (item.object == user->Find(name))
-                return item;
-        throw std::out_of_range("no dimension " + name);
-    }
 };
 
 TEST_F(RerouteTest, ADistanceTakesTwoNewParentsAndEndsOnTheSecond)

@@ -143,6 +143,16 @@ Item DrawingTest::Only(const std::string& kind) const
     return items.front();
 }
 
+Item DrawingTest::Named(const std::string& name) const
+{
+    const KOVBaseUnknown_var object = user->Find(name);
+    for (const Item& item : All()) {
+        if (object && item.object == object)
+            return item;
+    }
+    throw std::out_of_range("no element " + name);
+}
+
 std::vector<double> DrawingTest::Numbers(const std::string& kind, const std::string& field) const
 {
     return Each(All(kind), [&](const Item& item) { return item.Number(field); });

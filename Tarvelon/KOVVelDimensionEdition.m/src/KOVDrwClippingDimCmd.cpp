@@ -102,37 +102,7 @@ bool KOVDrwClippingDimCmd::GetListOfDimensions(std::vector<KOVBaseUnknown_var>& 
     return true;
 }
 
-bool KOVDrwClippingDimCmd::Action_AddClipping(void*)
-{
-    std::vector<KOVBaseUnknown_var> dimensions;
-    if (!KOV_CHECK_POINTER(_firstPoint && _secondPoint) || !KOV_CHECK(GetListOfDimensions(dimensions)))
-        return false;
-    const KOVMathPoint2D side{_firstPoint->GetX(), _firstPoint->GetY()};
-    const KOVMathPoint2D at{_secondPoint->GetX(), _secondPoint->GetY()};
-
-    bool changed = false;
-    for (const KOVBaseUnknown_var& object : dimensions) {
-        const KOVIDrwDimDimension_var dimension = object;
-        const KOVISpecObject_var model = KOVIDrwDimDimensionMdl_var(object);
-        if (!KOV_CHECK_HANDLE(dimension) || !KOV_CHECK_HANDLE(model))
-            continue;
-        const KOVIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
-        const KOVIDrwEltInView_var inView = object;
-        const KOVIView_var view = inView ? inView->GetView() : KOVIView_var();
-        if (!KOV_CHECK_HANDLE(line) || !KOV_CHECK_HANDLE(view))
-            continue;
-        // Points are on the sheet; each dimension is cut where they fall in its own view.
-        const KOVDrwCoordConverter converter(view);
-        const Side cut = SideShownBy(converter.SheetToView(side), line->GetPoints());
-        if (Succeeded(dimension->Clip(converter.SheetToView(at), cut))) {
-            model->Update();
-            changed = true;
-        }
-    }
-    return changed;
-}
-
-bool KOVDrwClippingDimCmd::Action_RemoveClipping(void*)
+bool KOVDrwClippingDimCmd::ChangeEach(const std::function<KOVResult(const KOVIDrwDimDimension_var&)>& change) const
 {
     std::vector<KOVBaseUnknown_var> dimensions;
     if (!KOV_CHECK(GetListOfDimensions(dimensions)))
@@ -143,10 +113,33 @@ bool KOVDrwClippingDimCmd::Action_RemoveClipping(void*)
         const KOVISpecObject_var model = KOVIDrwDimDimensionMdl_var(object);
         if (!KOV_CHECK_HANDLE(dimension) || !KOV_CHECK_HANDLE(model))
             continue;
-        if (Succeeded(dimension->RemoveClipping())) {
+        if (Succeeded(change(dimension))) {
             model->Update();
             changed = true;
         }
     }
     return changed;
+}
+
+bool KOVDrwClippingDimCmd::Action_AddClipping(void*)
+{
+    if (!KOV_CHECK_POINTER(_firstPoint && _secondPoint))
+        return false;
+    const KOVMathPoint2D side{_firstPoint->GetX(), _firstPoint->GetY()};
+    const KOVMathPoint2D at{_secondPoint->GetX(), _secondPoint->GetY()};
+    return ChangeEach([&](const KOVIDrwDimDimension_var& dimension) -> KOVResult {
+        const KOVIDrwDimDimensionLine_var line = dimension->GetDimensionLine();
+        const KOVIDrwEltInView_var inView = dimension;
+        const KOVIView_var view = inView ? inView->GetView() : KOVIView_var();
+        if (!KOV_CHECK_HANDLE(line) || !KOV_CHECK_HANDLE(view))
+            return E_FAIL;
+        // Points are on the sheet; each dimension is cut where they fall in its own view.
+        const KOVDrwCoordConverter converter(view);
+        return dimension->Clip(converter.SheetToView(at), SideShownBy(converter.SheetToView(side), line->GetPoints()));
+    });
+}
+
+bool KOVDrwClippingDimCmd::Action_RemoveClipping(void*)
+{
+    return ChangeEach([](const KOVIDrwDimDimension_var& dimension) { return dimension->RemoveClipping(); });
 }

@@ -247,6 +247,6 @@ bool KOVRerouteDimCmdExt::UR_AfterRedoSelectParent(void*)
     _parents.push_back(std::move(parent));
     _pickPoints.push_back(point);
     ShowProgress();
-    _edgeAgent->InitializeAcquisition();
+    _edgeAgentSet->InitializeAcquisition();
     return true;
 }
