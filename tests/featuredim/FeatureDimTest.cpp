@@ -90,6 +90,20 @@ TEST_F(FeatureDimTest, TheChainedModeDimensionsEachPairOfPicks)
     EXPECT_EQ(KOVReadSetting(KOVDraftingOptions, "FeatDimMode", 0), 3);
 }
 
+TEST_F(FeatureDimTest, FeaturesTrappedTogetherCountAsOnePickEach)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDimChain\n drag 90 90 330 150");
+    EXPECT_THAT(Values(), ElementsAre(10));
+
+    Restart();
+    DeclareBlock();
+    // Alone, the bore proposes nothing and is dropped; the slot stays.
+    Play("start KOVDrwFeatureDimCmd DrwFeatDimMulti\n drag 90 90 330 150");
+    EXPECT_THAT(Values(), ElementsAre(20));
+    Play("click 292 120");
+    EXPECT_THAT(Values(), ElementsAre(20));
+}
+
 TEST_F(FeatureDimTest, TwoSelectedFeaturesWaitForTheModePanel)
 {
     Play("select bottom bore\n start KOVDrwFeatureDimCmd DrwFeatDim");

@@ -59,6 +59,7 @@ void KOVDrwClippingDimCmd::BuildGraph()
     KOVDialogState* selection = GetInitialState("waitForSelectionState");
     selection->AddDialogAgent(_selectionAgent);
     if (Removes()) {
+        selection->SetMessage(KOVMsgCatalog::BuildMessage(Catalog, KOVString(GetName()) + ".Remove.Message"));
         AddTransition(selection, EndOfCommand, IsOutputSet(_selectionAgent),
                       Action(&KOVDrwClippingDimCmd::Action_RemoveClipping));
         return;
