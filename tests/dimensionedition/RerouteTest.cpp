@@ -67,6 +67,28 @@ TEST_F(RerouteTest, AnUndoneParentTakesItsPickPointWithIt)
     EXPECT_EQ(Named("d").Number("value"), 35);
 }
 
+TEST_F(RerouteTest, ALengthTakesItsCurveAndAsManyLimitsAsItHad)
+{
+    Play(R"(line rail 40 -40 100 -40
+            point p 60 -40
+            point q 90 -40
+            point s 80 -40
+            dimension whole length a at -10 20
+            dimension part length rail p q at 75 -50
+            start KOVDrwRerouteDimCmd
+            click -10 20
+            click 20 10)");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Named("whole").Number("value"), 40);
+    EXPECT_THAT(Named("whole").Points("measured"), ElementsAre(IsAt(20, 0), IsAt(20, 40)));
+
+    Play("start KOVDrwRerouteDimCmd\n click 75 -50\n click 50 -40\n click 60 -40");
+    EXPECT_TRUE(IsRunning());
+    Play("click 80 -40");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Named("part").Number("value"), 20);
+}
+
 TEST_F(RerouteTest, ACylinderRadiusTakesTwoOutlinesOrOneGeneratedElement)
 {
     Play(R"(line u 0 100 60 100

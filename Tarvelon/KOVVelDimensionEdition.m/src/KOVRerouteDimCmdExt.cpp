@@ -80,10 +80,10 @@ KOVRerouteDimCmdExt::ParentCountOf(const KOVIDrwDimDimension_var& dimension) con
     case Type::Length:
     case Type::CurvilinearLength:
     case Type::CircularLength: {
-        // A length of one element may have been made between two points of it, or between three elements.
+        // A length measures its curve, or the part of it up to one limit or between two: the curve comes first.
         const KOVIDrwDimDimensionMdl_var model = dimension;
-        const std::vector<KOVBaseUnknown_var> elements = model->GetMeasuredElements();
-        return elements.size() == 1 ? TwoParents : elements.empty() ? OneParent : ThreeParents;
+        const std::size_t limits = std::max<std::size_t>(model->GetMeasuredElements().size(), 1) - 1;
+        return limits == 1 ? TwoParents : limits == 0 ? OneParent : ThreeParents;
     }
     case Type::RadiusCenter:
     case Type::RadiusTangent:
