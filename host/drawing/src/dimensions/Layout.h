@@ -27,6 +27,7 @@ struct Appearance
     KOVDimValueLayout value;
     bool half = false;
     bool cumulated = false;
+    KOVDftChamferRepresentation chamferSymbols = KOVDftChamferRepresentation::OneSymbol;
 
     bool operator==(const Appearance&) const = default;
 };

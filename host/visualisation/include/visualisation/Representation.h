@@ -304,6 +304,7 @@ public:
     KOV2DAnnotationTextGP(KOVMathPoint2D position, std::string text, KOVTextAnchor anchor = KOVTextAnchor::BaseLeft);
 
     const std::string& GetText() const { return _text.text; }
+    KOVMathPoint2D GetPosition() const { return _text.position; }
 
     KOVMathBox2D GetBoundingElement() const override { return {_text.position, _text.position}; }
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;
@@ -324,6 +325,7 @@ public:
                        KOVMathVector2D offset = {});
 
     const std::shared_ptr<const KOVEncodedImage>& GetImage() const { return _icon; }
+    KOVMathPoint2D GetPosition() const { return _position; }
 
     KOVMathBox2D GetBoundingElement() const override { return {_position, _position}; }
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;
