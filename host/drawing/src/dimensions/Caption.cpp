@@ -179,8 +179,9 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
         value = KOVToDegrees(value);
     const std::optional<KOVDimFakeValue>& fake = wording.fake;
     const bool outOfScale = fake && fake->mode == KOVDimFakeValue::Mode::Numerical;
-    // A thread's designation stands in place of the diameter sign.
-    const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix;
+    // A thread's designation stands in place of the diameter sign, also when it was written out.
+    const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix ||
+                        (IsDiameter(type) && wording.texts.before == ThreadDesignation);
     const std::string prefix = (fake && !outOfScale) || thread ? ""
                                : IsRadius(type)                ? "R"
                                : IsDiameter(type)              ? "Ø"
