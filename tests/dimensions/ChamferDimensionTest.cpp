@@ -219,3 +219,36 @@ TEST_F(ChamferDimension, GeneratedLinesWithoutFittingFacesAreNotTaken)
     Play("status side out-of-date\n move 145 105\n move 144 104");
     EXPECT_THAT(Preview(), IsEmpty()) << "the same line is only re-ordered";
 }
+
+TEST_F(ChamferDimension, TheStyleDecidesUnderStyleCreationAndTheStoredChoiceOtherwise)
+{
+    Play(Corner);
+    Play(R"(set DraftingStandard Style.ChamferDimension.Default.Chamfer.ValueFormat "Angle * Length"
+            set DraftingStandard Style.ChamferDimension.Default.Chamfer.DisplayType "2 extension lines"
+            set DraftingOptions DimChamferFormat 3
+            set DraftingOptions DrwStyleCreation 1
+            start KOVDrwChamferDimCmd)");
+    // The choices wait for the first dimension.
+    EXPECT_ANY_THROW(Play("option formatBar _formatL"));
+    Play("move 42 2\n click 42 2");
+    Item chamfer = Only("dimension");
+    EXPECT_EQ(chamfer.Text("text"), "45° x 10");
+    EXPECT_EQ(chamfer.Number("chamferRepresentation"), 3);
+    Play("option formatBar _formatL");
+    EXPECT_EQ(Only("dimension").Text("text"), "10");
+
+    Play("escape\n set DraftingOptions DrwStyleCreation 0\n set DraftingOptions DimChamferFormat 0");
+    Play("start KOVDrwChamferDimCmd\n move 42 2\n click 42 2");
+    EXPECT_EQ(Only("dimension").Text("text"), "10 x 10");
+}
+
+TEST_F(ChamferDimension, WithoutSketchModeTheLineFollowsOnlyWhileControlIsHeld)
+{
+    Play(Corner);
+    Play("set DraftingOptions DimSketch 0\n start KOVDrwChamferDimCmd\n move 42 2\n click 42 2");
+    const std::vector<KOVMathPoint2D> placed = Only("dimension").Points("line");
+    Play("move 70 0");
+    EXPECT_THAT(Only("dimension").Points("line"), ElementsAre(IsAt(placed[0].x, placed[0].y), _));
+    Play("move 70 0 control");
+    EXPECT_NEAR((placed[1] - placed[0]).Cross(KOVMathPoint2D{70, 0} - Only("dimension").Points("line")[0]), 0, 1e-9);
+}

@@ -47,10 +47,23 @@ bool KOVHasOnlyFaceKind(const KOVIView_var& view, const KOVIDrawItem_var& item, 
            });
 }
 
+namespace {
+
+bool IsUsableFor3D(const KOVIView_var& view)
+{
+    const KOVDrwUpdateStatus status = KOVPemWIVToolbox::GetViewUpdateStatus(view);
+    return status != KOVDrwUpdateStatus::OutOfDate && status != KOVDrwUpdateStatus::SourceMissing;
+}
+
+} // namespace
+
+bool KOVChamferRefusesGeneratedIn(const KOVIView_var& view)
+{
+    return KOVHuxSettingsToolbox::ReadDim3DAssocMode() == KOVDrwDim3DAssocMode::Required && !IsUsableFor3D(view);
+}
+
 bool KOVChamferUsesFaces(const KOVIView_var& view)
 {
     const KOVDrwDim3DAssocMode mode = KOVHuxSettingsToolbox::ReadDim3DAssocMode();
-    const KOVDrwUpdateStatus status = KOVPemWIVToolbox::GetViewUpdateStatus(view);
-    const bool usable = status != KOVDrwUpdateStatus::OutOfDate && status != KOVDrwUpdateStatus::SourceMissing;
-    return mode != KOVDrwDim3DAssocMode::Never && (mode == KOVDrwDim3DAssocMode::Required || usable);
+    return mode != KOVDrwDim3DAssocMode::Never && (mode == KOVDrwDim3DAssocMode::Required || IsUsableFor3D(view));
 }

@@ -25,6 +25,9 @@ bool KOVHasOnlyFaceKind(const KOVIView_var& view, const KOVIDrawItem_var& item, 
 /// The first face of that kind; empty when there is none.
 KOVFace_var KOVChooseChamferFace(const KOVIView_var& view, const KOVIDrawItem_var& item, KOVChamferFaceKind kind);
 
+/// Whether generated items of the view are refused: with "DimForce2D" 0, when the view is out of date or its source is
+/// missing.
+bool KOVChamferRefusesGeneratedIn(const KOVIView_var& view);
 /// Whether the faces behind generated items take part: never with "DimForce2D" 2, always with 0, and otherwise
 /// unless the view is out of date or its source is missing.
 bool KOVChamferUsesFaces(const KOVIView_var& view);

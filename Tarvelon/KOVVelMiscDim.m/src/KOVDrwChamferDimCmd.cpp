@@ -112,8 +112,10 @@ void KOVDrwChamferDimCmd::BuildGraph()
     KOVDialogState* state4 = AddDialogState("State4");
 
     const auto addBars = [this](KOVDialogState* state) {
-        state->AddDialogAgent(_formatBar);
-        state->AddDialogAgent(_representationBar);
+        for (KOVICmdSwitchAgent* bar : {_formatBar.Get(), _representationBar.Get()}) {
+            if (bar)
+                state->AddDialogAgent(bar);
+        }
     };
     if (_detection) {
         state1->AddDialogAgent(_firstSelectionSet);

@@ -84,12 +84,10 @@ void KOVDrwChamferDimCmd::ToolbarHand()
 
 void KOVDrwChamferDimCmd::ToolbarApply()
 {
-    if (!_toolbar || !_currentDim)
+    if (!_toolbar || !_currentDim || !_toolbar->IsActive())
         return;
-    if (_toolbar->IsActive()) {
-        KOVDrwToolbarSpy::ApplyToolbar(*_toolbar, _currentDim);
-        _toolbar->Update();
-    }
+    KOVDrwToolbarSpy::ApplyToolbar(*_toolbar, _currentDim);
+    _toolbar->Update();
     ToolbarHand();
 }
 

@@ -2,7 +2,6 @@
 
 #include "KOVDrwChamferDimCmd.h"
 #include "drawing/DressUp.h"
-#include "drawing/EditorToolbox.h"
 #include "drawing/Sketch.h"
 
 namespace {
@@ -94,18 +93,13 @@ KOVPathElementAgent::Path KOVDrwChamferDimPickAgent::PrecheckPath(KOVPathElement
 
     const KOVIView_var view = path->FindElement<KOVIView>();
     const KOVIDrawItem_var item = path->FindElement<KOVIDrawItem>();
-    if (item) {
-        const KOVDrwDim3DAssocMode mode = KOVHuxSettingsToolbox::ReadDim3DAssocMode();
-        const KOVDrwUpdateStatus status = KOVPemWIVToolbox::GetViewUpdateStatus(view);
-        const bool usable = status != KOVDrwUpdateStatus::OutOfDate && status != KOVDrwUpdateStatus::SourceMissing;
-        if (!usable || mode == KOVDrwDim3DAssocMode::Never) {
-            if (mode == KOVDrwDim3DAssocMode::Required)
-                return {};
-        } else if (const std::optional<Kind> kind = TestFaces(view, item)) {
-            _faceKind = *kind;
-        } else {
+    if (item && KOVChamferRefusesGeneratedIn(view))
+        return {};
+    if (item && KOVChamferUsesFaces(view)) {
+        const std::optional<Kind> kind = TestFaces(view, item);
+        if (!kind)
             return {};
-        }
+        _faceKind = *kind;
     }
     _accepted = true;
     return path;
