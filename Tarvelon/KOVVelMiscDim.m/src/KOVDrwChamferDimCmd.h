@@ -61,6 +61,10 @@ private:
     void ChooseInitialFormat();
 
     // The first picks, and the picks of the bounding lines (KOVDrwChamferDimCmdPicks.cpp).
+    /// The chamfer line, sketched or generated as asked; a refused one re-arms the agent.
+    bool TakeFirstPick(bool generated);
+    /// A bounding line of the chamfer's view, none of those taken already.
+    bool TakeBasePick(KOVDrwChamferDimPickAgent& agent, std::initializer_list<KOVPathElementAgent*> taken);
     bool Condition_FirstElement2D(void*);
     bool Condition_FirstElement3D(void*);
     bool Condition_BaseElement1(void*);

@@ -44,82 +44,68 @@ std::optional<KOVIView_var> KOVDrwChamferDimCmd::UsableView(KOVPathElement* path
     return view;
 }
 
-bool KOVDrwChamferDimCmd::Condition_FirstElement2D(void*)
+bool KOVDrwChamferDimCmd::TakeFirstPick(bool generated)
 {
     _generatedElement = false;
     if (!_elemAgent->IsOutputSet())
         return true;
     KOVPathElement* path = _elemAgent->GetValue();
     const KOVIView_var view = path ? path->FindElement<KOVIView>() : nullptr;
-    if (!view) {
-        _elemAgent->InitializeAcquisition();
+    const bool isGenerated = view && path->FindElement<KOVIDrawItem>();
+    if (generated)
+        _generatedElement = isGenerated;
+    // A generated item is left, unrefused, to the 3D condition that follows, so that its view is checked once.
+    if (view && isGenerated && !generated)
         return false;
-    }
-    // A generated item is left, unrefused, to the 3D condition that follows; it checks the view itself, once.
-    if (path->FindElement<KOVIDrawItem>())
-        return false;
-    const std::optional<KOVIView_var> usable = UsableView(path);
-    if (!usable) {
+    if (!view || isGenerated != generated || !UsableView(path)) {
         _elemAgent->InitializeAcquisition();
         return false;
     }
     _firstPickView = view;
-    if (_workingView != view)
-        _workingView = view;
+    _workingView = view;
     AddToSelection(path);
     return true;
+}
+
+bool KOVDrwChamferDimCmd::TakeBasePick(KOVDrwChamferDimPickAgent& agent,
+                                       std::initializer_list<KOVPathElementAgent*> taken)
+{
+    if (!agent.IsOutputSet())
+        return true;
+    KOVPathElement* path = agent.GetValue();
+    const std::optional<KOVIView_var> view = UsableView(path);
+    const bool sameView = view && (!*view || *view == _firstPickView);
+    const PUXLine2D_var line = LineOf(agent);
+    // The first base line need only differ from the chamfer; the second must be a line, and differ from both.
+    const bool newLine = (line || taken.size() < 2) && std::ranges::none_of(taken, [&](KOVPathElementAgent* other) {
+                             return IsSameLine(line, LineOf(*other));
+                         });
+    if (!sameView || !newLine) {
+        agent.InitializeAcquisition();
+        return false;
+    }
+    AddToSelection(path);
+    return true;
+}
+
+bool KOVDrwChamferDimCmd::Condition_FirstElement2D(void*)
+{
+    return TakeFirstPick(false);
 }
 
 bool KOVDrwChamferDimCmd::Condition_FirstElement3D(void*)
 {
-    _generatedElement = false;
-    if (!_elemAgent->IsOutputSet())
-        return true;
-    KOVPathElement* path = _elemAgent->GetValue();
-    const KOVIView_var view = path ? path->FindElement<KOVIView>() : nullptr;
-    const bool generated = path && path->FindElement<KOVIDrawItem>();
-    _generatedElement = generated;
-    if (!view || !generated || !UsableView(path)) {
-        _elemAgent->InitializeAcquisition();
-        return false;
-    }
-    _firstPickView = view;
-    if (_workingView != view)
-        _workingView = view;
-    AddToSelection(path);
-    return true;
+    return TakeFirstPick(true);
 }
 
 bool KOVDrwChamferDimCmd::Condition_BaseElement1(void*)
 {
-    if (!_baseElem1Agent->IsOutputSet())
-        return true;
-    KOVPathElement* path = _baseElem1Agent->GetValue();
-    const std::optional<KOVIView_var> view = UsableView(path);
-    const bool sameView = view && (!*view || *view == _firstPickView);
-    if (!sameView || IsSameLine(LineOf(*_baseElem1Agent), LineOf(*_elemAgent))) {
-        _baseElem1Agent->InitializeAcquisition();
-        return false;
-    }
-    AddToSelection(path);
-    return true;
+    return TakeBasePick(*_baseElem1Agent, {_elemAgent});
 }
 
 bool KOVDrwChamferDimCmd::Condition_BaseElement2(void*)
 {
-    if (!_baseElem2Agent->IsOutputSet())
-        return true;
-    KOVPathElement* path = _baseElem2Agent->GetValue();
-    const std::optional<KOVIView_var> view = UsableView(path);
-    const bool sameView = view && (!*view || *view == _firstPickView);
-    const PUXLine2D_var line = LineOf(*_baseElem2Agent);
-    const bool newLine = line && !IsSameLine(line, LineOf(*_elemAgent)) && !IsSameLine(line, LineOf(*_baseElem1Agent));
-    if (!sameView || !newLine) {
-        _baseElem2Agent->InitializeAcquisition();
-        return false;
-    }
-    AddToSelection(path);
-    return true;
+    return TakeBasePick(*_baseElem2Agent, {_elemAgent, _baseElem1Agent});
 }
 
 std::optional<KOVMathPoint2D> KOVDrwChamferDimCmd::GetPickPoint(const KOVPathElementAgent& agent) const
