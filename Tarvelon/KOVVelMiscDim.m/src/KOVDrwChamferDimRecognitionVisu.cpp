@@ -17,9 +17,12 @@ class KOVDrwChamferDimRecognitionVisu : public KOVExtIVisu
 
         std::vector<KOVBaseUnknown_var> recognized;
         agent->GetRecognizedElements(recognized);
+        // The lines stand out as those that a click would take; the marks keep their own look.
+        KOV2DBagRep& lines = bag->Add<KOV2DBagRep>();
+        lines.SetHighlightMode(true);
         for (const KOVBaseUnknown_var& element : recognized) {
             if (const KOVI2DGeoVisu_var visu = element)
-                bag->AddChild(visu->GiveRep());
+                lines.AddChild(visu->GiveRep());
         }
         if (!recognized.empty()) {
             const KOVHandle<KOVRep> marks[] = {KOVBuildIcon("S_DrwParent1", agent->GetMiddle()),

@@ -64,6 +64,9 @@ class KOVRep : public virtual KOVBaseUnknown
     void SetShown(bool shown);
     bool IsPickable() const { return _pickable; }
     void SetPickable(bool pickable) { _pickable = pickable; }
+    /// Drawn highlighted, with all that it holds, as a preview that stands out from the drawing.
+    bool IsHighlightMode() const { return _highlightMode; }
+    void SetHighlightMode(bool highlighted) { _highlightMode = highlighted; }
 
     /// The model object that it stands for in pick paths. It is not owned, and reads null once it has died.
     KOVBaseUnknown* GetObject() const;
@@ -110,6 +113,7 @@ private:
     int _pickCode = 0;
     bool _shown = true;
     bool _pickable = true;
+    bool _highlightMode = false;
 };
 using KOV2DRep = KOVRep;
 
