@@ -252,3 +252,22 @@ TEST_F(ChamferDimension, WithoutSketchModeTheLineFollowsOnlyWhileControlIsHeld)
     Play("move 70 0 control");
     EXPECT_NEAR((placed[1] - placed[0]).Cross(KOVMathPoint2D{70, 0} - Only("dimension").Points("line")[0]), 0, 1e-9);
 }
+
+TEST_F(ChamferDimension, AnOutdatedViewWarnsOnceWhenItMustFollow3DAndALockedOneSaysNothing)
+{
+    Play(R"(view side 100 100
+            line a 0 0 40 0
+            line c 40 0 50 10
+            line b 50 10 50 40
+            status side out-of-date
+            set DraftingOptions DimForce2D 0
+            set DraftingOptions DimDetectChamfer 0
+            start KOVDrwChamferDimCmd
+            click 145 105)");
+    EXPECT_THAT(MessageKeys(), ElementsAre("Error_DimViewOutOfDate"));
+    EXPECT_EQ(Prompt(), KOVMsgCatalog::BuildMessage("KOVDrwChamferDimCmd", "KOVDrwChamferDimCmd.State1.Message"));
+
+    Play("escape\n status side up-to-date\n lock side\n start KOVDrwChamferDimCmd\n click 145 105");
+    EXPECT_THAT(MessageKeys(), SizeIs(1));
+    EXPECT_EQ(Prompt(), KOVMsgCatalog::BuildMessage("KOVDrwChamferDimCmd", "KOVDrwChamferDimCmd.State1.Message"));
+}
