@@ -62,6 +62,8 @@ TEST_F(ChamferDimension, ARecognisedChamferIsDimensionedByOneClickAndDraggedUnti
     chamfer = Only("dimension");
     EXPECT_EQ(chamfer.Number("chamferFormat"), 4);
     EXPECT_EQ(chamfer.Text("text"), "45° x 10");
+    Play("menu TwoSymbols");
+    EXPECT_EQ(Only("dimension").Number("chamferRepresentation"), 3);
 
     Play("click 100 100");
     EXPECT_FALSE(IsRunning());

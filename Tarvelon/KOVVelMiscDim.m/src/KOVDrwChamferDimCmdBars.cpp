@@ -71,6 +71,31 @@ void Save(const char* key, int value)
     KOVSaveSetting(KOVDraftingOptions, key, value);
 }
 
+/// Takes the bar's current item as the choice, and stores it; the bar listens again.
+template <class Row, std::size_t Size, class Choice>
+void TakeBarChoice(KOVICmdSwitchAgent* bar, const Row (&)[Size], const char* setting, Choice& current)
+{
+    if (!bar)
+        return;
+    if (const auto choice = ChoiceOf<Choice>(bar->GetCurrentChoice(), static_cast<int>(Size))) {
+        current = *choice;
+        Save(setting, static_cast<int>(current));
+    }
+    bar->InitializeAcquisition();
+}
+
+/// The menu's item of that name, or else the first, made the bar's current one; false when the bar refuses it.
+template <class Row, std::size_t Size, class Choice>
+bool ChooseFromMenu(KOVICmdSwitchAgent* bar, const Row (&rows)[Size], const KOVString& item, Choice& current)
+{
+    const Row* row = Find(rows, &Row::menuItem, item);
+    const Choice choice = row ? row->choice : rows[0].choice;
+    if (!bar || Failed(bar->SetCurrentChoice(static_cast<int>(choice))))
+        return false;
+    current = choice;
+    return true;
+}
+
 KOVString BarTitleKey(const char* bar, const char* item)
 {
     return KOVString(Catalog) + "." + bar + "." + item + ".Title";
@@ -151,13 +176,7 @@ void KOVDrwChamferDimCmd::RefreshBars()
 
 bool KOVDrwChamferDimCmd::Action_ChangeFormat(void*)
 {
-    if (_formatBar) {
-        if (const auto choice = ChoiceOf<Format>(_formatBar->GetCurrentChoice(), std::ssize(FormatRows))) {
-            _format = *choice;
-            Save(FormatSetting, static_cast<int>(_format));
-        }
-        _formatBar->InitializeAcquisition();
-    }
+    TakeBarChoice(_formatBar, FormatRows, FormatSetting, _format);
     if (const KOVIDftDimChamfer_var chamfer = _currentDim) {
         chamfer->SetValueFormat(Find(FormatRows, &FormatRow::choice, _format)->code);
         if (const KOVIDrwProperties_var properties = _currentDim)
@@ -168,14 +187,7 @@ bool KOVDrwChamferDimCmd::Action_ChangeFormat(void*)
 
 bool KOVDrwChamferDimCmd::Action_ChangeRepresentation(void*)
 {
-    if (_representationBar) {
-        if (const auto choice =
-                ChoiceOf<Representation>(_representationBar->GetCurrentChoice(), std::ssize(RepresentationRows))) {
-            _representation = *choice;
-            Save(RepresentationSetting, static_cast<int>(_representation));
-        }
-        _representationBar->InitializeAcquisition();
-    }
+    TakeBarChoice(_representationBar, RepresentationRows, RepresentationSetting, _representation);
     if (const KOVIDftDimChamfer_var chamfer = _currentDim) {
         chamfer->SetChamferRepresentation(Find(RepresentationRows, &RepresentationRow::choice, _representation)->code);
         if (const KOVISpecObject_var feature = _currentDim)
@@ -217,10 +229,7 @@ void* KOVDrwChamferDimCmd::SendCommandSpecificObject(const char* name, KOVNotifi
 
 void KOVDrwChamferDimCmd::FormatItemCB(const KOVString& item)
 {
-    const FormatRow* row = Find(FormatRows, &FormatRow::menuItem, item);
-    const Format choice = row ? row->choice : Format::LengthLength;
-    if (_formatBar && Succeeded(_formatBar->SetCurrentChoice(static_cast<int>(choice)))) {
-        _format = choice;
+    if (ChooseFromMenu(_formatBar, FormatRows, item, _format)) {
         RefreshBars();
         Action_ChangeFormat(nullptr);
     }
@@ -228,10 +237,7 @@ void KOVDrwChamferDimCmd::FormatItemCB(const KOVString& item)
 
 void KOVDrwChamferDimCmd::RepresentationItemCB(const KOVString& item)
 {
-    const RepresentationRow* row = Find(RepresentationRows, &RepresentationRow::menuItem, item);
-    const Representation choice = row ? row->choice : Representation::OneSymbol;
-    if (_representationBar && Succeeded(_representationBar->SetCurrentChoice(static_cast<int>(choice)))) {
-        _representation = choice;
+    if (ChooseFromMenu(_representationBar, RepresentationRows, item, _representation)) {
         RefreshBars();
         Action_ChangeRepresentation(nullptr);
     }
