@@ -64,6 +64,9 @@ class KOVRep : public virtual KOVBaseUnknown
     void SetShown(bool shown);
     bool IsPickable() const { return _pickable; }
     void SetPickable(bool pickable) { _pickable = pickable; }
+    /// Drawn highlighted, with all that it holds, as a preview that stands out from the drawing.
+    bool IsHighlightMode() const { return _highlightMode; }
+    void SetHighlightMode(bool highlighted) { _highlightMode = highlighted; }
 
     /// The model object that it stands for in pick paths. It is not owned, and reads null once it has died.
     KOVBaseUnknown* GetObject() const;
@@ -110,6 +113,7 @@ private:
     int _pickCode = 0;
     bool _shown = true;
     bool _pickable = true;
+    bool _highlightMode = false;
 };
 using KOV2DRep = KOVRep;
 
@@ -304,6 +308,7 @@ public:
     KOV2DAnnotationTextGP(KOVMathPoint2D position, std::string text, KOVTextAnchor anchor = KOVTextAnchor::BaseLeft);
 
     const std::string& GetText() const { return _text.text; }
+    KOVMathPoint2D GetPosition() const { return _text.position; }
 
     KOVMathBox2D GetBoundingElement() const override { return {_text.position, _text.position}; }
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;
@@ -324,6 +329,7 @@ public:
                        KOVMathVector2D offset = {});
 
     const std::shared_ptr<const KOVEncodedImage>& GetImage() const { return _icon; }
+    KOVMathPoint2D GetPosition() const { return _position; }
 
     KOVMathBox2D GetBoundingElement() const override { return {_position, _position}; }
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;
