@@ -61,12 +61,17 @@ void Fill(replay::User& user, int curves)
 void CompareFields(benchmark::State& state, const Gesture& gesture, int repeats)
 {
     for (auto _ : state) {
-        const double small = TimeGesture(Small, gesture, repeats);
-        const double large = TimeGesture(Large, gesture, repeats);
-        state.SetIterationTime(large / 1e6);
-        state.counters["small_us"] = small;
-        state.counters["large_us"] = large;
-        state.counters["ratio"] = large / small;
+        try {
+            const double small = TimeGesture(Small, gesture, repeats);
+            const double large = TimeGesture(Large, gesture, repeats);
+            state.SetIterationTime(large / 1e6);
+            state.counters["small_us"] = small;
+            state.counters["large_us"] = large;
+            state.counters["ratio"] = large / small;
+        } catch (const std::exception& error) {
+            state.SkipWithError(error.what());
+            break;
+        }
     }
 }
 

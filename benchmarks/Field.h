@@ -31,7 +31,7 @@ struct Gesture
     std::function<void(replay::User&)> prepare = [](replay::User&) {};
     /// The gesture, timed; `step` counts them.
     std::function<void(replay::User&, int step)> timed;
-    /// After each, untimed.
+    /// After each, untimed; it throws if the gesture did not do its work.
     std::function<void(replay::User&)> tidy = [](replay::User&) {};
 };
 
