@@ -22,14 +22,26 @@ void PointerMove(benchmark::State& state)
                          20'000);
 }
 
-/// Loading is one gesture, which draws and indexes what it made: the move after it finds all ready.
+/// Each gesture ends by drawing and indexing what it made, so the move after loading finds all ready: whether the
+/// drawing comes in one gesture, and is indexed in one pass, or curve by curve, as a script's lines bring it.
 void FirstMoveAfterLoading(benchmark::State& state)
 {
+    const bool curveByCurve = state.range(0) != 0;
     for (auto _ : state) {
         replay::User user;
         user.Start("KOVCenterLineCmd");
+        const auto before = static_cast<double>(Allocation::InUse());
         const Clock::time_point start = Clock::now();
-        Field::Sketch(user, Field::Large);
+        if (curveByCurve) {
+            for (int index = 0; index < Field::Large; ++index) {
+                user.Declare([&] {
+                    KOVI2DWFFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())
+                        ->CreateCurve(Field::CurveOf(index, Field::Large));
+                });
+            }
+        } else {
+            Field::Sketch(user, Field::Large);
+        }
         const Clock::time_point loaded = Clock::now();
         user.Move({1, 1});
         const Clock::time_point moved = Clock::now();
@@ -41,6 +53,7 @@ void FirstMoveAfterLoading(benchmark::State& state)
         state.counters["loading_ms"] = milliseconds(loaded - start);
         state.counters["first_move_ms"] = milliseconds(moved - loaded);
         state.counters["ratio"] = milliseconds(moved - loaded) / milliseconds(loaded - start);
+        state.counters["bytes_per_curve"] = (static_cast<double>(Allocation::InUse()) - before) / Field::Large;
     }
 }
 
@@ -85,7 +98,13 @@ void Memory(benchmark::State& state)
 }
 
 BENCHMARK(PointerMove)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(FirstMoveAfterLoading)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstMoveAfterLoading)
+    ->ArgName("curveByCurve")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(CenterLine<false>)->Name("CenterLineClick")->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CenterLine<true>)->Name("CenterLineUndo")->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Memory)->Arg(Field::Large)->Iterations(1)->Unit(benchmark::kMillisecond);
