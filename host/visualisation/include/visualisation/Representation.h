@@ -81,7 +81,7 @@ class KOVRep : public virtual KOVBaseUnknown
     /// In the coordinates of the bag that holds it; a symbol counts as its centre.
     virtual KOVMathBox2D GetBoundingElement() const { return {}; }
     /// The first bag that it was added to and is still in, or null.
-    KOV2DBagRep* GetParent() const { return _parents.empty() ? nullptr : _parents.front().bag; }
+    KOV2DBagRep* GetParent() const { return _parent.bag; }
     /// Of two that are equally near the pointer, the one with the higher number, made later, is picked.
     std::uint64_t GetSerialNumber() const { return _serialNumber; }
 
@@ -101,13 +101,20 @@ private:
 
     struct ParentLink
     {
-        KOV2DBagRep* bag;
+        KOV2DBagRep* bag = nullptr;
         std::list<host::BagChild>::iterator place;
     };
 
-    std::vector<ParentLink> _parents;
+    ParentLink* FindParentLink(const KOV2DBagRep* bag);
+    void AddParentLink(const ParentLink& link);
+    void RemoveParentLink(const ParentLink* link);
+
+    /// Nearly every representation is in one bag, which is then held without allocating.
+    ParentLink _parent;
+    std::unique_ptr<std::vector<ParentLink>> _otherParents;
     KOVWeak<KOVBaseUnknown> _object;
-    KOVWeak<KOVBaseUnknown> _manipulator;
+    /// Only handles have one.
+    std::unique_ptr<KOVWeak<KOVBaseUnknown>> _manipulator;
     KOVGraphicAttributeSet _attributes;
     std::uint64_t _serialNumber;
     int _pickCode = 0;
