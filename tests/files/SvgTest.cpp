@@ -152,6 +152,10 @@ TEST(Svg, BadContentIsRefused)
     for (int copy = 0; copy < 300; ++copy)
         curves += "<use href='#c'/>";
 
+    std::string crowded;
+    for (int element = 0; element < 1'000'000; ++element)
+        crowded += "<g/>";
+
     using enum KOVFileFault;
     const std::pair<std::string, KOVFileFault> cases[] = {{"", NothingToDraw},
                                                           {"<g><line></g><g/>", Corrupt},
@@ -164,7 +168,8 @@ TEST(Svg, BadContentIsRefused)
                                                           {"<svg viewBox='0 0 1e-300 1e-300'/>", TooSmall},
                                                           {nested, TooComplex},
                                                           {curves, TooComplex},
-                                                          {doubling, TooComplex}};
+                                                          {doubling, TooComplex},
+                                                          {crowded, TooComplex}};
     for (const auto& [body, fault] : cases)
         EXPECT_EQ(FaultOf([&] { Read(body); }), fault) << body.substr(0, 60);
 }
