@@ -88,6 +88,15 @@ TEST_F(Interchange, UnusableValuesFallBackAndUnnamedViewsAreNamedByTheirType)
     EXPECT_THAT(MessageKeys(), IsEmpty());
 }
 
+TEST_F(Interchange, AScriptCantGiveAViewTheNameThatAnImportedViewWasGiven)
+{
+    Play("view first 300 200");
+    ImportSheets(Sheet("S", View("viewType='TOP'")));
+    EXPECT_THROW(Play("view \"Top view\" 100 100"), replay::Refusal);
+    Play("view second 100 100");
+    EXPECT_THROW(Play("view first 100 100"), replay::Refusal);
+}
+
 TEST_F(Interchange, AFaultyViewStopsTheImportAndKeepsWhatCameBefore)
 {
     const std::tuple<std::string, Matcher<std::vector<std::string>>, std::string> cases[] = {
