@@ -1,8 +1,10 @@
 #include "Report.h"
 
 #include "Picture.h"
+#include "drawing/ConstructionLines.h"
 #include "drawing/DimensionSystem.h"
 #include "system/Log.h"
+#include "visualisation/PathObject.h"
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +48,21 @@ KOVUnicodeString NameOf(const KOVIAlias_var& object)
     return object ? object->GetAlias() : KOVUnicodeString();
 }
 
+/// A connector goes by the name of the element that holds what it stands for.
+Json SourceNames(const KOVListValKOVBaseUnknown_var& sources)
+{
+    Json names = Json::array();
+    for (const KOVBaseUnknown_var& source : sources) {
+        KOVBaseUnknown_var named = source;
+        if (const KOVIDrwConnector_var connector = source) {
+            const KOVIPathObject_var inner = connector->GetPathObject();
+            named = inner && !inner->GetPath().empty() ? inner->GetPath().front() : KOVBaseUnknown_var();
+        }
+        names.push_back(NameOf(named));
+    }
+    return names;
+}
+
 Json ToJson(const ReportedElement& element, const KOVSO* selection)
 {
     Json json;
@@ -71,6 +88,10 @@ Json ToJson(const KOVIView_var& view, const KOVSO* selection)
     json["y"] = Tidy(makeUp->GetPosition().y);
     json["scale"] = Tidy(makeUp->GetScale());
     json["angle"] = Tidy(KOVToDegrees(makeUp->GetAngle()));
+    if (const KOVIDrwConstructionLines_var lines = view) {
+        if (const KOVListValKOVBaseUnknown_var sources = lines->GetSources(); !sources.IsEmpty())
+            json["constructionLines"] = SourceNames(sources);
+    }
     Json& elements = json["elements"] = Json::array();
     for (const ReportedElement& element : ElementsOf(view))
         elements.push_back(ToJson(element, selection));

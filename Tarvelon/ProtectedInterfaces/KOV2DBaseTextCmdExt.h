@@ -47,8 +47,19 @@ protected:
     virtual bool CondExitCmd(void*);
 
     void SetTBEditMode(KOVDrwTbWorkMode mode);
-    /// What every ManageAssociativity does, in the projecting mode that suits its kind of annotation.
-    KOVResult LinkToAnchorElement(KOVISpecObject* annotation, KOVAssProjectingMode mode);
+
+    /// How a kind of annotation follows the picked element.
+    struct AnchorLinking
+    {
+        KOVAssProjectingMode positionMode = KOVAssProjectingMode::Nearest;
+        KOVAssProjectingMode leaderMode = KOVAssProjectingMode::Nearest;
+        /// How the position follows when the annotation's editor says nothing.
+        KOVAssLinkMode presetLinkMode = KOVAssLinkMode::Free;
+        /// Whether, on a dimension, it stands by the middle of its text.
+        bool centredOnDimension = false;
+    };
+    /// What every ManageAssociativity does, in the way that suits its kind of annotation.
+    KOVResult LinkToAnchorElement(KOVISpecObject* annotation, const AnchorLinking& linking);
 
     /// Listens beside the selection agent; CreateSelectionAgent may make it.
     KOVOwned<KOVDialogAgent> _secondSelectionAgent;

@@ -10,6 +10,10 @@ class KOV_EXPORT KOVPathElementAgentForDrw : public KOV2DBasePathElementAgent
     KOVPathElementAgentForDrw(const KOVString& id, std::uint32_t mode, const char* elementType, AgentBehavior behavior);
     ~KOVPathElementAgentForDrw() override;
 
+    /// What the annotation commands pick their leader's anchor with: any element that an annotation can be attached to,
+    /// highlighted under the pointer.
+    static KOVPathElementAgentForDrw* NewAnchorAgent(const KOVString& id);
+
     Path PrecheckPath(KOVPathElement* path) override;
     KOVResult GetSelection(KOVBaseUnknown** element, const int& index) override;
 

@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "drawing/AnnotationFactory.h"
+#include "drawing/Migration.h"
 #include "drawing/Products.h"
 #include "drawing/Text.h"
 
@@ -35,6 +36,24 @@ void Text(User& user, Words& words)
     });
 }
 
+void Older(User& user, Words& words)
+{
+    std::vector<std::pair<std::string, std::string>> kinds;
+    for (const KOVString& kind : KOVDrwOlderAnnotations::Kinds())
+        kinds.emplace_back(kind, kind);
+    const std::string kind = words.Choice("kind", kinds);
+    const std::string name = words.Word("NAME");
+    const KOVMathPoint2D position = words.Point();
+    const std::string text = words.AtEnd() ? std::string() : words.Word("TEXT");
+    user.Declare([&] {
+        const KOVISpecObject_var annotation =
+            KOVDrwOlderAnnotations::Create(kind, KOVDftEditorToolbox::GetActiveWorkingView(), position, text);
+        if (!annotation)
+            throw Refusal("the active view takes no annotation; expected an unlocked view");
+        user.Name(name, annotation);
+    });
+}
+
 void Product(User&, Words& words)
 {
     const std::string name = words.Word("NAME");
@@ -59,6 +78,7 @@ void BillOfMaterial(User&, Words& words)
 
 const bool added = AddVerbs({
     {"text NAME X Y TEXT [size S] [frame rectangle|square|circle]", Text},
+    {"old balloon|datum-target NAME X Y [TEXT]", Older},
     {"product NAME [in PARENT] [part PART] [instance INSTANCE] [number N]", Product},
     {"bom first-level|recursive PART N ...", BillOfMaterial},
 });

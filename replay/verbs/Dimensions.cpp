@@ -3,6 +3,8 @@
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionCreation.h"
 #include "drawing/DimensionValue.h"
+#include "drawing/EditorToolbox.h"
+#include "drawing/FeatureAnalysis.h"
 #include "drawing/PropertyToolbar.h"
 #include "system/Error.h"
 
@@ -228,6 +230,36 @@ void DeclareSystem(User& user, Words& words)
     });
 }
 
+/// PRODUCT FEATURE [and PRODUCT FEATURE] [name TEXT], then the words of a dimension.
+void DeclareProposal(User& user, Words& words)
+{
+    KOVDrwGeneration::ProposalDeclaration proposal;
+    proposal.product = words.Word("PRODUCT");
+    proposal.feature = words.Word("FEATURE");
+    if (words.Take("and")) {
+        proposal.otherProduct = words.Word("PRODUCT");
+        proposal.otherFeature = words.Word("FEATURE");
+    }
+    if (words.Take("name"))
+        proposal.name = words.Word("TEXT");
+    proposal.type = Type(words);
+    Request request(user, words);
+    for (const KOVAnnSelection& pick : request.picks) {
+        if (pick.GetView() != request.picks.front().GetView())
+            throw Refusal("the elements are in different views; expected those of one");
+    }
+    proposal.picks = request.picks;
+    proposal.position = request.definition.position;
+    proposal.measuringMode = request.definition.measuringMode;
+    proposal.representation = request.definition.representation;
+    proposal.finish = [finishes = request.finishes](const Dimension& dimension) {
+        for (const Finish& finish : finishes)
+            finish(dimension);
+    };
+    if (!KOVDrwGeneration::DeclareProposal(KOVDftEditorToolbox::GetActiveWorkingForm(), std::move(proposal)))
+        throw Refusal("that names no product and feature; expected a product's name and a feature's");
+}
+
 /// What is not named is left to the standard again.
 void ChooseInToolbar(User& user, Words& words)
 {
@@ -256,6 +288,7 @@ const bool added = AddVerbs({
     {"dimension-toolbar [symbol S] [unit U] [precision P] [fit FIT | tolerance UPPER LOWER]", ChooseInToolbar},
     {"dimension NAME TYPE ELEMENT [X Y] [outline] ... [at X Y] [OPTION ...]", DeclareDimension},
     {"dimension-system NAME chained|stacked|cumulated ELEMENT [X Y] ... [at X Y] [OPTION ...]", DeclareSystem},
+    {"proposal PRODUCT FEATURE [and PRODUCT FEATURE] [name TEXT] TYPE ELEMENT [X Y] ... [OPTION ...]", DeclareProposal},
 });
 
 } // namespace

@@ -122,6 +122,8 @@ void Generated(User& user, Words& words)
     }
     if (words.Take("silhouette"))
         source.code = KOVIDrawItem::Code::Silhouette;
+    if (words.Take("thread"))
+        source.threadDiameter = words.Positive("the thread's diameter");
 
     const auto curve = words.Choice<KOVMathCurve2D (*)(Words&)>("shape", {{"point", nullptr},
                                                                           {"line", Line},
@@ -157,7 +159,7 @@ const bool added = AddVerbs({
     {"ellipse NAME X Y MAJOR MINOR [angle A] [arc FROM TO]", Sketch<Ellipse>},
     {"polyline NAME X1 Y1 X2 Y2 ... [closed]", Sketch<Polyline>},
     {"spline NAME X1 Y1 X2 Y2 ... [closed]", Sketch<Spline>},
-    {"generated NAME [product P [feature F]] [silhouette] SHAPE ...", Generated},
+    {"generated NAME [product P [feature F]] [silhouette] [thread D] SHAPE ...", Generated},
     {"approximate VIEW", Approximate},
 });
 

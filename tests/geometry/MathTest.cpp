@@ -38,3 +38,62 @@ TEST(Math, TransformationsComposeRightToLeftAndInvert)
     const KOVMathTransformation axes{{0, 2, 0}, {0, 0, 1}, {1, 1, 0}, {5, 6, 7}};
     EXPECT_NEAR((axes.Inverse() * (axes * KOVMathPoint{1, 2, 3})).DistanceTo({1, 2, 3}), 0, 1e-12);
 }
+
+TEST(Math, ATransformationRemembersHowItWasMadeWhileEveryFactorAgrees)
+{
+    double value = 0;
+    KOVMathPoint2D fixed;
+    const Transformation halfTurn = Transformation::Rotation(KOVPi, {1, 2});
+    EXPECT_TRUE(halfTurn.IsRotation(value, fixed));
+    EXPECT_DOUBLE_EQ(value, KOVPi);
+    EXPECT_THAT(fixed, IsAt(1, 2));
+    EXPECT_FALSE(halfTurn.IsScaling());
+    EXPECT_FALSE(Transformation::Rotation(0).IsRotation());
+
+    // -1 turns as a half turn does, but it was made as a scaling.
+    const Transformation flip = Transformation::Scaling(-1, {1, 2});
+    EXPECT_THAT(flip * KOVMathPoint2D(), IsAt(2, 4));
+    EXPECT_TRUE(Transformation::Translation({1, 0}) == (Transformation{{1, 0}, {0, 1}, {1, 0}}));
+    EXPECT_FALSE(flip.IsRotation());
+    EXPECT_TRUE(flip.IsScaling(value));
+    EXPECT_EQ(value, -1);
+    EXPECT_TRUE(Transformation::Scaling(0).IsScaling(value));
+    EXPECT_EQ(value, 0);
+    EXPECT_TRUE(Transformation().IsScaling(value));
+    EXPECT_EQ(value, 1);
+    EXPECT_FALSE(Transformation::Translation({1, 0}).IsScaling());
+    EXPECT_FALSE(Transformation::Translation({1, 0}).IsRotation());
+
+    EXPECT_TRUE((halfTurn * Transformation::Rotation(0.5, {1, 2})).IsRotation(value, fixed));
+    EXPECT_DOUBLE_EQ(value, 0.5 - KOVPi);
+    EXPECT_EQ((flip * Transformation::Scaling(2, {1, 2})).kind, Transformation::Kind::Scaling);
+    EXPECT_EQ(halfTurn.Inverse().kind, Transformation::Kind::Rotation);
+    EXPECT_EQ((halfTurn * Transformation::Rotation(0.5)).kind, Transformation::Kind::None);
+    EXPECT_EQ((halfTurn * Transformation::Translation({1, 0})).kind, Transformation::Kind::None);
+    EXPECT_EQ((Transformation::Translation({1, 0}) * Transformation::Translation({0, 1})).kind,
+              Transformation::Kind::Translation);
+
+    // Without a kind, the geometry answers.
+    const Transformation turned{{0, 1}, {-1, 0}, {1, 1}};
+    EXPECT_TRUE(turned.IsRotation(value, fixed));
+    EXPECT_THAT(fixed, IsAt(0, 1));
+    EXPECT_TRUE((Transformation{{3, 0}, {0, 3}, {1, 0}}).IsScaling(value));
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE((Transformation{{1, 0}, {0, 1}, {1, 0}}).IsScaling());
+}
+
+TEST(Math, AnglesAboutANormalInDegreesAndPointsOnALine)
+{
+    EXPECT_DOUBLE_EQ((KOVMathVector{1, 0, 0}.AngleTo({0, 1, 0}, {0, 0, 1})), 90);
+    EXPECT_DOUBLE_EQ((KOVMathVector{1, 0, 0}.AngleTo({0, -1, 0}, {0, 0, 1})), -90);
+
+    KOVMathSetOfPointsND centres(2, 20);
+    for (const std::array<double, 2> point : {std::array{10.0, 0.0}, {0, 0}, {30, 0}, {20, 1e-9}})
+        centres.AddPoint(point.data());
+    EXPECT_EQ(centres.GetNumberOfPoints(), 4);
+    EXPECT_TRUE(centres.IsLinear(0, 1, 0, KOVGetDefaultTolerance()));
+    const std::array triangle{5.0, 5.0};
+    centres.AddPoint(triangle.data());
+    EXPECT_FALSE(centres.IsLinear(0, 1, 0, KOVGetDefaultTolerance()));
+    EXPECT_TRUE(KOVMathSetOfPointsND(2, 0).IsLinear(0, 1, 0, 0));
+}

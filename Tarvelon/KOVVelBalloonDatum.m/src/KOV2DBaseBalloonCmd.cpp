@@ -194,5 +194,5 @@ KOVResult KOV2DBaseBalloonCmd::SetTBProp()
 
 KOVResult KOV2DBaseBalloonCmd::ManageAssociativity(KOVISpecObject* annotation)
 {
-    return LinkToAnchorElement(annotation, _projectingMode);
+    return LinkToAnchorElement(annotation, {.positionMode = _projectingMode, .leaderMode = _projectingMode});
 }

@@ -1,6 +1,7 @@
 #include "KOV2DBaseTextCmdExt.h"
 
 #include "KOV2DTextDialogWindow.h"
+#include "drawing/Dimension.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/Text.h"
 #include "system/Catalog.h"
@@ -193,7 +194,7 @@ KOVResult KOV2DBaseTextCmdExt::ManageLeaderAssociativity(KOVBaseUnknown_var& anc
     return S_OK;
 }
 
-KOVResult KOV2DBaseTextCmdExt::LinkToAnchorElement(KOVISpecObject* feature, KOVAssProjectingMode mode)
+KOVResult KOV2DBaseTextCmdExt::LinkToAnchorElement(KOVISpecObject* feature, const AnchorLinking& linking)
 {
     if (_pickedElements.IsEmpty())
         return S_OK;
@@ -203,13 +204,23 @@ KOVResult KOV2DBaseTextCmdExt::LinkToAnchorElement(KOVISpecObject* feature, KOVA
 
     const KOVBaseUnknown_var anchor = GetAnchorElement();
     if (anchor) {
-        KOV_CHECK(Succeeded(KOVDrwAnnotationServices::CreateAssociativePosition(
-            annotation, anchor, true, KOVAssPositioningBehavior::OnElement, mode)));
+        if (linking.centredOnDimension && KOVIDrwDimDimension_var(anchor)) {
+            const KOVIDrwTextProperties_var properties = feature;
+            if (!KOV_CHECK_HANDLE(properties))
+                return E_UNEXPECTED;
+            properties->SetAnchorPoint(KOVDrwAnchorPoint::MiddleCenter);
+        }
+        const bool linked = KOV_CHECK(Succeeded(annotation->CreateAssociativePosition(
+            anchor, 0, true, KOVAssPositioningBehavior::OnElement, linking.positionMode)));
+        const KOVIHuxAnnotationEditor_var editor = feature;
+        const KOVIDrwPositionLink_var link = linked ? annotation->GetPositionLink() : nullptr;
+        if (KOV_CHECK_HANDLE(link))
+            link->SetLinkMode(editor ? editor->GetDefaultLinkMode() : linking.presetLinkMode);
     }
     const KOVIDrwLeader_var leader = FirstLeaderOf(annotation);
     if (!KOV_CHECK_HANDLE(leader))
         return E_UNEXPECTED;
-    leader->AttachTo(anchor, mode);
+    leader->AttachTo(anchor, linking.leaderMode);
     return S_OK;
 }
 

@@ -10,9 +10,7 @@ KOVDftBalloonCmd::KOVDftBalloonCmd(KOVBaseUnknown* feature) : KOV2DBaseBalloonCm
 
 KOVResult KOVDftBalloonCmd::CreateSelectionAgent()
 {
-    _selectionAgent = new KOVPathElementAgentForDrw("edgeSelAgent", KOVPathElementAgentForDrw::DefaultMode,
-                                                    KOVIDrwMarkupable::ClassName(),
-                                                    AgentBehavior::Hover | AgentBehavior::Prehighlight);
+    _selectionAgent = KOVPathElementAgentForDrw::NewAnchorAgent("edgeSelAgent");
     _secondSelectionAgent = new KOVDrwRecognitionAgent(
         "HighLightAgent", KOVRecognitionFlags::ProductName | KOVRecognitionFlags::EdgesInSheet, AgentBehavior::Repeat);
     return S_OK;

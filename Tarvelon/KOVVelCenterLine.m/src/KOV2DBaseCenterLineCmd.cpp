@@ -68,7 +68,7 @@ KOVResult KOV2DBaseCenterLineCmd::SetTBProp(KOVIDrwCenterLine_var& element)
 
 KOVResult KOV2DBaseCenterLineCmd::TestView(const KOVIView_var& view)
 {
-    return KOVPemWIVToolbox::GetLockStatus(view) ? E_FAIL : S_OK;
+    return KOVDressUpServices::IsLocked(view) ? E_FAIL : S_OK;
 }
 
 bool KOV2DBaseCenterLineCmd::CreateCtrLine(void*)
@@ -125,16 +125,12 @@ bool KOV2DBaseCenterLineCmd::MarkIndicatedPoint()
 
 KOVIDrwCenterLine_var KOV2DBaseCenterLineCmd::CreateFreeCenterLine(const KOVIView_var& view)
 {
-    const KOVI2DWFFactory_var geometryFactory = view;
     const KOVIDrwAnnotationFactory_var annotationFactory = view;
-    if (!geometryFactory || !annotationFactory)
+    if (!annotationFactory)
         return {};
-
-    KOVMathPoint2D position = KOVDrwCoordConverter(view).SheetToView(_pointIndication->GetPoint());
-    if (KOVHuxSnapToolbox::MustSnapOnGrid(nullptr, nullptr, false) == S_OK)
-        position = KOVHuxSnapToolbox::SnapOnGrid(position);
-
-    const KOVI2DPoint_var point = geometryFactory->CreatePoint(position);
+    const KOVI2DPoint_var point = KOVDressUpServices::CreateIndicatedPoint(view, *_pointIndication);
+    if (!point)
+        return {};
     KOVIDrwCenterLine_var centerLine = annotationFactory->CreateCenterLine(point, {});
     if (!centerLine) {
         KOVDftModelToolbox::DeleteSpec(point);

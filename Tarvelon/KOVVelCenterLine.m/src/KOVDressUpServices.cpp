@@ -3,6 +3,7 @@
 #include "KOVPathElementAgentForDrw.h"
 #include "KOVVelUtilities.m/src/KOVVelMessages.h"
 #include "dialog/MessageBoxes.h"
+#include "drawing/EditorToolbox.h"
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Standard.h"
 #include "frame/Editor.h"
@@ -49,6 +50,22 @@ void ShowWarning(const KOVString& key)
 {
     if (KOVDlgNotify* box = KOVPemCreateProblemMsgBox("DressUpBox", KOVVelErrorText(key)))
         box->SetTitle(KOVVelErrorText("Warning"));
+}
+
+bool IsLocked(const KOVIView_var& view)
+{
+    return KOVPemWIVToolbox::GetLockStatus(view);
+}
+
+KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAgent& indication)
+{
+    const KOVI2DWFFactory_var geometryFactory = view;
+    if (!geometryFactory)
+        return {};
+    KOVMathPoint2D position = KOVDrwCoordConverter(view).SheetToView(indication.GetPointInSheet());
+    if (KOVHuxSnapToolbox::MustSnapOnGrid(nullptr, nullptr, false) == S_OK)
+        position = KOVHuxSnapToolbox::SnapOnGrid(position);
+    return geometryFactory->CreatePoint(position);
 }
 
 } // namespace KOVDressUpServices

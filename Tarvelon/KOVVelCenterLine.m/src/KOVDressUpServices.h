@@ -1,9 +1,11 @@
 #pragma once
 
-#include "system/Object.h"
+#include "drawing/Sketch.h"
+#include "drawing/Views.h"
 
 class KOVFrmEditor;
 class KOVPathElementAgent;
+class KOVPointAgent;
 
 /// What the dress-up commands have in common.
 namespace KOVDressUpServices {
@@ -17,5 +19,11 @@ KOVResult SetTBProp(KOVFrmEditor* editor, const KOVBaseUnknown_var& element);
 
 /// Shows a text of the error catalog.
 void ShowWarning(const KOVString& key);
+
+/// Whether the view is locked against the dress-up commands.
+bool IsLocked(const KOVIView_var& view);
+/// A new point of the view where the user indicated one, snapped on the grid when that is asked for; empty when the
+/// view can't make one.
+KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAgent& indication);
 
 } // namespace KOVDressUpServices

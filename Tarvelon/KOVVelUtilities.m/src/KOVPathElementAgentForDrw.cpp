@@ -10,6 +10,12 @@ KOVPathElementAgentForDrw::KOVPathElementAgentForDrw(const KOVString& id, std::u
     LockBackgroundView(KOVHuxSettingsToolbox::ReadLockBackgroundView() != 0);
 }
 
+KOVPathElementAgentForDrw* KOVPathElementAgentForDrw::NewAnchorAgent(const KOVString& id)
+{
+    return new KOVPathElementAgentForDrw(id, DefaultMode, KOVIDrwMarkupable::ClassName(),
+                                         AgentBehavior::Hover | AgentBehavior::Prehighlight);
+}
+
 KOVPathElementAgentForDrw::~KOVPathElementAgentForDrw() = default;
 
 KOVPathElementAgent::Path KOVPathElementAgentForDrw::PrecheckPath(KOVPathElement* path)

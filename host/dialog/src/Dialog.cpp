@@ -53,6 +53,26 @@ void KOVDialog::Arrange(const std::vector<std::vector<KOVDialog*>>& rows)
     }
 }
 
+void KOVDialog::SetVerticalAttachment(int line, int mode, const std::vector<KOVDialog*>& controls)
+{
+    for (KOVDialog* control : controls) {
+        if (control) {
+            control->_tabulation.verticalLine = line;
+            control->_tabulation.verticalMode = mode;
+        }
+    }
+}
+
+void KOVDialog::SetHorizontalAttachment(int line, int mode, const std::vector<KOVDialog*>& controls)
+{
+    for (KOVDialog* control : controls) {
+        if (control) {
+            control->_tabulation.horizontalLine = line;
+            control->_tabulation.horizontalMode = mode;
+        }
+    }
+}
+
 const char* KOVDialog::GetResourceFilename(int) const
 {
     return nullptr;

@@ -66,21 +66,31 @@ KOVDrwHandle::KOVDrwHandle(KOVCommand* father, const KOVString& name, Manipulati
     CoverElement(element);
 }
 
-KOVManipulatorAgent::KOVManipulatorAgent(KOVBaseUnknown* element) : _element(element ? element->GetImpl() : nullptr) {}
-
-void KOVManipulatorAgent::AddManipulator(KOVVisuHandle* handle)
+KOVDrwHandle::KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVDrwHandleType type,
+                           KOVDrwHandleAnchor anchor, KOVMathPoint2D position, KOVBaseUnknown* element)
+    : KOVVisuHandle(father, name, style), _mark(std::pair(type, anchor))
 {
-    if (handle)
-        _handles.emplace_back(handle);
+    SetPosition(position);
+    SetBeginsWithZeroStep(true);
+    CoverElement(element);
+    UpdateMark();
 }
 
-template <class Operation>
-void KOVManipulatorAgent::MoveListedElements(Operation operation)
+void KOVDrwHandle::UpdateMark()
 {
-    for (const KOVManipulatorAgent* agent : GetAgentList()) {
-        if (const KOVIEditMove2D_var element = agent->_element; agent->_translates && element.IsAlive())
-            (*element.*operation)(*_total);
-    }
+    if (!_mark)
+        return;
+    const KOVManipulatorAxis& axis = GetAxis();
+    SetNewHandleRepresentation(KOVMake<KOVDrwHandleRep>(_mark->first, KOVDrwHandleRep::DefaultSize, axis.origin,
+                                                        axis.firstDirection, _mark->second, axis.secondDirection));
+}
+
+KOVManipulatorAgent::KOVManipulatorAgent(KOVBaseUnknown* element) : _element(element ? element->GetImpl() : nullptr) {}
+
+void KOVManipulatorAgent::AddManipulator(KOVVisuHandle* handle, int flag)
+{
+    if (handle)
+        _handles.push_back({handle, flag});
 }
 
 void KOVManipulatorAgent::AddTranslationHandle(KOVVisuHandle* handle)
@@ -89,29 +99,90 @@ void KOVManipulatorAgent::AddTranslationHandle(KOVVisuHandle* handle)
         return;
     AddManipulator(handle);
     _translates = true;
-    AddAnalyseNotificationCB(handle, KOVBeginManipulate::ClassName(), [this](KOVCommand*, KOVNotification*) {
-        _total.emplace();
-        MoveListedElements(&KOVIEditMove2D::BeginMove);
-    });
-    AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(), [this](KOVCommand*, KOVNotification* step) {
-        if (!_total)
-            return;
-        _total = static_cast<KOVManipulate*>(step)->GetTransformation() * *_total;
-        MoveListedElements(&KOVIEditMove2D::Move);
-    });
-    AddAnalyseNotificationCB(handle, KOVEndManipulate::ClassName(), [this](KOVCommand*, KOVNotification*) {
-        if (!_total)
-            return;
-        MoveListedElements(&KOVIEditMove2D::EndMove);
-        _total.reset();
-        KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(ClassName(), "Move.UndoTitle"));
-    });
+    AddAnalyseNotificationCB(handle, KOVActivate::ClassName(), &KOVManipulatorAgent::TranslateActivate);
+    AddAnalyseNotificationCB(handle, KOVBeginManipulate::ClassName(), &KOVManipulatorAgent::TranslateBeginManipulate);
+    AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(), &KOVManipulatorAgent::TranslateManipulate);
+    AddAnalyseNotificationCB(handle, KOVEndManipulate::ClassName(), &KOVManipulatorAgent::TranslateEndManipulate);
+}
+
+void KOVManipulatorAgent::UpdateManipulators()
+{
+    for (const Registered& each : _handles) {
+        if (auto* handle = KOVSysDynamicCast<KOVDrwHandle>(each.handle.Get()); handle && each.flag != 0)
+            handle->UpdateMark();
+    }
+}
+
+std::vector<KOVManipulatorAgent*> KOVManipulatorAgent::Translating()
+{
+    std::vector<KOVManipulatorAgent*> agents = GetAgentList();
+    std::erase_if(agents, [](const KOVManipulatorAgent* agent) { return !agent->HasTranslationManipulators(); });
+    return agents;
+}
+
+void KOVManipulatorAgent::TranslateActivate(KOVCommand*, KOVNotification*, void*) {}
+
+void KOVManipulatorAgent::TranslateBeginManipulate(KOVCommand*, KOVNotification*, void*)
+{
+    _total.emplace();
+    for (KOVManipulatorAgent* agent : Translating()) {
+        agent->SetCurrentMove(*_total);
+        agent->BeginMoveManipulators();
+        agent->BeginManipulateModel(0);
+    }
+}
+
+void KOVManipulatorAgent::TranslateManipulate(KOVCommand* handle, KOVNotification* notification, void*)
+{
+    const auto* step = static_cast<const KOVManipulate*>(
+        handle ? handle->SendCommandSpecificObject(KOVTransformation2DNotification::ClassName(), notification)
+               : nullptr);
+    if (!_total || !step)
+        return;
+    _total = step->GetTransformation() * *_total;
+    for (KOVManipulatorAgent* agent : Translating()) {
+        agent->SetCurrentMove(*_total);
+        agent->ManipulateModel(0);
+        agent->MoveManipulators();
+        agent->UpdateManipulators();
+    }
+}
+
+void KOVManipulatorAgent::TranslateEndManipulate(KOVCommand*, KOVNotification*, void*)
+{
+    if (!_total)
+        return;
+    for (KOVManipulatorAgent* agent : Translating()) {
+        agent->EndManipulateModel(0);
+        agent->EndMoveManipulators();
+        agent->UpdateManipulators();
+    }
+    _total.reset();
+    KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(ClassName(), "Move.UndoTitle"));
+}
+
+void KOVManipulatorAgent::BeginManipulateModel(int)
+{
+    if (const KOVIEditMove2D_var element = _element; element.IsAlive())
+        element->BeginMove(_currentMove);
+}
+
+void KOVManipulatorAgent::ManipulateModel(int)
+{
+    if (const KOVIEditMove2D_var element = _element; element.IsAlive())
+        element->Move(_currentMove);
+}
+
+void KOVManipulatorAgent::EndManipulateModel(int)
+{
+    if (const KOVIEditMove2D_var element = _element; element.IsAlive())
+        element->EndMove(_currentMove);
 }
 
 void KOVManipulatorAgent::DeleteManipulator(KOVVisuHandle* handle)
 {
     RemoveAnalyseNotificationCB(handle);
-    std::erase_if(_handles, [handle](const KOVOwned<KOVVisuHandle>& each) { return each.Get() == handle; });
+    std::erase_if(_handles, [handle](const Registered& each) { return each.handle.Get() == handle; });
 }
 
 void KOVManipulatorAgent::DeleteAllManipulators()
@@ -123,9 +194,9 @@ void KOVManipulatorAgent::DeleteAllManipulators()
 std::vector<KOVVisuHandle*> KOVManipulatorAgent::GetManipulatorList() const
 {
     std::vector<KOVVisuHandle*> handles;
-    for (KOVVisuHandle* handle : _handles) {
-        if (handle)
-            handles.push_back(handle);
+    for (const Registered& each : _handles) {
+        if (each.handle)
+            handles.push_back(each.handle.Get());
     }
     return handles;
 }

@@ -226,6 +226,7 @@ KOVBaseUnknown_var KOVPointAgent::DecodeNotification(KOVCommand*, KOVNotificatio
     _inSheet = gesture->pointer.inSheet;
     _inActiveView = gesture->pointer.inActiveView;
     _modifiers = gesture->pointer.modifiers;
+    _onElement = gesture->pointer.onElement;
     return KOVMake<KOV2DIndication>(_inActiveView);
 }
 

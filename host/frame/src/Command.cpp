@@ -2,6 +2,7 @@
 
 #include "Shield.h"
 #include "frame/Agent.h"
+#include "frame/Editor.h"
 #include "frame/Engine.h"
 #include "frame/Pointer.h"
 #include "system/Check.h"
@@ -110,6 +111,11 @@ void KOVTransaction::Run(const std::function<void()>& work)
 
     host::Shielded(work);
     Flush();
+    // The window shows each gesture's outcome, so the next gesture finds the drawing drawn and indexed.
+    if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor()) {
+        host::Shielded([editor] { editor->GetViewer().UpdateScene(); });
+        Flush();
+    }
     if (KOVDiaNoEngine* engine = KOVDiaNoEngine::GetNoEngine())
         engine->OnGestureEnd();
 }

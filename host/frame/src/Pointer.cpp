@@ -80,8 +80,22 @@ KOVMathTransformation2D KOVManipulator::Follow(KOVMathPoint2D from, KOVMathPoint
         step = KOVMathTransformation2D::Rotation((from - _centre).GetAngleTo(to - _centre), _centre);
         break;
     }
-    _position = step * _position;
+    SetPosition(step * GetPosition());
     return step;
+}
+
+void* KOVManipulator::SendCommandSpecificObject(const char* name, KOVNotification* notification)
+{
+    const std::string_view asked = name ? name : "";
+    if (asked == KOVManipulate::ClassName())
+        return KOVSysDynamicCast<KOVManipulate>(notification);
+    if (asked != KOVMouseEvent::ClassName())
+        return KOVCommand::SendCommandSpecificObject(name, notification);
+    const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
+    if (!gesture)
+        return nullptr;
+    _mouseEvent = KOVMake<KOVMouseEvent>(gesture->pointer);
+    return _mouseEvent.Get();
 }
 
 KOVPointer::KOVPointer(KOVFrmEditor& editor) : KOVCommand(nullptr, "Pointer"), _editor(editor) {}
@@ -208,8 +222,11 @@ void KOVPointer::DragHandle(const KOVPointerState& start, const std::vector<KOVM
         const KOVMathPoint2D from = _position;
         if (to == from)
             continue;
-        if (!std::exchange(begun, true))
+        if (!std::exchange(begun, true)) {
             Tell<KOVBeginManipulate>(handle, start);
+            if (handle && handle->BeginsWithZeroStep())
+                Tell<KOVManipulate>(handle, start, KOVMathTransformation2D::Translation({}));
+        }
         for (int step = 1; step <= stepsOfADrag && handle; ++step) {
             const KOVMathPoint2D next =
                 step == stepsOfADrag ? to : KOVInterpolate(from, to, double(step) / stepsOfADrag);

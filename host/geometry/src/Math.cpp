@@ -1,6 +1,7 @@
 #include "geometry/Math.h"
 
 #include <algorithm>
+#include <tuple>
 
 double KOVPositiveAngle(double radians)
 {
@@ -97,12 +98,18 @@ KOVMathTransformation2D AxesOn(const std::array<KOVMathPoint2D, 3>& points)
 
 KOVMathTransformation2D KOVMathTransformation2D::Rotation(double angle, KOVMathPoint2D centre)
 {
-    return About(centre, Placement({}, angle));
+    KOVMathTransformation2D rotation = About(centre, Placement({}, angle));
+    rotation.kind = Kind::Rotation;
+    rotation.centre = centre;
+    return rotation;
 }
 
 KOVMathTransformation2D KOVMathTransformation2D::Scaling(double factor, KOVMathPoint2D centre)
 {
-    return About(centre, Placement({}, 0, factor));
+    KOVMathTransformation2D scaling = About(centre, Placement({}, 0, factor));
+    scaling.kind = Kind::Scaling;
+    scaling.centre = centre;
+    return scaling;
 }
 
 KOVMathTransformation2D KOVMathTransformation2D::Reflection(const KOVMathLine2D& mirror)
@@ -133,7 +140,53 @@ bool KOVMathTransformation2D::IsTranslation() const
 
 bool KOVMathTransformation2D::IsRotation() const
 {
+    switch (kind) {
+    case Kind::Rotation:
+        return std::abs(Angle()) > KOVMathAngleTolerance;
+    case Kind::Translation:
+    case Kind::Scaling:
+        return false;
+    case Kind::None:
+        break;
+    }
     return IsSimilarity() && std::abs(Determinant() - 1) <= KOVMathLengthTolerance && !IsTranslation();
+}
+
+bool KOVMathTransformation2D::IsRotation(double& angle, KOVMathPoint2D& fixedPoint) const
+{
+    if (!IsRotation())
+        return false;
+    angle = Angle();
+    if (kind == Kind::Rotation) {
+        fixedPoint = centre;
+        return true;
+    }
+    // The point that stays: (I - A) c = t.
+    const KOVMathTransformation2D rest{KOVMathVector2D{1, 0} - xAxis, KOVMathVector2D{0, 1} - yAxis, {}};
+    fixedPoint = KOVMathPoint2D{} + rest.Inverse() * translation;
+    return true;
+}
+
+bool KOVMathTransformation2D::IsScaling(double& ratio) const
+{
+    if (kind == Kind::Scaling || IsIdentity()) {
+        ratio = kind == Kind::Scaling ? xAxis.x : 1;
+        return true;
+    }
+    if (kind != Kind::None)
+        return false;
+    const bool uniform = std::abs(xAxis.y) <= KOVMathLengthTolerance && std::abs(yAxis.x) <= KOVMathLengthTolerance &&
+                         std::abs(xAxis.x - yAxis.y) <= KOVMathLengthTolerance;
+    if (!uniform || IsTranslation())
+        return false;
+    ratio = xAxis.x;
+    return true;
+}
+
+bool KOVMathTransformation2D::IsScaling() const
+{
+    double ratio = 1;
+    return IsScaling(ratio);
 }
 
 bool KOVMathTransformation2D::IsSimilarity() const
@@ -150,6 +203,8 @@ KOVMathTransformation2D KOVMathTransformation2D::Inverse() const
     KOVMathTransformation2D inverse{
         KOVMathVector2D{yAxis.y, -xAxis.y} / determinant, KOVMathVector2D{-yAxis.x, xAxis.x} / determinant, {}};
     inverse.translation = -(inverse * translation);
+    inverse.kind = kind;
+    inverse.centre = centre;
     return inverse;
 }
 
@@ -195,4 +250,44 @@ KOVMathTransformation KOVMathTransformation::Inverse() const
     KOVMathTransformation inverse{{a.x, b.x, c.x}, {a.y, b.y, c.y}, {a.z, b.z, c.z}, {}};
     inverse.translation = -(inverse * translation);
     return inverse;
+}
+
+KOVMathSetOfPointsND::KOVMathSetOfPointsND(int dimension, int expected) : _dimension(std::max(dimension, 1))
+{
+    _coordinates.reserve(std::size_t(std::max(expected, 0) * _dimension));
+}
+
+int KOVMathSetOfPointsND::GetNumberOfPoints() const
+{
+    return static_cast<int>(_coordinates.size()) / _dimension;
+}
+
+void KOVMathSetOfPointsND::AddPoint(const double* coordinates)
+{
+    _coordinates.insert(_coordinates.end(), coordinates, coordinates + _dimension);
+}
+
+bool KOVMathSetOfPointsND::IsLinear(int first, int second, double relativeTolerance, double tolerance) const
+{
+    if (first < 0 || second < 0 || first >= _dimension || second >= _dimension)
+        return false;
+    std::vector<KOVMathPoint2D> points;
+    for (int index = 0; index < GetNumberOfPoints(); ++index)
+        points.push_back({GetPoint(index)[first], GetPoint(index)[second]});
+
+    KOVMathPoint2D start;
+    KOVMathPoint2D end;
+    for (const KOVMathPoint2D a : points) {
+        for (const KOVMathPoint2D b : points) {
+            if (a.DistanceTo(b) > start.DistanceTo(end))
+                std::tie(start, end) = std::pair(a, b);
+        }
+    }
+    const double length = start.DistanceTo(end);
+    if (length <= tolerance)
+        return true;
+    const KOVMathVector2D direction = (end - start) / length;
+    return std::ranges::all_of(points, [&](KOVMathPoint2D point) {
+        return std::abs(direction.Cross(point - start)) <= tolerance + relativeTolerance * length;
+    });
 }

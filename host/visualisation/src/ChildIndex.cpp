@@ -34,7 +34,9 @@ Box ToBox(const KOVMathBox2D& box)
 
 struct ChildIndex::Tree
     : geometry::index::rtree<Entry, geometry::index::quadratic<16>, geometry::index::indexable<Entry>, SameRep>
-{};
+{
+    using rtree::rtree;
+};
 
 ChildIndex::ChildIndex() : _tree(std::make_unique<Tree>()) {}
 
@@ -50,6 +52,17 @@ void ChildIndex::Remove(const BagChild& child)
 {
     if (!child.box.IsEmpty())
         _tree->remove(Entry{ToBox(child.box), child.rep.Get()});
+}
+
+void ChildIndex::Pack(const std::list<BagChild>& children)
+{
+    std::vector<Entry> entries;
+    entries.reserve(children.size());
+    for (const BagChild& child : children) {
+        if (!child.box.IsEmpty())
+            entries.emplace_back(ToBox(child.box), child.rep.Get());
+    }
+    _tree = std::make_unique<Tree>(entries);
 }
 
 KOVMathBox2D ChildIndex::Bounds() const

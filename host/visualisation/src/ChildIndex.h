@@ -11,9 +11,11 @@ public:
     ChildIndex();
     ~ChildIndex();
 
-    /// Both ignore a child whose box is empty.
+    /// All three ignore a child whose box is empty.
     void Insert(const BagChild& child);
     void Remove(const BagChild& child);
+    /// Forgets what it held and takes these in one pass, which also makes a tree that is quicker to search.
+    void Pack(const std::list<BagChild>& children);
 
     KOVMathBox2D Bounds() const;
     bool Visit(const KOVMathBox2D& area, const std::function<bool(KOVRep&)>& visit) const;

@@ -20,6 +20,9 @@ KOVMathBox2D BoxInBag(const KOVRep& rep)
     return box.min.IsFinite() && box.max.IsFinite() ? box : KOVMathBox2D{};
 }
 
+int openBatches = 0;
+std::vector<KOV2DBagRep*> waitingBags;
+
 } // namespace
 
 KOVRep::KOVRep() : _serialNumber(NextSerialNumber()) {}
@@ -74,7 +77,24 @@ KOV2DBagRep::KOV2DBagRep() = default;
 
 KOV2DBagRep::~KOV2DBagRep()
 {
+    if (_waiting)
+        std::erase(waitingBags, this);
     ReleaseChildren();
+}
+
+KOV2DBagRep::Batch::Batch()
+{
+    ++openBatches;
+}
+
+KOV2DBagRep::Batch::~Batch()
+{
+    if (--openBatches > 0)
+        return;
+    for (KOV2DBagRep* bag : std::exchange(waitingBags, {})) {
+        bag->_waiting = false;
+        bag->IndexNewChildren();
+    }
 }
 
 void KOV2DBagRep::AddChild(const KOVHandle<KOVRep>& child)
@@ -83,13 +103,12 @@ void KOV2DBagRep::AddChild(const KOVHandle<KOVRep>& child)
         return;
     const auto place = _children.insert(_children.end(), {child, BoxInBag(*child)});
     child->_parents.push_back({this, place});
-
-    if (_index) {
-        _index->Insert(*place);
-    } else if (_children.size() > MostUnindexedChildren) {
-        _index = std::make_unique<host::ChildIndex>();
-        for (const host::BagChild& each : _children)
-            _index->Insert(each);
+    ++_unindexed;
+    if (openBatches == 0) {
+        IndexNewChildren();
+    } else if (!_waiting && (_index || _children.size() > MostUnindexedChildren)) {
+        _waiting = true;
+        waitingBags.push_back(this);
     }
     if (!place->box.IsEmpty() && !_contentBox.Contains(place->box)) {
         _contentBox.Add(place->box);
@@ -106,8 +125,11 @@ void KOV2DBagRep::RemoveChild(KOVRep* child)
         return;
     const auto place = link->place;
     child->_parents.erase(link);
+    IndexNewChildren();
     if (_index)
         _index->Remove(*place);
+    else
+        --_unindexed;
     _children.erase(place);
     UpdateContentBox();
 }
@@ -131,6 +153,7 @@ bool KOV2DBagRep::VisitChildrenIn(const KOVMathBox2D& area, const std::function<
 {
     if (!_contentBox.Intersects(area))
         return true;
+    IndexNewChildren();
     if (_index)
         return _index->Visit(area, visit);
     return std::ranges::all_of(
@@ -153,6 +176,7 @@ void KOV2DBagRep::UpdateChildBox(host::BagChild& child)
     const KOVMathBox2D box = BoxInBag(*child.rep);
     if (box == child.box)
         return;
+    IndexNewChildren();
     if (_index)
         _index->Remove(child);
     child.box = box;
@@ -164,6 +188,7 @@ void KOV2DBagRep::UpdateChildBox(host::BagChild& child)
 void KOV2DBagRep::UpdateContentBox()
 {
     KOVMathBox2D box;
+    IndexNewChildren();
     if (_index) {
         box = _index->Bounds();
     } else {
@@ -179,7 +204,25 @@ void KOV2DBagRep::ReleaseChildren()
     for (const host::BagChild& child : _children)
         std::erase_if(child.rep->_parents, [this](const ParentLink& link) { return link.bag == this; });
     _index.reset();
+    _unindexed = 0;
     _children.clear();
+}
+
+void KOV2DBagRep::IndexNewChildren() const
+{
+    if (_unindexed == 0 || (!_index && _children.size() <= MostUnindexedChildren))
+        return;
+    // Packing all is quicker than inserting more than the tree holds, and it gives a better tree.
+    if (!_index || _unindexed > _children.size() - _unindexed) {
+        if (!_index)
+            _index = std::make_unique<host::ChildIndex>();
+        _index->Pack(_children);
+    } else {
+        for (auto child = std::prev(_children.end(), static_cast<std::ptrdiff_t>(_unindexed)); child != _children.end();
+             ++child)
+            _index->Insert(*child);
+    }
+    _unindexed = 0;
 }
 
 void KOV2DCustomRep::AddGP(const KOVHandle<KOVRep>& primitive, const KOVGraphicAttributeSet& attributes)

@@ -3,6 +3,8 @@
 #include "frame/Command.h"
 #include "system/Flags.h"
 
+#include <map>
+
 class KOVDlgWindow;
 
 /// Why a gesture was not made, with what would be accepted; nothing when it was made.
@@ -24,6 +26,16 @@ struct KOVDlgCell
     int column = 0;
     int rowSpan = 1;
     int columnSpan = 1;
+};
+
+/// A place on the tabulation lines of a window: the vertical line on which a control stands and the horizontal one,
+/// each with how it is attached to it; -1 for no line.
+struct KOVDlgTabulation
+{
+    int verticalLine = -1;
+    int verticalMode = 0;
+    int horizontalLine = -1;
+    int horizontalMode = 0;
 };
 
 /// A window, a control or a menu item. It is made with `new` and belongs to its parent, which is also its first father.
@@ -70,6 +82,10 @@ class KOVDialog : public KOVCommand
     KOVDlgCell GetGridConstraints() const { return _cell; }
     /// Lays children out row by row; a null entry leaves its cell empty.
     static void Arrange(const std::vector<std::vector<KOVDialog*>>& rows);
+    /// Puts the controls on a tabulation line, kept as their grid cells are.
+    static void SetVerticalAttachment(int line, int mode, const std::vector<KOVDialog*>& controls);
+    static void SetHorizontalAttachment(int line, int mode, const std::vector<KOVDialog*>& controls);
+    KOVDlgTabulation GetTabulation() const { return _tabulation; }
 
     /// Its catalogs, the most derived class's at level 0; null past the last. See KOV_RESOURCES.
     virtual const char* GetResourceFilename(int level) const;
@@ -95,6 +111,7 @@ private:
     KOVUnicodeString _longHelp;
     KOVString _icon;
     KOVDlgCell _cell;
+    KOVDlgTabulation _tabulation;
     int _textWidth = 0;
     int _textHeight = 1;
     bool _shown = true;
@@ -158,6 +175,14 @@ class KOVDlgDialog : public KOVDlgWindow
     KOVDlgDialog(KOVDialog* parent, KOVString name, KOVDlgButtons buttons = KOVDlgButtons::OKCancel);
 
     bool HasButton(KOVDlgButtons button) const { return HasAny(_buttons, button); }
+    /// In place of the button's usual title.
+    void SetButtonTitle(KOVDlgButtons button, KOVUnicodeString title) { _buttonTitles[button] = std::move(title); }
+    /// Empty for a button that keeps its usual title.
+    KOVUnicodeString GetButtonTitle(KOVDlgButtons button) const
+    {
+        const auto found = _buttonTitles.find(button);
+        return found == _buttonTitles.end() ? KOVUnicodeString() : found->second;
+    }
     void SetOKSensitivity(bool sensitive) { _okSensitive = sensitive; }
     bool GetOKSensitivity() const { return _okSensitive; }
 
@@ -168,6 +193,7 @@ protected:
 
 private:
     KOVDlgButtons _buttons;
+    std::map<KOVDlgButtons, KOVUnicodeString> _buttonTitles;
     bool _okSensitive = true;
 };
 

@@ -8,9 +8,11 @@
 KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDrwAnnotationFactory);
 KOV_HANDLE(KOVIDrwAreaFill);
+KOV_HANDLE(KOVIDrwAxisLine);
 KOV_HANDLE(KOVIDrwCenterLine);
 KOV_HANDLE(KOVIDrwPattern);
 KOV_HANDLE(KOVIDrwText);
+KOV_HANDLE(KOVIDrwThread);
 
 /// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
 class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
@@ -31,4 +33,11 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
     /// Refused beyond the bounds of a drawing.
     virtual KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                                    const KOVBaseUnknown_var& reference) = 0;
+    /// A thread at a place, whose drawn circle has that radius. Refused for a radius that is not positive, and beyond
+    /// the bounds of a drawing.
+    virtual KOVIDrwThread_var CreateThread(KOVMathPoint2D centre, double radius) = 0;
+    /// Between two elements of the view: two lines give their symmetry axis over their common span, two circles the
+    /// line of their centres across both, and others the line through their centres. Without a second element, on a
+    /// generated straight outline whose feature has another, parallel one: midway between them. Refused otherwise.
+    virtual KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) = 0;
 };

@@ -3,6 +3,7 @@
 #include "drawing/Model.h"
 #include "drawing/Standard.h"
 
+KOV_HANDLE(KOVIContainer);
 KOV_HANDLE(KOVIDrwAccessContainer);
 KOV_HANDLE(KOVIDrwDefaultContainer);
 
@@ -25,6 +26,8 @@ class KOVIDrwAccessContainer : public virtual KOVBaseUnknown
     KOV_INTERFACE(KOVIDrwAccessContainer);
 
     virtual KOVIDrwDefaultContainer_var GetDefaultContainer() = 0;
+    /// The store of the drawing's annotations (see drawing/SimpleText.h).
+    virtual KOVIContainer_var GetContainer() = 0;
 };
 
 namespace KOVDrwAnnotationServices {

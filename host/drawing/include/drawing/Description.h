@@ -34,6 +34,8 @@ struct KOVDescription
     std::vector<std::pair<KOVString, KOVDescribedValue>> fields;
 };
 
+KOV_HANDLE(KOVIDescribed);
+
 /// How a drawing is read out without knowing its classes. No command uses it.
 class KOVIDescribed : public virtual KOVBaseUnknown
 {
@@ -41,3 +43,6 @@ class KOVIDescribed : public virtual KOVBaseUnknown
 
     virtual KOVDescription Describe() const = 0;
 };
+
+/// How a description names another element: by its name, or else by its kind.
+KOVUnicodeString KOVDescribedName(const KOVBaseUnknown_var& element);

@@ -3,6 +3,7 @@
 #include "drawing/DimensionSystem.h"
 
 KOV_HANDLE(KOVIAnnFactory);
+KOV_HANDLE(KOVIDftDatumTarget);
 
 /// A measuring direction that the user has chosen: at an angle to a line, or to the view's x axis.
 class KOVAnnDirection
@@ -63,6 +64,9 @@ struct KOVDimensionDefinition
     std::vector<const KOVAnnSelection*> selections;
     /// A point of the dimension line; without it the line goes beside the geometry.
     std::optional<KOVMathPoint2D> position;
+    /// In millimetres of the sheet, in place of a position: the line stands that far outside the element, on the side
+    /// of the first selection's point.
+    std::optional<double> lineShift;
     KOVDrwDimMeasuringMode measuringMode = KOVDrwDimMeasuringMode::OnElement;
     /// For a curvilinear length. One that the curve can't have gives way to one that it can.
     KOVDrwDimRepresentationMode representation = KOVDrwDimRepresentationMode::Linear;
@@ -87,4 +91,8 @@ class KOVIAnnFactory : public virtual KOVBaseUnknown
     /// Makes a system of one distance or angle that is in none.
     virtual KOVIDrwDimSystem_var CreateDimensionSystem(const KOVIDrwDimDimension_var& first,
                                                        const KOVDimSystemDefinition& definition) = 0;
+    /// With one leader, which ends at `anchor`, empty texts and the contact area of the current "DatumTarget" style.
+    /// Fails in a view that takes no annotation.
+    virtual KOVResult CreateDatumTarget(KOVMathPoint2D anchor, KOVMathPoint2D position,
+                                        KOVIDftDatumTarget_var& target) = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "drawing/DimensionSystem.h"
 
+KOV_HANDLE(KOVISpecObject);
 KOV_HANDLE(KOVIView);
 
 // An empty handle is a dimension of no family, and counts as a length.
@@ -38,6 +39,14 @@ struct KOVAnnAnchor
 using KOVAnnAssociativity = KOVAnnAnchor::Associativity;
 
 namespace KOVDrwDimServices {
+
+/// Whether the switch of that name is on: an environment variable that is set.
+bool CheckVariableActivation(const char* name);
+
+/// From the 3D specification of a thread: its designation replaces the prefix, when it has one; the description, and
+/// whether dimensions show it. Fails for anything but a KOVIThreadSpecification, and leaves all three as they were.
+KOVResult GetThreadKeyOrDescriptionFrom3DSpec(const KOVISpecObject_var& specification, KOVUnicodeString& prefix,
+                                              KOVUnicodeString& description, bool& showDescription);
 
 /// Empty for a dimension that stands alone.
 KOVIDrwDimSystem_var DimensionInASystem(const KOVIDrwDimDimension_var& dimension);

@@ -116,6 +116,8 @@ public:
 
     explicit KOVHuxLineUpEngine(unsigned style = 0) : _style(style) {}
 
+    void SetStyle(unsigned style) { _style = style; }
+
     void SetDimensions(std::vector<KOVIDrwDimDimension_var> dimensions) { _dimensions = std::move(dimensions); }
     /// A point of the dimensions' view.
     void SetReference(KOVMathPoint2D point) { _reference = point; }

@@ -44,6 +44,9 @@ struct KOVDimFormat
 /// The texts around a value.
 struct KOVDimTexts
 {
+    /// A before text that stands for the designation of a thread, and is shown as such.
+    static constexpr const char* ThreadPrefix = "<THREADPREFIX>";
+
     KOVUnicodeString before;
     KOVUnicodeString after;
     KOVUnicodeString above;

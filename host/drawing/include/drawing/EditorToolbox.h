@@ -52,11 +52,24 @@ public:
     [[nodiscard]] static KOVMathPoint2D SnapOnGrid(KOVMathPoint2D point);
 };
 
+/// How dimensions treat generated geometry: the values of the setting "DimForce2D".
+enum class KOVDrwDim3DAssocMode
+{
+    /// They follow its 3D source, and refuse a view that is not up to date.
+    Required = 0,
+    /// They follow it where the view is up to date, and take it as it is drawn elsewhere.
+    WherePossible = 1,
+    /// They always take it as it is drawn.
+    Never = 2
+};
+
 class KOVHuxSettingsToolbox
 {
 public:
     /// "LockBackgroundView" of "DraftingOptions", 0 unless set.
     static int ReadLockBackgroundView();
+    /// "DimForce2D" of "DraftingOptions", WherePossible unless set.
+    static KOVDrwDim3DAssocMode ReadDim3DAssocMode();
 
     /// For lining up dimensions: "DrwLineUpCumulVal" and "DrwLineUpStackVal", off unless set.
     static bool ReadLineUpCumulValue();

@@ -9,9 +9,11 @@ KOV_HANDLE(KOVIBRepAccess);
 KOV_HANDLE(KOVIDrawItem);
 KOV_HANDLE(KOVIDrawShape);
 KOV_HANDLE(KOVIDrwResult);
+KOV_HANDLE(KOVIDrwThread);
 KOV_HANDLE(KOVIHlrView);
 KOV_HANDLE(KOVINavigateObject);
 KOV_HANDLE(KOVIProduct);
+KOV_HANDLE(KOVIThreadSpecification);
 KOV_HANDLE(KOVIPrtPart);
 KOV_HANDLE(KOVIView);
 
@@ -75,6 +77,8 @@ class KOVIDrawItem : public KOVIDrawShape
     virtual Code GetItemCode() const = 0;
     /// The 3D feature from which it comes, or empty.
     virtual KOVBaseUnknown_var GetFeature() const = 0;
+    /// The diameter of the 3D thread that it stands for; nothing when it stands for none.
+    virtual std::optional<double> GetThreadDiameter() const = 0;
 };
 
 /// What hidden-line removal has made of the products in one view.
@@ -108,6 +112,19 @@ class KOVIDrwResult : public virtual KOVBaseUnknown
     virtual void SetRepresentationMode(RepresentationMode mode) = 0;
 };
 
+/// What a 3D thread or tapped hole says of itself.
+class KOVIThreadSpecification : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIThreadSpecification);
+
+    /// The key of its standard designation, such as "M"; empty when it has none.
+    virtual KOVUnicodeString GetDesignation() const = 0;
+    /// Such as "M10x1.5-6H"; may be empty.
+    virtual KOVUnicodeString GetDescription() const = 0;
+    /// Whether a dimension shows the description in place of its value.
+    virtual bool IsDescriptionShown() const = 0;
+};
+
 /// Stands in for the generation of views, which needs a 3D kernel.
 namespace KOVDrwGeneration {
 
@@ -117,9 +134,20 @@ struct Source
     KOVUnicodeString product;
     KOVUnicodeString feature;
     KOVIDrawItem::Code code = KOVIDrawItem::Code::Edge;
+    std::optional<double> threadDiameter;
 };
 
 KOVIDrawItem_var DeclareCurve(const KOVIView_var& view, const KOVMathCurve2D& curve, const Source& source);
 KOVIDrawItem_var DeclarePoint(const KOVIView_var& view, KOVMathPoint2D point, const Source& source);
+
+struct ThreadSpecification
+{
+    KOVUnicodeString designation;
+    KOVUnicodeString description;
+    bool descriptionShown = false;
+};
+
+/// Gives a thread of the drawing the 3D specification from which it would come.
+void DeclareThreadSpecification(const KOVIDrwThread_var& thread, const ThreadSpecification& specification);
 
 } // namespace KOVDrwGeneration

@@ -54,6 +54,14 @@ class KOVDrwHandle : public KOVVisuHandle
 
     /// With an element, the handle covers it.
     KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVBaseUnknown* element = nullptr);
+    /// A handle with a mark of its own at `position`, redrawn from its axis by UpdateMark. A drag of it begins with a
+    /// step of zero length at the press point.
+    KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVDrwHandleType type,
+                 KOVDrwHandleAnchor anchor, KOVMathPoint2D position = {}, KOVBaseUnknown* element = nullptr);
+
+    /// Shows its mark anew at its position, its axis telling the anchor's right and up; nothing for a handle without
+    /// a mark of its own.
+    void UpdateMark();
 
     /// The way to the plane that it moves in, for a viewer that shows several; empty for the sheet.
     const KOVHandle<KOVPathElement>& GetPlanePath() const { return _planePath; }
@@ -61,6 +69,7 @@ class KOVDrwHandle : public KOVVisuHandle
 
 private:
     KOVHandle<KOVPathElement> _planePath;
+    std::optional<std::pair<KOVDrwHandleType, KOVDrwHandleAnchor>> _mark;
 };
 /// No handle that covers an element keeps the user from selecting others.
 using KOVDrwHandleMultiSelect = KOVDrwHandle;
@@ -76,11 +85,34 @@ class KOVManipulatorAgent : public KOVCommand
 
     KOVBaseUnknown* GetElement() const { return _element.Get(); }
 
-    /// Takes over a new handle; null is ignored.
-    void AddManipulator(KOVVisuHandle* handle);
-    /// The same; a drag of this handle moves, through KOVIEditMove2D, the element of each listed agent that has such a
-    /// handle, and is one undo entry.
+    /// Takes over a new handle; null is ignored. With the flag 0, UpdateManipulators leaves its mark alone.
+    void AddManipulator(KOVVisuHandle* handle, int flag = 1);
+    /// The same; a drag of this handle runs the translate operations below, which move, through KOVIEditMove2D, the
+    /// element of each listed agent that has such a handle, and is one undo entry.
     void AddTranslationHandle(KOVVisuHandle* handle);
+    /// Whether it has a handle of AddTranslationHandle.
+    bool HasTranslationManipulators() const { return _translates; }
+    /// Redraws the mark of each of its handles from its position.
+    void UpdateManipulators();
+
+    /// The translate drag, in the order in which a drag calls them. The dragged handle's agent keeps the total and
+    /// hands it to each listed agent that translates.
+    virtual void TranslateActivate(KOVCommand* handle, KOVNotification* notification, void* data);
+    virtual void TranslateBeginManipulate(KOVCommand* handle, KOVNotification* notification, void* data);
+    virtual void TranslateManipulate(KOVCommand* handle, KOVNotification* notification, void* data);
+    virtual void TranslateEndManipulate(KOVCommand* handle, KOVNotification* notification, void* data);
+
+    /// The total of the drag so far, on the sheet.
+    void SetCurrentMove(const KOVMathTransformation2D& total) { _currentMove = total; }
+    const KOVMathTransformation2D& GetCurrentMove() const { return _currentMove; }
+    /// What the handles do along a translate drag: nothing, as they cover their element.
+    virtual void BeginMoveManipulators() {}
+    virtual void MoveManipulators() {}
+    virtual void EndMoveManipulators() {}
+    /// Give the element's KOVIEditMove2D the current move. The part is 0 for the whole element.
+    virtual void BeginManipulateModel(int part);
+    virtual void ManipulateModel(int part);
+    virtual void EndManipulateModel(int part);
     /// The handle goes at once, with the callbacks on it.
     void DeleteManipulator(KOVVisuHandle* handle);
     void DeleteAllManipulators();
@@ -100,14 +132,21 @@ class KOVManipulatorAgent : public KOVCommand
     void RequestDelayedDestruction() override;
 
 private:
-    template <class Operation>
-    void MoveListedElements(Operation operation);
+    struct Registered
+    {
+        KOVOwned<KOVVisuHandle> handle;
+        int flag;
+    };
+
+    /// The listed agents that translate.
+    std::vector<KOVManipulatorAgent*> Translating();
 
     KOVBaseUnknown_var _element;
-    std::vector<KOVOwned<KOVVisuHandle>> _handles;
+    std::vector<Registered> _handles;
     std::shared_ptr<const AgentList> _agents;
     bool _translates = false;
-    /// Set while a translation handle is dragged.
+    /// Set while a translation handle of this agent is dragged.
     std::optional<KOVMathTransformation2D> _total;
+    KOVMathTransformation2D _currentMove;
 };
 using KOV2DManipulatorAgent = KOVManipulatorAgent;

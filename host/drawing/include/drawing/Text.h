@@ -2,6 +2,7 @@
 
 #include "drawing/Leader.h"
 #include "drawing/TextProperties.h"
+#include "drawing/Views.h"
 #include "system/Notification.h"
 
 KOV_HANDLE(KOVIDftAnnotationFactory);
@@ -9,6 +10,9 @@ KOV_HANDLE(KOVIDftBalloon);
 KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDftDatumFeature);
 KOV_HANDLE(KOVIDftDatumTarget);
+KOV_HANDLE(KOVIDftGDT);
+KOV_HANDLE(KOVIDftWelding);
+KOV_HANDLE(KOVITawViewsOfComponent);
 KOV_HANDLE(KOVIDftTable);
 KOV_HANDLE(KOVIDrwAnnotationComponent);
 KOV_HANDLE(KOVIDrwPrivateText);
@@ -143,14 +147,52 @@ class KOVIDftCoordDimension : public virtual KOVBaseUnknown
     virtual bool Is3D() const = 0;
 };
 
+/// A framed label, such as "A", centred on its position, with one leader. Its late type is "DftDatumFeature".
 class KOVIDftDatumFeature : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDftDatumFeature);
+
+    virtual KOVUnicodeString GetLabel() const = 0;
+    virtual void SetLabel(const KOVUnicodeString& label) = 0;
 };
 
+/// The kinds of area in which a datum target touches the part.
+enum class KOVDftContactArea : int
+{
+    LineOrPoint = 0,
+    Circular = 1,
+    Square = 2
+};
+
+/// A circle halved by a line, with the size of the contact area above and the target's name, such as "A1", below. Its
+/// late type is "DftDatumTarget".
 class KOVIDftDatumTarget : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDftDatumTarget);
+
+    virtual KOVUnicodeString GetUpperText() const = 0;
+    virtual void SetUpperText(const KOVUnicodeString& text) = 0;
+    virtual KOVUnicodeString GetLowerText() const = 0;
+    virtual void SetLowerText(const KOVUnicodeString& text) = 0;
+    /// The text that names the target: the lower one.
+    virtual void SetText(const KOVUnicodeString& text) { SetLowerText(text); }
+    virtual int GetContactAreaType() const = 0;
+    /// Fails, changing nothing, for a type that it does not offer.
+    virtual KOVResult SetContactAreaType(int type) = 0;
+    /// In the order in which a panel shows them.
+    virtual std::vector<int> GetContactAreaTypes() const = 0;
+};
+
+/// A geometric tolerance: a framed text with leaders. Its late type is "DftGDT".
+class KOVIDftGDT : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftGDT);
+};
+
+/// A welding symbol: a text on a reference line, with leaders. Its late type is "DrwWelding".
+class KOVIDftWelding : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftWelding);
 };
 
 /// A face of a view. Plain texts and coordinate dimensions are made by its KOVIDrwAnnotationFactory.
@@ -165,4 +207,27 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
     /// a locked view.
     virtual KOVIDftTable_var CreateTable(KOVMathPoint2D position, const std::vector<KOVUnicodeString>& header,
                                          const std::vector<KOVUnicodeString>& cells) = 0;
+    /// With one leader, which ends at `anchor`, and an empty label. Empty when the view takes no annotation.
+    virtual KOVIDftDatumFeature_var CreateDatumFeature(KOVMathPoint2D anchor, KOVMathPoint2D position) = 0;
+    /// Likewise, with its text centred on `position`.
+    virtual KOVIDftGDT_var CreateGDT(KOVMathPoint2D anchor, KOVMathPoint2D position, const KOVUnicodeString& text) = 0;
+    virtual KOVIDftWelding_var CreateWelding(KOVMathPoint2D anchor, KOVMathPoint2D position,
+                                             const KOVUnicodeString& text) = 0;
+};
+
+/// A face of the drawing.
+class KOVITawViewsOfComponent : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVITawViewsOfComponent);
+
+    /// Of every sheet, in order.
+    virtual std::vector<KOVIView_var> GetViews() const = 0;
+};
+
+class KOVHuxBaseTextToolbox
+{
+public:
+    /// "A" and the least number from 1 that no datum target of those views, other than `target`, has as its lower text.
+    static KOVResult GetNextTextForDatumTarget(const KOVITawViewsOfComponent_var& views,
+                                               const KOVIDftDatumTarget_var& target, KOVUnicodeString& text);
 };

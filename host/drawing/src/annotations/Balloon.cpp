@@ -38,11 +38,15 @@ KOVIDftBalloon_var DraftingFactory::CreateBalloon(KOVMathPoint2D anchor, KOVMath
     if (!anchor.IsFinite() || !position.IsFinite() || Self().IsLocked())
         return {};
     const KOVHandle<Balloon> balloon = Self().Create<Balloon>(position, text);
-    const KOVIDftStyle_var style = KOVDrwAnnotationServices::GetCurrentStyle("Balloon");
-    const KOVUnicodeString symbol = style ? style->GetParameter("Leader.Symbol").value_or("") : "";
-    balloon->AddLeader(KOVLeaderAnchor::Radial, anchor,
-                       GetSymbolTypeFromStandardEnum(symbol).value_or(KOVDrwSymbolType::Unspecified));
+    balloon->AddLeader(KOVLeaderAnchor::Radial, anchor, LeaderSymbolOf("Balloon"));
     return balloon;
+}
+
+KOVDrwSymbolType LeaderSymbolOf(const KOVUnicodeString& styleKind)
+{
+    const KOVIDftStyle_var style = KOVDrwAnnotationServices::GetCurrentStyle(styleKind);
+    const KOVUnicodeString symbol = style ? style->GetParameter("Leader.Symbol").value_or("") : "";
+    return GetSymbolTypeFromStandardEnum(symbol).value_or(KOVDrwSymbolType::Unspecified);
 }
 
 } // namespace host

@@ -3,6 +3,8 @@
 #include "annotations/Annotation.h"
 #include "annotations/LeaderSymbols.h"
 
+#include <map>
+
 namespace host {
 
 Leader::Leader(KOVHandle<Leader> trunk, int anchor, KOVMathPoint2D end, KOVDrwSymbolType symbol)
@@ -60,6 +62,21 @@ KOVResult Leader::AttachTo(const KOVBaseUnknown_var& element, KOVAssProjectingMo
     DependOn(element);
     _state.Edit() = {end, _state->symbol, attachment};
     return S_OK;
+}
+
+void Leader::CopyLeaders(const Annotation& from, Annotation& to)
+{
+    for (const KOVHandle<Leader>& leader : to.Leaders())
+        KOVDftModelToolbox::DeleteSpec(leader);
+    std::map<const Leader*, KOVHandle<Leader>> copies;
+    for (const KOVHandle<Leader>& leader : from.Leaders()) {
+        const KOVHandle<Leader> trunk = leader->_trunk ? copies[leader->_trunk.Get()] : nullptr;
+        const KOVHandle<Leader> copy =
+            to.Create<Leader>(trunk, leader->_anchor, leader->_state->freeEnd, leader->_state->symbol);
+        copy->_state.Edit().attachment = leader->_state->attachment;
+        copy->DependOn(leader->GetAttachedElement());
+        copies[leader.Get()] = copy;
+    }
 }
 
 KOVMathPoint2D Leader::GetAnchorPosition(int anchor) const

@@ -16,6 +16,8 @@ class Leader final : public Element, public KOVIDftLeader, public KOVIDftElement
     Leader(KOVHandle<Leader> trunk, int anchor, KOVMathPoint2D end, KOVDrwSymbolType symbol);
 
     const std::optional<Attachment>& GetAttachment() const { return _state->attachment; }
+    /// Gives `to` leaders like those of `from`, in place of its own: the same branches, ends, symbols and attachments.
+    static void CopyLeaders(const Annotation& from, Annotation& to);
 
     KOVMathPoint2D GetStartPoint() const override { return Points().front(); }
     KOVMathPoint2D GetEndPoint() const override;

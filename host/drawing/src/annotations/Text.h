@@ -3,6 +3,7 @@
 #include "annotations/Annotation.h"
 #include "annotations/LinkedString.h"
 #include "annotations/TextLayout.h"
+#include "drawing/SimpleText.h"
 
 namespace host {
 
@@ -12,7 +13,9 @@ class Text : public Annotation,
              public KOVIDrwSubString,
              public KOVIDrwPrivateText,
              public KOVIDrwAnnotationComponent,
-             public KOVIModelEvents
+             public KOVIModelEvents,
+             public KOVIDrwSimpleText,
+             public KOVIAttributeAccess
 {
     KOV_ELEMENT(Text, Annotation, "DrwText");
 
@@ -36,6 +39,15 @@ class Text : public Annotation,
     std::optional<KOVDrwFrame> GetFrame() const override;
     KOVCallbackManager& GetCallbackManager() override { return _events; }
     void Publish(KOVDrwTextNotifUpdate::Origin origin);
+
+    int GetSubTextCount() const override;
+    KOVIDrwSubText_var GetSubText(int number) const override;
+    KOVResult InsertSubText(int before, int after, const KOVIDrwSubText_var& subText) override;
+    KOVResult RemoveSubText(int number) override;
+    /// The line, counted from 1, becomes that text.
+    void SetLine(int number, const KOVUnicodeString& line);
+    /// No text here carries an older edition of itself.
+    KOVBaseUnknown_var GetAttributeValue(const KOVString& /*name*/) const override { return {}; }
 
 protected:
     KOVDescription DescribeAs(const char* kind) const;

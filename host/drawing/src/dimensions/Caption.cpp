@@ -152,6 +152,9 @@ void WriteTolerance(Typesetter& line, const KOVDimTolerance& tolerance, const KO
 
 } // namespace
 
+/// What a thread's designation is shown as: that of a metric thread.
+constexpr const char* ThreadDesignation = "M";
+
 Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap)
 {
     const bool angle = IsAngle(type);
@@ -159,14 +162,19 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
         value = KOVToDegrees(value);
     const std::optional<KOVDimFakeValue>& fake = wording.fake;
     const bool outOfScale = fake && fake->mode == KOVDimFakeValue::Mode::Numerical;
-    const std::string prefix = fake && !outOfScale ? "" : IsRadius(type) ? "R" : IsDiameter(type) ? "Ø" : "";
+    // A thread's designation stands in place of the diameter sign.
+    const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix;
+    const std::string prefix = (fake && !outOfScale) || thread ? ""
+                               : IsRadius(type)                ? "R"
+                               : IsDiameter(type)              ? "Ø"
+                                                               : "";
 
     Typesetter line(textHeight);
-    line.Write(wording.texts.before);
+    line.Write(thread ? ThreadDesignation : wording.texts.before);
     if (IsCurvilinear(type))
         line.WriteArcSign();
     const double numberStart = line.Position();
-    line.Write(prefix + (fake ? fake->main : Number(value, wording.format, angle)), IsCurvilinear(type));
+    line.Write(prefix + (fake ? fake->main : Number(value, wording.format, angle)), IsCurvilinear(type) || thread);
     if (outOfScale)
         line.Underline(numberStart);
     if (wording.tolerance)

@@ -39,6 +39,10 @@ KOVDescription Dimension::Describe() const
         description.Add("driving", inReportUnit(GetCstValue()));
     if (shown.outOfDate)
         description.Add("outOfDate", true);
+    if (!_wording->texts.before.empty())
+        description.Add("before", _wording->texts.before);
+    if (!_wording->texts.after.empty())
+        description.Add("after", _wording->texts.after);
     return description;
 }
 

@@ -131,6 +131,27 @@ void Dimension::PlaceLineBesideGeometry()
     PlaceLine(ThroughAtDistance(shown.measure, UsualDistance * shown.paper.unit, side));
 }
 
+void Dimension::PlaceLineOutside(double distance, Point side)
+{
+    const Figure& shown = Shown();
+    const auto* span = std::get_if<Span>(&shown.measure.figure);
+    if (!span) {
+        PlaceLine(ThroughAtDistance(shown.measure, distance * shown.paper.unit, side));
+        return;
+    }
+    Direction outward = span->direction.Perpendicular();
+    if (outward.Dot(side - KOVMidpoint(span->from, span->to)) < 0)
+        outward = -outward;
+    // Beyond the whole of the geometry, not only beyond the points measured.
+    double outermost = std::max(outward.Dot(span->from.AsVector()), outward.Dot(span->to.AsVector()));
+    for (const Support& support : shown.subject.definition.supports) {
+        if (const Curve* curve = support.AsCurve())
+            outermost = std::max(outermost, outward.Dot(Extremes(*curve, outward)[1].AsVector()));
+    }
+    const Point middle = KOVMidpoint(span->from, span->to);
+    PlaceLine(middle + outward * (outermost - outward.Dot(middle.AsVector()) + distance * shown.paper.unit));
+}
+
 void Dimension::SetDistanceToGeometry(double distance)
 {
     const Figure& shown = Shown();

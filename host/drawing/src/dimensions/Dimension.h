@@ -51,6 +51,8 @@ class Dimension final : public Element,
     void PlaceLine(Point point);
     /// Puts the line where it goes when nobody has placed it.
     void PlaceLineBesideGeometry();
+    /// Puts the line that many millimetres of the sheet outside the geometry, on the side of the point.
+    void PlaceLineOutside(double distance, Point side);
     void SetCumulated(bool cumulated);
 
     KOVDrwDimType GetDimType() const override { return _subject->definition.type; }

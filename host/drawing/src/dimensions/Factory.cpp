@@ -1,4 +1,8 @@
+#include "annotations/DraftingFactory.h"
+#include "dimensions/Dimension.h"
 #include "dimensions/System.h"
+#include "dimensions/Track.h"
+#include "drawing/AnnSelection.h"
 #include "drawing/DimensionCreation.h"
 #include "drawing/DimensionServices.h"
 #include "model/Face.h"
@@ -11,6 +15,17 @@ namespace {
 bool CanJoinSystem(const KOVIDrwDimDimension_var& dimension)
 {
     return dimension->GetDimType() == KOVDrwDimType::Distance || IsAngleDim(dimension);
+}
+
+/// The first selection's point, or else the side on which a line goes by itself.
+Point SideOf(const KOVDimensionDefinition& definition, const Figure& shown)
+{
+    for (const KOVAnnSelection* selection : definition.selections) {
+        if (selection)
+            return selection->GetSelectionPoint().value_or(
+                NaturalSide(shown.measure, shown.subject.definition.supports));
+    }
+    return NaturalSide(shown.measure, shown.subject.definition.supports);
 }
 
 class Factory final : public Face<View>, public KOVIAnnFactory
@@ -35,6 +50,8 @@ class Factory final : public Face<View>, public KOVIAnnFactory
             dimension->SetCumulated(definition.cumulated && CanJoinSystem(dimension));
             if (definition.position)
                 dimension->PlaceLine(*definition.position);
+            else if (definition.lineShift)
+                dimension->PlaceLineOutside(*definition.lineShift, SideOf(definition, dimension->Shown()));
             return dimension;
         });
     }
@@ -49,6 +66,12 @@ class Factory final : public Face<View>, public KOVIAnnFactory
                 throw KOVDrwError("Error_DimSysMember", "Dimension");
             return System::Around(*dimension, definition.type);
         });
+    }
+
+    KOVResult CreateDatumTarget(KOVMathPoint2D anchor, KOVMathPoint2D position, KOVIDftDatumTarget_var& target) override
+    {
+        target = host::CreateDatumTarget(Self(), anchor, position);
+        return target ? S_OK : E_FAIL;
     }
 };
 

@@ -173,6 +173,16 @@ Result AcrossCone(const Support& first, const Support& second)
     return Along(from, to, std::nullopt);
 }
 
+/// A generated line that stands for a thread is its axis.
+Result AcrossThread(const Segment& axis, std::optional<double> diameter)
+{
+    if (!diameter || axis.Length() < Negligible)
+        return std::nullopt;
+    const Point middle = KOVMidpoint(axis.start, axis.end);
+    const Vector half = Direction(axis.end - axis.start).Perpendicular() * (*diameter / 2);
+    return Along(middle - half, middle + half, std::nullopt);
+}
+
 Result AcrossCylinder(const Support& first, const Support& second)
 {
     return first.As<Segment>() && second.As<Segment>() ? DistanceBetween(first, second, std::nullopt) : std::nullopt;
@@ -296,6 +306,8 @@ Result OfOne(const Support& support, const Definition& definition)
         return line ? Along(line->start, line->end, definition.direction) : std::nullopt;
     case Type::DiameterEdge:
         return line ? Along(line->start, line->end, std::nullopt) : std::nullopt;
+    case Type::DiameterCylinder:
+        return line ? AcrossThread(*line, support.threadDiameter) : std::nullopt;
     case Type::RadiusEdge:
         return line ? Along(support.PickedEnd(), KOVMidpoint(line->start, line->end), std::nullopt) : std::nullopt;
     case Type::RadiusCenter:

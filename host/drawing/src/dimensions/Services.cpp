@@ -1,7 +1,9 @@
 #include "dimensions/Dimension.h"
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionServices.h"
+#include "drawing/Generated.h"
 #include "drawing/GenerativeView.h"
+#include "system/Environment.h"
 
 #include <algorithm>
 
@@ -239,3 +241,22 @@ void SetExtLineVisualBlankings(const KOVIDrwDimDimension_var& dimension, KOVDimS
 }
 
 } // namespace KOVDrwDimDimensionGraphicServices
+
+bool KOVDrwDimServices::CheckVariableActivation(const char* name)
+{
+    return name && KOVGetEnv(name);
+}
+
+KOVResult KOVDrwDimServices::GetThreadKeyOrDescriptionFrom3DSpec(const KOVISpecObject_var& specification,
+                                                                 KOVUnicodeString& prefix,
+                                                                 KOVUnicodeString& description, bool& showDescription)
+{
+    const KOVIThreadSpecification_var thread = specification;
+    if (!thread.IsAlive())
+        return E_FAIL;
+    if (const KOVUnicodeString designation = thread->GetDesignation(); !designation.empty())
+        prefix = designation;
+    description = thread->GetDescription();
+    showDescription = thread->IsDescriptionShown();
+    return S_OK;
+}

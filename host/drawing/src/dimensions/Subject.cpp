@@ -20,8 +20,12 @@ std::optional<Support> ShapeOf(const KOVBaseUnknown_var& element)
     const KOVAnn2DGeometry geometry = KOVAnn2DGeometry::Of(element);
     if (geometry.point)
         return Support{*geometry.point, *geometry.point};
-    if (geometry.curve)
-        return Support{*geometry.curve, geometry.curve->MidPoint()};
+    if (geometry.curve) {
+        Support support{*geometry.curve, geometry.curve->MidPoint()};
+        if (const KOVIDrawItem_var item = element; item && geometry.curve->As<KOVMathSegment2D>())
+            support.threadDiameter = item->GetThreadDiameter();
+        return support;
+    }
     return std::nullopt;
 }
 

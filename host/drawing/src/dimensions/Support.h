@@ -25,6 +25,8 @@ struct Support
     Point pick;
     /// A circle or an ellipse is measured from its outline instead of its centre.
     bool onOutline = false;
+    /// The diameter of the thread that a generated line stands for.
+    std::optional<double> threadDiameter;
 
     const Point* AsPoint() const { return std::get_if<Point>(&shape); }
     const Curve* AsCurve() const { return std::get_if<Curve>(&shape); }

@@ -1,13 +1,13 @@
 #include "drawing/DressUp.h"
 #include "drawing/Sketch.h"
+#include "dressup/Overrun.h"
 #include "model/AnnotationFactory.h"
 
 namespace host {
 
 namespace {
 
-/// How far the lines run past their geometry, on paper.
-constexpr double overrun = 3;
+constexpr int endCount = 4;
 
 /// The ellipse that a center line spans; that of a point has no size.
 std::optional<KOVMathEllipse2D> SpanOf(const KOVBaseUnknown_var& element)
@@ -20,6 +20,38 @@ std::optional<KOVMathEllipse2D> SpanOf(const KOVBaseUnknown_var& element)
         return KOVMathEllipse2D{point->GetPoint()};
     return std::nullopt;
 }
+
+/// Where a center line stands, before its extensions.
+struct Shape
+{
+    KOVMathPoint2D centre;
+    /// Of end 1; end 2 is a quarter turn to its left.
+    KOVMathDirection2D direction;
+    /// The length of branches 1 and 3, and of 2 and 4.
+    double along = 0;
+    double across = 0;
+    std::optional<KOVMathPoint2D> pivot;
+
+    KOVMathVector2D BranchDirection(int end) const
+    {
+        const KOVMathVector2D first = direction;
+        return end % 2 == 1 ? (end == 1 ? first : -first) : (end == 2 ? first.Perpendicular() : -first.Perpendicular());
+    }
+
+    double Length(int end) const { return end % 2 == 1 ? along : across; }
+
+    KOVMathPoint2D End(int end, double extension) const
+    {
+        const double reach = Length(end) + extension;
+        if (pivot && end % 2 == 0) {
+            // Along the circle about the pivot, counter-clockwise for end 2.
+            const double radius = centre.DistanceTo(*pivot);
+            const double angle = (end == 2 ? reach : -reach) / radius;
+            return KOVMathTransformation2D::Rotation(angle, *pivot) * centre;
+        }
+        return centre + BranchDirection(end) * reach;
+    }
+};
 
 class CenterLine final : public Element, public KOVIDrwCenterLine, public KOVIOwner, public KOVIDrwMarkupable
 {
@@ -45,25 +77,97 @@ class CenterLine final : public Element, public KOVIDrwCenterLine, public KOVIOw
 
     std::vector<KOVMathSegment2D> GetSegments() const override
     {
-        const KOVMathEllipse2D span = Span();
-        const KOVMathDirection2D direction = Direction(span);
-        const KOVMathVector2D along = direction * (span.majorAxis.Norm() + OnPaper(overrun));
-        const KOVMathVector2D across = direction.Perpendicular() * (span.minorRadius + OnPaper(overrun));
-        return {{span.centre - along, span.centre + along}, {span.centre - across, span.centre + across}};
+        const Shape shape = GetShape();
+        std::vector<KOVMathSegment2D> segments{{shape.End(3, Extension(3)), shape.End(1, Extension(1))}};
+        if (!shape.pivot)
+            segments.push_back({shape.End(4, Extension(4)), shape.End(2, Extension(2))});
+        return segments;
     }
 
-    KOVMathPoint2D GetCenter() const override { return Span().centre; }
+    std::vector<KOVMathPoint2D> GetPointsAndKind(int& kind) const override
+    {
+        const Shape shape = GetShape();
+        std::vector<KOVMathPoint2D> points{shape.centre};
+        for (int end = 1; end <= endCount; ++end)
+            points.push_back(shape.End(end, Extension(end)));
+        if (shape.pivot)
+            points.push_back(*shape.pivot);
+        kind = static_cast<int>(shape.pivot ? KOVDrwCenterLineKind::Pivoting : KOVDrwCenterLineKind::Plain);
+        return points;
+    }
+
+    KOVRawColldouble GetExtensions() const override
+    {
+        return std::vector<double>(_extensions->begin(), _extensions->end());
+    }
+
+    void SetExtensions(const KOVRawColldouble& extensions) override
+    {
+        std::array<double, endCount> values = *_extensions;
+        for (int end = 1; end <= std::min(endCount, extensions.Size()); ++end) {
+            if (std::isfinite(extensions[end]))
+                values[std::size_t(end - 1)] = extensions[end];
+        }
+        if (values != *_extensions)
+            _extensions.Edit() = values;
+    }
+
+    KOVDrwCenterLineBranches GetBranchData() const override
+    {
+        const Shape shape = GetShape();
+        KOVDrwCenterLineBranches branches;
+        for (int end = 1; end <= endCount; ++end) {
+            const KOVMathVector2D direction = shape.BranchDirection(end);
+            const KOVMathPoint2D tip = shape.End(end, Extension(end));
+            branches.lengths.Append(shape.Length(end));
+            branches.extensions.Append(Extension(end));
+            branches.directionsX.Append(direction.x);
+            branches.directionsY.Append(direction.y);
+            branches.endsX.Append(tip.x);
+            branches.endsY.Append(tip.y);
+        }
+        return branches;
+    }
+
+    KOVMathPoint2D GetCenter() const override { return GetShape().centre; }
     KOVUnicodeString GetOwner() const override { return *_owner; }
     void SetOwner(const KOVUnicodeString& owner) override { _owner.Edit() = owner; }
-    KOVDescription Describe() const override { return KOVDescription{"centerLine"}.Add("centre", GetCenter()); }
+
+    KOVDescription Describe() const override
+    {
+        int kind = 0;
+        std::vector<KOVMathPoint2D> points = GetPointsAndKind(kind);
+        KOVDescription description{"centerLine"};
+        description.Add("centre", points.front())
+            .Add("ends", std::vector<KOVDescribedValue>(points.begin() + 1, points.begin() + 1 + endCount))
+            .Add("extensions", std::vector<double>(_extensions->begin(), _extensions->end()));
+        if (_reference)
+            description.Add("reference", KOVDescribedName(_reference));
+        return description;
+    }
 
 protected:
+    void OnCreated() override
+    {
+        Element::OnCreated();
+        _extensions.Edit().fill(OnPaper(dressUpOverrun));
+    }
+
     void Draw(KOV2DBagRep& bag) const override
     {
         // From the centre outwards, so that the chain lines cross on a dash and are symmetric.
-        for (const KOVMathSegment2D& segment : GetSegments()) {
-            bag.Add<KOV2DLineRep>(GetCenter(), segment.start);
-            bag.Add<KOV2DLineRep>(GetCenter(), segment.end);
+        const Shape shape = GetShape();
+        for (int end = 1; end <= endCount; ++end) {
+            const KOVMathPoint2D tip = shape.End(end, Extension(end));
+            if (shape.pivot && end % 2 == 0) {
+                const double start = (shape.centre - *shape.pivot).Angle();
+                const double sweep = KOVSignedAngle((tip - *shape.pivot).Angle() - start);
+                const double radius = shape.centre.DistanceTo(*shape.pivot);
+                bag.Add<KOV2DCurveRep>(sweep >= 0 ? KOVMathArc2D{*shape.pivot, radius, start, sweep}
+                                                  : KOVMathArc2D{*shape.pivot, radius, start + sweep, -sweep});
+            } else {
+                bag.Add<KOV2DLineRep>(shape.centre, tip);
+            }
         }
     }
 
@@ -73,20 +177,33 @@ protected:
     }
 
 private:
-    KOVMathEllipse2D Span() const { return SpanOf(_element).value_or(_fixedSpan); }
+    double Extension(int end) const { return (*_extensions)[std::size_t(end - 1)]; }
 
-    KOVMathDirection2D Direction(const KOVMathEllipse2D& span) const
+    Shape GetShape() const
     {
-        if (const PUXLine2D_var line = _reference)
-            return line->GetSegment().Line().direction;
-        const std::optional<KOVMathEllipse2D> target = SpanOf(_reference);
-        return target ? target->centre - span.centre : span.majorAxis;
+        const KOVMathEllipse2D span = SpanOf(_element).value_or(_fixedSpan);
+        Shape shape{span.centre, span.majorAxis, span.majorAxis.Norm(), span.minorRadius};
+        if (const PUXLine2D_var line = _reference) {
+            shape.direction = line->GetSegment().Line().direction;
+        } else if (const KOVIDrwAxisLine_var axis = _reference; axis.IsAlive() && !axis->GetSegments().empty()) {
+            shape.direction = axis->GetSegments().front().Line().direction;
+        } else if (const std::optional<KOVMathEllipse2D> target = SpanOf(_reference)) {
+            const KOVMathVector2D away = span.centre - target->centre;
+            const bool pivots = PUXCircle2D_var(_reference) && away.Norm() > GetDrwTolerance(KOVDrwTolerance::Length);
+            shape.direction = away.IsZero() ? KOVMathDirection2D(span.majorAxis) : KOVMathDirection2D(-away);
+            if (pivots) {
+                shape.direction = away;
+                shape.pivot = target->centre;
+            }
+        }
+        return shape;
     }
 
     KOVBaseUnknown_var _element;
     KOVBaseUnknown_var _reference;
     KOVMathEllipse2D _fixedSpan;
     Journaled<KOVUnicodeString> _owner{*this};
+    Journaled<std::array<double, endCount>> _extensions{*this};
 };
 
 } // namespace

@@ -88,6 +88,11 @@ int KOVHuxSettingsToolbox::ReadLockBackgroundView()
     return KOVReadSetting(KOVDraftingOptions, "LockBackgroundView", 0);
 }
 
+KOVDrwDim3DAssocMode KOVHuxSettingsToolbox::ReadDim3DAssocMode()
+{
+    return KOVDrwDim3DAssocMode{KOVReadSetting(KOVDraftingOptions, "DimForce2D", 1)};
+}
+
 bool KOVDrwVersioningToolbox::IsOldQDimRecord()
 {
     return KOVReadSetting(KOVDraftingOptions, "OldQDimRecord", 0) != 0;

@@ -24,13 +24,16 @@ KOVHandle<Named> Intern(ByName<Named>& known, const KOVUnicodeString& name, Argu
     return object;
 }
 
-/// A 3D feature, of which only the name is known.
-class SolidFeature final : public KOVINavigateObject
+/// A 3D feature, of which only the name is known. It belongs to no drawing.
+class SolidFeature final : public KOVINavigateObject, public KOVISpecObject, public KOVIDimVisualization
 {
     KOV_HOST_CLASS(SolidFeature, KOVBaseUnknown);
 
     explicit SolidFeature(KOVUnicodeString name) : _name(std::move(name)) {}
     std::vector<KOVUnicodeString> GetIdentificators() const override { return {_name}; }
+    KOVISpecObject_var GetFather() const override { return {}; }
+    KOVISpecObject_var GetContainer() const override { return {}; }
+    void Update() override {}
 
 private:
     KOVUnicodeString _name;
@@ -144,6 +147,7 @@ class Assembly final : public Face<Drawing>, public KOVIAnnBOMs
 
     const KOVHandle<ProductDocument> document = KOVMake<ProductDocument>();
     KOVHandle<BillOfMaterial> bill;
+    std::vector<DeclaredProposal> proposals;
 };
 
 KOV_ADD_FACE(KOVIAnnBOMs, Assembly);
@@ -156,9 +160,29 @@ ProductAndFeature FindInAssembly(Drawing& drawing, const KOVUnicodeString& produ
     return {found, found ? found->FeatureNamed(feature) : nullptr};
 }
 
+const std::vector<DeclaredProposal>& ProposalsOf(Drawing& drawing)
+{
+    return Assembly::Of(&drawing).proposals;
+}
+
 } // namespace host
 
 using namespace host;
+
+bool KOVDrwGeneration::DeclareProposal(const KOVIDrawing_var& drawing, ProposalDeclaration declaration)
+{
+    Drawing* own = dynamic_cast<Drawing*>(drawing.Get());
+    if (!own || declaration.picks.empty())
+        return false;
+    const KOVBaseUnknown_var feature = FindInAssembly(*own, declaration.product, declaration.feature).feature;
+    const bool alone = declaration.otherProduct.empty() && declaration.otherFeature.empty();
+    const KOVBaseUnknown_var partner =
+        alone ? nullptr : FindInAssembly(*own, declaration.otherProduct, declaration.otherFeature).feature;
+    if (!feature || (!alone && !partner))
+        return false;
+    Assembly::Of(drawing).proposals.push_back({feature, partner, std::move(declaration)});
+    return true;
+}
 
 KOVIProduct_var PrdGiveDocRootProduct(const KOVBaseUnknown_var& document)
 {

@@ -14,6 +14,7 @@ struct Provenance
     KOVIProduct_var product;
     KOVBaseUnknown_var feature;
     KOVIDrawItem::Code code;
+    std::optional<double> threadDiameter;
 };
 
 template <class Geometry, class... Faces>
@@ -28,6 +29,7 @@ public:
     KOVIProduct_var GetProduct() const override { return _provenance.product; }
     KOVBaseUnknown_var GetFeature() const override { return _provenance.feature; }
     Code GetItemCode() const override { return _provenance.code; }
+    std::optional<double> GetThreadDiameter() const override { return _provenance.threadDiameter; }
     KOVDescription Describe() const override { return Geometry::Describe().Add("generated", true); }
 
 private:
@@ -42,7 +44,8 @@ class GenerationResult final : public Face<View>, public KOVIDrwResult, public K
     KOVIDrawItem_var Declare(const Shape& shape, const KOVDrwGeneration::Source& source)
     {
         const auto [product, feature] = FindInAssembly(*Self().GetDrawing(), source.product, source.feature);
-        const KOVIDrawItem_var item = Self().Create<Item>(shape, Provenance{product, feature, source.code});
+        const KOVIDrawItem_var item =
+            Self().Create<Item>(shape, Provenance{product, feature, source.code, source.threadDiameter});
         Self().SetInteractive(false);
         _items.emplace_back(item.Get());
         _itemsOfProduct[product.Impl()].emplace_back(item.Get());

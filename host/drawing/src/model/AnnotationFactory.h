@@ -17,6 +17,8 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
                                                    KOVMathPoint2D textPosition, bool in3D) override;
     KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                            const KOVBaseUnknown_var& reference) override;
+    KOVIDrwThread_var CreateThread(KOVMathPoint2D centre, double radius) override;
+    KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) override;
 };
 
 } // namespace host

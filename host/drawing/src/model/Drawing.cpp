@@ -170,6 +170,7 @@ void Drawing::UpdateScene()
     } scope{_updating};
 
     // By index: a representation that is rebuilt may touch further features.
+    const KOV2DBagRep::Batch batch;
     for (std::size_t i = 0; i < _stale.size(); ++i)
         KOVHandle<Feature>(_stale[i])->UpdateRep();
     _stale.clear();

@@ -1,5 +1,8 @@
 #include "drawing/Defaults.h"
 
+#include "annotations/AnnotationContainer.h"
+#include "drawing/SimpleText.h"
+
 #include "model/Face.h"
 #include "model/View.h"
 #include "system/Settings.h"
@@ -15,6 +18,7 @@ class Defaults final : public KOVIDrwAccessContainer, public KOVIDrwDefaultConta
     KOV_FACE(Defaults, "DrwDrawing");
 
     KOVIDrwDefaultContainer_var GetDefaultContainer() override { return this; }
+    KOVIContainer_var GetContainer() override { return _container; }
 
     std::optional<double> FindDefault(const KOVString& kind, const KOVString& owner) const override
     {
@@ -37,6 +41,7 @@ class Defaults final : public KOVIDrwAccessContainer, public KOVIDrwDefaultConta
 
 private:
     std::map<KOVString, KOVWeak<KOVISpecObject>> _features;
+    const KOVIContainer_var _container = NewAnnotationContainer();
 };
 
 KOV_ADD_FACE(KOVIDrwAccessContainer, Defaults);

@@ -116,6 +116,8 @@ class KOVPointAgent : public KOVAcquisitionAgent
 
     KOVModifiers GetModifier() const { return _modifiers; }
     KOVMathPoint2D GetPointInSheet() const { return _inSheet; }
+    /// Whether an element of the drawing lay under the pointer, so that another agent may have picked it.
+    bool IsOnElement() const { return _onElement; }
 
     KOVBaseUnknown_var DecodeNotification(KOVCommand* sender, KOVNotification* notification) override;
 
@@ -126,6 +128,7 @@ private:
     KOVMathPoint2D _inSheet;
     KOVMathPoint2D _inActiveView;
     KOVModifiers _modifiers = KOVModifiers::None;
+    bool _onElement = false;
 };
 
 /// Takes a click, in the active view's coordinates. With Hover, its filter follows every move.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 inline constexpr double KOVPi = std::numbers::pi;
 inline constexpr double KOVHalfPi = KOVPi / 2;
@@ -177,14 +178,29 @@ struct KOVMathBox2D
 };
 
 /// An affine transformation of the plane, held as the images of the two unit vectors and of (0, 0); so it also serves
-/// as an axis system. `a * b` applies `b` first.
+/// as an axis system. `a * b` applies `b` first. One made by `Translation`, `Rotation` or `Scaling` remembers it; a
+/// product or an inverse remembers a kind only when every factor has it, rotations and scalings about one centre.
 struct KOVMathTransformation2D
 {
+    enum class Kind
+    {
+        None,
+        Translation,
+        Rotation,
+        Scaling
+    };
+
     KOVMathVector2D xAxis{1, 0};
     KOVMathVector2D yAxis{0, 1};
     KOVMathVector2D translation;
+    Kind kind = Kind::None;
+    /// The fixed point of a rotation or a scaling that remembers its kind.
+    KOVMathPoint2D centre;
 
-    static constexpr KOVMathTransformation2D Translation(KOVMathVector2D vector) { return {{1, 0}, {0, 1}, vector}; }
+    static constexpr KOVMathTransformation2D Translation(KOVMathVector2D vector)
+    {
+        return {{1, 0}, {0, 1}, vector, Kind::Translation};
+    }
     static KOVMathTransformation2D Rotation(double angle, KOVMathPoint2D centre = {});
     static KOVMathTransformation2D Scaling(double factor, KOVMathPoint2D centre = {});
     static KOVMathTransformation2D Reflection(const KOVMathLine2D& mirror);
@@ -203,8 +219,15 @@ struct KOVMathTransformation2D
     constexpr bool IsMirror() const { return Determinant() < 0; }
     bool IsIdentity() const { return IsTranslation() && translation.IsZero(); }
     bool IsTranslation() const;
-    /// A rigid turn by an angle other than 0.
+    /// A turn by an angle other than 0, a half turn included; never one made by `Scaling`. Without a kind, any rigid
+    /// turn.
     bool IsRotation() const;
+    /// The same, with the angle in radians and the fixed point.
+    bool IsRotation(double& angle, KOVMathPoint2D& fixedPoint) const;
+    /// One made by `Scaling`, whatever its ratio, or any identity, of ratio 1; never a translation that moves. Without
+    /// a kind, any uniform scaling.
+    bool IsScaling(double& ratio) const;
+    bool IsScaling() const;
     /// Whether circles stay circles.
     bool IsSimilarity() const;
     /// The identity when the transformation flattens the plane.
@@ -216,9 +239,16 @@ struct KOVMathTransformation2D
     KOVMathBox2D operator*(const KOVMathBox2D& box) const;
     constexpr KOVMathTransformation2D operator*(const KOVMathTransformation2D& first) const
     {
-        return {*this * first.xAxis, *this * first.yAxis, (*this * first.Origin()).AsVector()};
+        const bool sameKind = kind == first.kind && kind != Kind::None;
+        const bool kept = sameKind && (kind == Kind::Translation || centre == first.centre);
+        return {*this * first.xAxis, *this * first.yAxis, (*this * first.Origin()).AsVector(), kept ? kind : Kind::None,
+                kept ? centre : KOVMathPoint2D{}};
     }
-    constexpr bool operator==(const KOVMathTransformation2D&) const = default;
+    /// Compares the numbers only, not how they were made.
+    constexpr bool operator==(const KOVMathTransformation2D& other) const
+    {
+        return xAxis == other.xAxis && yAxis == other.yAxis && translation == other.translation;
+    }
 };
 
 /// A displacement in space.
@@ -240,6 +270,8 @@ struct KOVMathVector
     double GetAngleTo(KOVMathVector other) const;
     /// In (-pi, pi]: negative when the turn is clockwise seen from the tip of `normal`.
     double GetAngleTo(KOVMathVector other, KOVMathVector normal) const;
+    /// The same, in degrees.
+    double AngleTo(KOVMathVector other, KOVMathVector normal) const { return KOVToDegrees(GetAngleTo(other, normal)); }
     bool IsParallel(KOVMathVector other, double angleTolerance = KOVMathAngleTolerance) const;
 
     constexpr KOVMathVector operator-() const { return {-x, -y, -z}; }
@@ -310,4 +342,33 @@ struct KOVMathTransformation
         return {*this * first.xAxis, *this * first.yAxis, *this * first.zAxis, (*this * first.Origin()).AsVector()};
     }
     constexpr bool operator==(const KOVMathTransformation&) const = default;
+};
+
+/// The tolerance on lengths that the host's geometry uses when a caller gives none.
+inline constexpr double KOVGetDefaultTolerance()
+{
+    return 1e-6;
+}
+
+/// Points of any number of coordinates, gathered one by one.
+class KOVMathSetOfPointsND
+{
+public:
+    /// `expected` only reserves room.
+    KOVMathSetOfPointsND(int dimension, int expected);
+
+    int GetDimension() const { return _dimension; }
+    int GetNumberOfPoints() const;
+    /// Takes `GetDimension()` coordinates.
+    void AddPoint(const double* coordinates);
+    const double* GetPoint(int index) const { return &_coordinates.at(std::size_t(index * _dimension)); }
+
+    /// Whether the points, seen in two of their coordinates, lie on one line: none is farther from the line through
+    /// the two farthest apart than `tolerance` plus `relativeTolerance` times their distance. Fewer than three always
+    /// do.
+    bool IsLinear(int first, int second, double relativeTolerance, double tolerance) const;
+
+private:
+    int _dimension;
+    std::vector<double> _coordinates;
 };

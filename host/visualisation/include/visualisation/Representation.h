@@ -122,6 +122,17 @@ class KOV2DBagRep : public KOVRep
     KOV2DBagRep();
     ~KOV2DBagRep() override;
 
+    /// While one lives, a large bag indexes the children that it is given only when the last ends, all in one pass,
+    /// or before it is searched. Otherwise each child is indexed as it comes.
+    class Batch
+    {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     /// Null, and a child that it holds already, are ignored.
     void AddChild(const KOVHandle<KOVRep>& child);
     /// Makes a child and adds it: `bag->Add<KOV2DLineRep>(from, to)`.
@@ -156,9 +167,15 @@ private:
     void UpdateChildBox(host::BagChild& child);
     void UpdateContentBox();
     void ReleaseChildren();
+    /// Children are indexed when the bag is next searched or changed otherwise, so that many are indexed at once.
+    void IndexNewChildren() const;
 
     std::list<host::BagChild> _children;
-    std::unique_ptr<host::ChildIndex> _index;
+    mutable std::unique_ptr<host::ChildIndex> _index;
+    /// The newest children, which the index does not hold yet; without an index, all of them.
+    mutable std::size_t _unindexed = 0;
+    /// Whether it waits for the end of a batch to index them.
+    bool _waiting = false;
     KOVMathTransformation2D _matrix;
     KOVMathBox2D _contentBox;
 };

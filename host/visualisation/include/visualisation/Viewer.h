@@ -63,8 +63,10 @@ class KOVViewer : public KOVCallbackManager
     void RemoveRep(KOVRep* rep);
     /// The root of a layer, brought up to date.
     const KOV2DBagRep& GetLayer(Layer layer);
-    /// `updater` is run before each pick or drawing, to rebuild what has changed.
+    /// `updater` is run before each pick or drawing, and at the end of each gesture, to rebuild what has changed.
     void SetSceneUpdater(std::function<void()> updater) { _updater = std::move(updater); }
+    /// Rebuilds what has changed, as a window does when a gesture ends.
+    void UpdateScene();
 
     /// All within the aperture, best first: handles, points, curves and texts, then areas, each kind by distance. A
     /// part of an element, told by its pick code, comes once.
@@ -94,8 +96,6 @@ class KOVViewer : public KOVCallbackManager
     KOVMathPoint2D PixelToModel(KOVPixel pixel) const;
 
 private:
-    void UpdateScene();
-
     KOVHandle<KOV2DBagRep> _model;
     KOVHandle<KOV2DBagRep> _overlay;
     std::function<void()> _updater;

@@ -1,0 +1,165 @@
+#include "commands/SymbolCommands.h"
+
+#include "dialog/Controls.h"
+#include "dialog/Dialog.h"
+#include "drawing/EditorToolbox.h"
+#include "frame/Acquisition.h"
+#include "system/Catalog.h"
+
+namespace {
+
+KOV2DPointIndication* NewClicks(AgentBehavior behavior = AgentBehavior::None)
+{
+    auto* indication = new KOV2DPointIndication;
+    indication->SetMode(KOV2DPointIndication::Mode::Clicks);
+    indication->SetBehavior(behavior);
+    return indication;
+}
+
+} // namespace
+
+KOV2DBaseSymbolCmd::KOV2DBaseSymbolCmd(const KOVString& name, const KOVString& catalog, const KOVString& styleKind,
+                                       KOVISpecObject_var annotation)
+    : KOV2DBaseCmd(name, annotation ? Cmd2DBaseMode::Modification : Cmd2DBaseMode::Creation), _catalog(catalog),
+      _styleKind(styleKind)
+{
+    SetRepeatMode(false);
+    _annotation = std::move(annotation);
+    SetUndoTitle(KOVMsgCatalog::BuildMessage(
+        catalog, catalog + (_baseMode == Cmd2DBaseMode::Modification ? ".Modif.UndoTitle" : ".Creation.UndoTitle")));
+}
+
+KOV2DBaseSymbolCmd::~KOV2DBaseSymbolCmd() = default;
+
+void KOV2DBaseSymbolCmd::BuildGraph()
+{
+    using Self = KOV2DBaseSymbolCmd;
+    if (_baseMode == Cmd2DBaseMode::Modification && !_annotation.IsAlive())
+        return;
+
+    _panel = new KOVDlgDialog(KOVMainWindow(), _catalog + "Panel");
+    _panel->SetFather(this);
+    _panel->SetTitle(KOVMsgCatalog::BuildMessage(_catalog, _catalog + ".Panel.Title"));
+    _editor = new KOVDlgEditor(_panel, "EnterField");
+    _editor->SetVisibleTextWidth(20);
+    _editor->SetInputCallback([command = KOVWeak(this)](const KOVUnicodeString& text) {
+        if (const KOVIDrwText_var symbol = command ? command->_annotation : nullptr)
+            symbol->SetString(text);
+    });
+    _okAgent = new KOVDialogAgent("PanelOK");
+    _okAgent->AcceptOnNotify(_panel, KOVDlgDialog::GetDiaOKNotification());
+    _cancelAgent = new KOVDialogAgent("PanelCancel");
+    _cancelAgent->AcceptOnNotify(_panel, KOVDlgDialog::GetDiaCANCELNotification());
+    _cancelAgent->AcceptOnNotify(_panel, KOVDlgDialog::GetWindCloseNotification());
+    _keepIndication = NewClicks();
+
+    KOVDialogState* waitText = nullptr;
+    if (_baseMode == Cmd2DBaseMode::Modification) {
+        waitText = GetInitialState("WaitTextState");
+        waitText->SetEnterAction(Action(&Self::ShowPanel));
+    } else {
+        if (Failed(InitSelectionAgent(SelectionStyle::HotPoints)) || !_selectionAgent) {
+            RequestDelayedDestruction();
+            return;
+        }
+        _selectionAgent->SetBehavior(AgentBehavior::SinglePath);
+        _anchorIndication = NewClicks();
+        _anchorAgents = new KOVAgentSet("SelSet", AgentBehavior::AllMembers | AgentBehavior::Step);
+        _anchorAgents->AddDialogAgent(_selectionAgent);
+        _anchorAgents->AddDialogAgent(_anchorIndication);
+        _placeIndication = NewClicks();
+
+        KOVDialogState* waitAnchor = GetInitialState("WaitLeaderState");
+        waitAnchor->AddDialogAgent(_anchorAgents);
+        KOVDialogState* waitPoint = AddDialogState("WaitPointState");
+        waitPoint->AddDialogAgent(_placeIndication);
+        waitText = AddDialogState("WaitTextState");
+        AddTransition(waitAnchor, waitPoint, Condition(&Self::PickAnchor));
+        AddTransition(waitPoint, waitText, IsOutputSet(_placeIndication) && Condition(&Self::PlaceSymbol),
+                      Action(&Self::ShowPanel));
+    }
+    waitText->AddDialogAgent(_keepIndication);
+    waitText->AddDialogAgent(_okAgent);
+    waitText->AddDialogAgent(_cancelAgent);
+    AddTransition(waitText, EndOfCommand, Condition(&Self::Answered));
+}
+
+bool KOV2DBaseSymbolCmd::PickAnchor(void*)
+{
+    if (!_anchorIndication->IsOutputSet())
+        return false;
+    ResetSelection();
+    if (Failed(ProcessSelection())) {
+        _anchorAgents->InitializeAcquisition();
+        return false;
+    }
+    _anchor = KOVDrwCoordConverter(_pickView).SheetToView(_anchorIndication->GetPoint());
+    return true;
+}
+
+bool KOV2DBaseSymbolCmd::PlaceSymbol(void*)
+{
+    const KOVMathPoint2D position = KOVDrwCoordConverter(_pickView).SheetToView(_placeIndication->GetPoint());
+    _placeIndication->InitializeAcquisition();
+    const KOVIDftAnnotationFactory_var factory = _pickView;
+    _annotation = factory ? CreateSymbol(*factory, _anchor, position) : nullptr;
+    const KOVIDrwEltWithLeader_var withLeader = _annotation;
+    if (!withLeader)
+        return false;
+    if (const KOVBaseUnknown_var element = GetAnchorElement(); element && withLeader->GetLeader(1))
+        withLeader->GetLeader(1)->AttachTo(element, _projectingMode);
+    PutElemInCSO(_annotation);
+    return true;
+}
+
+bool KOV2DBaseSymbolCmd::ShowPanel(void*)
+{
+    if (const KOVIDrwText_var text = _annotation)
+        _editor->LoadText(text->GetString());
+    _panel->SetVisibility(true);
+    AddManipAgent(_annotation);
+    return true;
+}
+
+bool KOV2DBaseSymbolCmd::Answered(void*)
+{
+    const bool answered = _okAgent->IsOutputSet() || _cancelAgent->IsOutputSet() || _keepIndication->IsOutputSet();
+    _panelCancelled = _cancelAgent->IsOutputSet();
+    for (KOVDialogAgent* agent :
+         {_okAgent.Get(), _cancelAgent.Get(), static_cast<KOVDialogAgent*>(_keepIndication.Get())})
+        agent->InitializeAcquisition();
+    return answered;
+}
+
+KOVStatusChangeRC KOV2DBaseSymbolCmd::Cancel(KOVCommand* from, KOVNotification* notification)
+{
+    if (_panel)
+        _panel->SetVisibility(false);
+    return KOV2DBaseCmd::Cancel(from, notification);
+}
+
+void KOV2DBaseSymbolCmd::ProcessAssocMode(const KOVAssProjectingMode& mode)
+{
+    _projectingMode = mode == KOVAssProjectingMode::HotPoint ? mode : KOVAssProjectingMode::Nearest;
+}
+
+KOV2DBaseGDTCmd::KOV2DBaseGDTCmd(const KOVString& name, KOVPathElement* path)
+    : KOV2DBaseSymbolCmd(name, "KOV2DBaseGDTCmd", "Tolerance", path ? path->FindElement<KOVIDftGDT>() : nullptr),
+      _path(path)
+{}
+
+KOVISpecObject_var KOV2DBaseGDTCmd::CreateSymbol(KOVIDftAnnotationFactory& factory, KOVMathPoint2D anchor,
+                                                 KOVMathPoint2D position)
+{
+    return factory.CreateGDT(anchor, position, {});
+}
+
+KOV2DBaseWeldingCmd::KOV2DBaseWeldingCmd(const KOVString& name, KOVIDftWelding* symbol)
+    : KOV2DBaseSymbolCmd(name, "KOV2DBaseWeldingCmd", "WeldingSymbol", KOVISpecObject_var(symbol))
+{}
+
+KOVISpecObject_var KOV2DBaseWeldingCmd::CreateSymbol(KOVIDftAnnotationFactory& factory, KOVMathPoint2D anchor,
+                                                     KOVMathPoint2D position)
+{
+    return factory.CreateWelding(anchor, position, {});
+}

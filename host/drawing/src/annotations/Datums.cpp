@@ -1,0 +1,235 @@
+#include "annotations/Datums.h"
+#include "annotations/Text.h"
+
+#include "annotations/DraftingFactory.h"
+#include "drawing/Defaults.h"
+#include "model/Face.h"
+#include "visualisation/Representation.h"
+
+#include <algorithm>
+#include <set>
+
+namespace host {
+
+namespace {
+
+/// The radius of a datum target's circle, in millimetres of the sheet.
+constexpr double TargetRadius = 6;
+constexpr double TargetFontSize = 2.5;
+/// How far a welding symbol's reference line reaches past its text.
+constexpr double ReferenceOverhang = 3;
+
+constexpr KOVDrwTextStyle LabelStyle(KOVDrwFrameType frame)
+{
+    return {.anchor = KOVDrwAnchorPoint::MiddleCenter, .frame = frame};
+}
+
+class DatumFeature final : public Text, public KOVIDftDatumFeature
+{
+    KOV_ELEMENT(DatumFeature, Text, "DftDatumFeature");
+
+    explicit DatumFeature(KOVMathPoint2D position) : Text(position, {}, LabelStyle(KOVDrwFrameType::Square)) {}
+
+    KOVUnicodeString GetLabel() const override { return GetString(); }
+    void SetLabel(const KOVUnicodeString& label) override { SetString(label); }
+    KOVDescription Describe() const override { return DescribeAs("datumFeature"); }
+};
+
+class Tolerance final : public Text, public KOVIDftGDT
+{
+    KOV_ELEMENT(Tolerance, Text, "DftGDT");
+
+    Tolerance(KOVMathPoint2D position, const KOVUnicodeString& text)
+        : Text(position, text, LabelStyle(KOVDrwFrameType::Rectangle))
+    {}
+
+    KOVDescription Describe() const override { return DescribeAs("tolerance"); }
+};
+
+class Welding final : public Text, public KOVIDftWelding
+{
+    KOV_ELEMENT(Welding, Text, "DrwWelding");
+
+    Welding(KOVMathPoint2D position, const KOVUnicodeString& text)
+        : Text(position, text, {.anchor = KOVDrwAnchorPoint::BottomCenter})
+    {}
+
+    KOVDescription Describe() const override { return DescribeAs("welding"); }
+
+protected:
+    void DrawBody(KOV2DBagRep& bag) const override
+    {
+        Text::DrawBody(bag);
+        const Outline outline = GetOutline();
+        const double y = outline.box.min.y;
+        bag.Add<KOV2DLineRep>(outline.placement * KOVMathPoint2D{outline.box.min.x - ReferenceOverhang, y},
+                              outline.placement * KOVMathPoint2D{outline.box.max.x + ReferenceOverhang, y});
+    }
+};
+
+class ViewsOfDrawing final : public Face<KOVIDrawing>, public KOVITawViewsOfComponent
+{
+    KOV_FACE(ViewsOfDrawing, "DrwDrawing");
+
+    std::vector<KOVIView_var> GetViews() const override
+    {
+        std::vector<KOVIView_var> views;
+        for (const KOVISheet_var& sheet : Self().GetSheets()) {
+            const std::vector<KOVIView_var> ofSheet = sheet->GetViews();
+            views.insert(views.end(), ofSheet.begin(), ofSheet.end());
+        }
+        return views;
+    }
+};
+
+KOV_ADD_FACE(KOVITawViewsOfComponent, ViewsOfDrawing);
+
+/// The number of a datum target's name, such as 3 for "A3".
+std::optional<int> TargetNumber(const KOVUnicodeString& name)
+{
+    return name.size() > 1 && name.front() == 'A' && name[1] != '+' && name[1] != '-'
+               ? KOVText::ConvertToInt(std::string_view(name).substr(1))
+               : std::nullopt;
+}
+
+} // namespace
+
+DatumTarget::DatumTarget(KOVMathPoint2D position, KOVDftContactArea contact)
+    : Annotation(position, {.fontSize = TargetFontSize, .anchor = KOVDrwAnchorPoint::MiddleCenter}),
+      _state(*this, {{}, {}, contact})
+{}
+
+void DatumTarget::SetUpperText(const KOVUnicodeString& text)
+{
+    _state.Set(&State::upper, text);
+}
+
+void DatumTarget::SetLowerText(const KOVUnicodeString& text)
+{
+    _state.Set(&State::lower, text);
+}
+
+KOVResult DatumTarget::SetContactAreaType(int type)
+{
+    const std::vector<int> offered = GetContactAreaTypes();
+    if (std::ranges::find(offered, type) == offered.end())
+        return E_INVALIDARG;
+    _state.Set(&State::contact, KOVDftContactArea(type));
+    return S_OK;
+}
+
+std::vector<int> DatumTarget::GetContactAreaTypes() const
+{
+    using enum KOVDftContactArea;
+    return {static_cast<int>(LineOrPoint), static_cast<int>(Circular), static_cast<int>(Square)};
+}
+
+Outline DatumTarget::GetOutline() const
+{
+    return {Placement(), KOVMathBox2D::Around({}, TargetRadius), true};
+}
+
+KOVDescription DatumTarget::Describe() const
+{
+    return DescribePlace(KOVDescription{"datumTarget"})
+        .Add("upper", GetUpperText())
+        .Add("lower", GetLowerText())
+        .Add("contact", GetContactAreaType());
+}
+
+KOVUnicodeString DatumTarget::ShownUpperText() const
+{
+    const KOVUnicodeString& upper = _state->upper;
+    switch (_state->contact) {
+    case KOVDftContactArea::Circular:
+        return upper.empty() ? upper : "Ø" + upper;
+    case KOVDftContactArea::Square:
+        return upper.empty() ? upper : "□" + upper;
+    default:
+        return upper;
+    }
+}
+
+void DatumTarget::DrawBody(KOV2DBagRep& bag) const
+{
+    const Outline outline = GetOutline();
+    auto& body = bag.Add<KOV2DBagRep>();
+    body.SetMatrix(outline.placement);
+    body.Add<KOV2DCurveRep>(outline.Curve());
+    body.Add<KOV2DLineRep>(KOVMathPoint2D{-TargetRadius, 0}, KOVMathPoint2D{TargetRadius, 0});
+
+    KOVDrwTextStyle style = GetTextStyle();
+    style.anchor = KOVDrwAnchorPoint::MiddleCenter;
+    style.frame = KOVDrwFrameType::None;
+    const double half = TargetRadius / 2;
+    TextLayout(ShownUpperText(), style, outline.placement * KOVMathTransformation2D::Translation({0, half})).Draw(bag);
+    TextLayout(_state->lower, style, outline.placement * KOVMathTransformation2D::Translation({0, -half})).Draw(bag);
+}
+
+KOVIDftDatumTarget_var CreateDatumTarget(View& view, KOVMathPoint2D anchor, KOVMathPoint2D position)
+{
+    if (!anchor.IsFinite() || !position.IsFinite() || view.IsLocked())
+        return {};
+    const KOVIDftStyle_var style = KOVDrwAnnotationServices::GetCurrentStyle("DatumTarget");
+    const KOVUnicodeString size = style ? style->GetParameter("SizeSpecifier").value_or("") : "";
+    const KOVDftContactArea contact = size == "Square"                      ? KOVDftContactArea::Square
+                                      : size == "Diameter" || size == "Yes" ? KOVDftContactArea::Circular
+                                                                            : KOVDftContactArea::LineOrPoint;
+    const KOVHandle<DatumTarget> target = view.Create<DatumTarget>(position, contact);
+    target->AddLeader(KOVLeaderAnchor::Radial, anchor, LeaderSymbolOf("DatumTarget"));
+    return target;
+}
+
+namespace {
+
+template <class Kind, class... Arguments>
+KOVHandle<Kind> WithLeader(View& view, KOVMathPoint2D anchor, KOVMathPoint2D position, const KOVUnicodeString& style,
+                           Arguments&&... arguments)
+{
+    if (!anchor.IsFinite() || !position.IsFinite() || view.IsLocked())
+        return {};
+    const KOVHandle<Kind> annotation = view.Create<Kind>(position, std::forward<Arguments>(arguments)...);
+    annotation->AddLeader(KOVLeaderAnchor::Automatic, anchor, LeaderSymbolOf(style));
+    return annotation;
+}
+
+} // namespace
+
+KOVIDftDatumFeature_var DraftingFactory::CreateDatumFeature(KOVMathPoint2D anchor, KOVMathPoint2D position)
+{
+    return WithLeader<DatumFeature>(Self(), anchor, position, "DatumFeature");
+}
+
+KOVIDftGDT_var DraftingFactory::CreateGDT(KOVMathPoint2D anchor, KOVMathPoint2D position, const KOVUnicodeString& text)
+{
+    return WithLeader<Tolerance>(Self(), anchor, position, "Tolerance", text);
+}
+
+KOVIDftWelding_var DraftingFactory::CreateWelding(KOVMathPoint2D anchor, KOVMathPoint2D position,
+                                                  const KOVUnicodeString& text)
+{
+    return WithLeader<Welding>(Self(), anchor, position, "WeldingSymbol", text);
+}
+
+} // namespace host
+
+KOVResult KOVHuxBaseTextToolbox::GetNextTextForDatumTarget(const KOVITawViewsOfComponent_var& views,
+                                                           const KOVIDftDatumTarget_var& target, KOVUnicodeString& text)
+{
+    if (!views)
+        return E_INVALIDARG;
+    std::set<int> taken;
+    for (const KOVIView_var& view : views->GetViews()) {
+        for (const KOVIDftDatumTarget_var other : view->GetElements()) {
+            if (!other || (target && other->IsEqual(target.Get())))
+                continue;
+            if (const std::optional<int> number = host::TargetNumber(other->GetLowerText()); number && *number > 0)
+                taken.insert(*number);
+        }
+    }
+    int next = 1;
+    while (taken.contains(next))
+        ++next;
+    text = "A" + KOVText::BuildFromNum(next);
+    return S_OK;
+}

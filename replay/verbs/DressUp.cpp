@@ -1,0 +1,41 @@
+#include "Script.h"
+
+#include "drawing/AnnotationFactory.h"
+#include "drawing/DressUp.h"
+#include "drawing/Generated.h"
+
+namespace replay {
+
+namespace {
+
+void Thread(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const KOVMathPoint2D centre = words.Point();
+    const double radius = words.Positive("the radius");
+    std::optional<KOVDrwGeneration::ThreadSpecification> specification;
+    if (words.Take("designation"))
+        specification.emplace().designation = words.Word("KEY");
+    if (words.Take("description")) {
+        KOVDrwGeneration::ThreadSpecification& declared = specification ? *specification : specification.emplace();
+        declared.description = words.Word("TEXT");
+        declared.descriptionShown = words.Take("shown");
+    }
+    user.Declare([&] {
+        const KOVIDrwThread_var thread =
+            KOVIDrwAnnotationFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())->CreateThread(centre, radius);
+        if (!thread)
+            throw Refusal("the thread lies beyond the bounds of a drawing; expected a place within them");
+        user.Name(name, thread);
+        if (specification)
+            KOVDrwGeneration::DeclareThreadSpecification(thread, *specification);
+    });
+}
+
+const bool added = AddVerbs({
+    {"thread NAME X Y R [designation KEY] [description TEXT [shown]]", Thread},
+});
+
+} // namespace
+
+} // namespace replay

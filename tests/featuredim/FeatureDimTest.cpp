@@ -1,0 +1,119 @@
+#include "support/DrawingTest.h"
+#include "system/Settings.h"
+
+using namespace testing;
+
+namespace {
+
+/// A slot of two edges and a bore, as a view generates them from a block.
+class FeatureDimTest : public DrawingTest
+{
+protected:
+    void SetUp() override { DeclareBlock(); }
+
+    void DeclareBlock()
+    {
+        Play(R"(view front 100 100 scale 2 generated
+                generated bottom product Block feature Slot line 0 0 60 0
+                generated top product Block feature Slot line 10 20 50 20
+                generated bore product Block feature Bore circle 90 10 6
+                proposal Block Slot name Width distance bottom top
+                proposal Block Slot name Bottom length bottom
+                proposal Block Slot name Top length top
+                proposal Block Slot and Block Bore distance bottom bore)");
+    }
+
+    std::vector<double> Values() const { return Numbers("dimension", "value"); }
+    std::vector<bool> Selected() const
+    {
+        std::vector<bool> selected;
+        for (const Item& dimension : All("dimension"))
+            selected.push_back(dimension.selected);
+        return selected;
+    }
+};
+
+TEST_F(FeatureDimTest, APickProposesTheFeaturesDimensionsAndAnEmptyClickKeepsTheCheckedOnes)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100");
+    EXPECT_THAT(Values(), ElementsAre(20));
+    Play("enter Tree Block");
+    EXPECT_THAT(Values(), ElementsAre(20, 60, 40));
+    Play("click 300 250");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Values(), ElementsAre(20, 60, 40));
+    EXPECT_THAT(Selected(), ElementsAre(true, true, true));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create feature dimensions"));
+}
+
+TEST_F(FeatureDimTest, EscapeLeavesNoProposal)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100\n enter Tree Block\n escape");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(All("dimension"), IsEmpty());
+}
+
+TEST_F(FeatureDimTest, TheProposalFollowsThePointerUnlessTheSketcherSettingIsOff)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100\n move 150 130");
+    EXPECT_THAT(Only("dimension").Points("line")[0].x, DoubleEq(25));
+
+    Restart();
+    DeclareBlock();
+    Play("set DraftingOptions DimSketch 0\n start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100\n move 150 130");
+    EXPECT_THAT(Only("dimension").Points("line")[0].x, DoubleEq(30));
+    Play("move 150 130 control");
+    EXPECT_THAT(Only("dimension").Points("line")[0].x, DoubleEq(25));
+}
+
+TEST_F(FeatureDimTest, TheMenuChoosesOneProposalOrNone)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100\n enter Tree Width");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("menu 2");
+    EXPECT_THAT(Values(), ElementsAre(60));
+    Play("move 170 160");
+    EXPECT_THAT(Only("dimension").Points("line")[0].y, DoubleEq(30));
+    Play("menu pCreateNoneItem");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("menu pCreateAllItem");
+    EXPECT_THAT(Values(), ElementsAre(20, 60, 40));
+}
+
+TEST_F(FeatureDimTest, TheChainedModeDimensionsEachPairOfPicks)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDimChain\n click 160 100");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("click 292 120");
+    EXPECT_THAT(Values(), ElementsAre(10));
+    Play("escape");
+    EXPECT_EQ(KOVReadSetting(KOVDraftingOptions, "FeatDimMode", 0), 3);
+}
+
+TEST_F(FeatureDimTest, TwoSelectedFeaturesWaitForTheModePanel)
+{
+    Play("select bottom bore\n start KOVDrwFeatureDimCmd DrwFeatDim");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("enter Radio_Chain on\n press ok");
+    EXPECT_THAT(Values(), ElementsAre(10));
+}
+
+TEST_F(FeatureDimTest, APickOfAStoredFeatureOrOfAnotherViewDoesNothing)
+{
+    Play(R"(start KOVDrwFeatureDimCmd DrwFeatDim
+            click 160 100
+            click 140 140)");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(Values(), ElementsAre(20));
+}
+
+TEST_F(FeatureDimTest, TheStackedLineUpMakesNoSystem)
+{
+    Play(R"(start KOVDrwFeatureDimCmd DrwFeatDimStack
+            click 160 100
+            click 292 120)");
+    EXPECT_THAT(Values(), ElementsAre(10));
+    EXPECT_THAT(All("dimensionSystem"), IsEmpty());
+}
+
+} // namespace
