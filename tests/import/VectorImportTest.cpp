@@ -135,6 +135,18 @@ TEST_F(VectorImport, ASplineFollowsItsBezierCurveWithinATwentiethOfAMillimetre)
     }
 }
 
+TEST_F(VectorImport, APlotutilsDrawingArrivesWithItsDashedAndDottedLines)
+{
+    Import(ProjectPath("tests/files/data/dashed.gl2"));
+    std::vector<std::pair<double, KOVLineType>> lines;
+    for (const Item& line : All("line"))
+        lines.emplace_back(line.Point("from").y, LookOf(line).lineType.value_or(KOVLineType::Solid));
+    std::ranges::sort(lines);
+    EXPECT_THAT(lines,
+                ElementsAre(Pair(_, KOVLineType::Dashed), Pair(_, KOVLineType::Dotted), Pair(_, KOVLineType::Solid)));
+    EXPECT_THAT(KOVLog::Get().messages, IsEmpty());
+}
+
 TEST_F(VectorImport, ABadFileGetsOneMessageAndLeavesTheDrawingAlone)
 {
     const std::tuple<std::string, std::string, std::string> cases[] = {
