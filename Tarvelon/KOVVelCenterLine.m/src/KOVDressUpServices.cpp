@@ -7,6 +7,7 @@
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Standard.h"
 #include "frame/Editor.h"
+#include "frame/StateCommand.h"
 
 namespace KOVDressUpServices {
 
@@ -69,3 +70,30 @@ KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAge
 }
 
 } // namespace KOVDressUpServices
+
+bool KOVThreadKindBar::Build(KOVStateCommand& command, KOVDftThreadTypeEnum kind)
+{
+    _bar = KOVSktAgentFactory::CreateSwitchAgent("SystemBar", "SystemBarRessource", AgentBehavior::Repeat);
+    if (!_bar) {
+        command.RequestDelayedDestruction();
+        return false;
+    }
+    _tap = _bar->AddChoice("Tap");
+    _thread = _bar->AddChoice("Thread");
+    _bar->SetCurrentChoice(kind == KOVDftThreadTypeEnum::Tap ? _tap : _thread);
+    return true;
+}
+
+std::optional<KOVDftThreadTypeEnum> KOVThreadKindBar::Read(bool& unknown) const
+{
+    unknown = false;
+    const std::optional<int> current = _bar ? _bar->GetCurrentChoice() : std::nullopt;
+    if (!current)
+        return std::nullopt;
+    if (*current == _tap)
+        return KOVDftThreadTypeEnum::Tap;
+    if (*current == _thread)
+        return KOVDftThreadTypeEnum::Thread;
+    unknown = true;
+    return std::nullopt;
+}

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "dialog/OptionAgents.h"
+#include "drawing/DressUp.h"
 #include "drawing/Sketch.h"
 #include "drawing/Views.h"
 
 class KOVFrmEditor;
+class KOVStateCommand;
 class KOVPathElementAgent;
 class KOVPointAgent;
 
@@ -27,3 +30,22 @@ bool IsLocked(const KOVIView_var& view);
 KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAgent& indication);
 
 } // namespace KOVDressUpServices
+
+/// The option bar of the thread commands, on which the user chooses "Tap" or "Thread".
+class KOVThreadKindBar
+{
+public:
+    /// Makes it, showing that kind, for the command to put on its palette; when it can't be made, the command is asked
+    /// to end and the answer is false.
+    bool Build(KOVStateCommand& command, KOVDftThreadTypeEnum kind);
+
+    KOVICmdSwitchAgent* Agent() const { return _bar.Get(); }
+    /// The kind of the item that the user has chosen; nothing without a bar or a current item, and `unknown` for an
+    /// item that is neither.
+    std::optional<KOVDftThreadTypeEnum> Read(bool& unknown) const;
+
+private:
+    KOVOwned<KOVICmdSwitchAgent> _bar;
+    int _tap = -1;
+    int _thread = -1;
+};
