@@ -1,5 +1,7 @@
 #include "KOVCtrLnManipulatorAgent.h"
 #include "drawing/Editing.h"
+#include "drawing/EditorToolbox.h"
+#include "frame/Manipulator.h"
 #include "support/DrawingTest.h"
 
 using namespace testing;
@@ -157,4 +159,76 @@ TEST(ExtensionDragValues, TheStepOfAnAxisLineEnd)
     EXPECT_DOUBLE_EQ(step(30, 25, 30, 5), 0);
     EXPECT_DOUBLE_EQ(step(30, 35, 30, 10), 5);
     EXPECT_DOUBLE_EQ(step(40, 50, 30, 10), 10);
+}
+
+namespace {
+
+/// A center line of two branches, as another host may have: ends 2 and 4 along y, of length 5 from (0, 0).
+class TwoBranchLine : public KOVIDrwCenterLine, public KOVIDrwEltInView
+{
+    KOV_CLASS(TwoBranchLine, KOVBaseUnknown);
+
+    explicit TwoBranchLine(KOVIView_var view) : _view(std::move(view)) {}
+
+    const char* GetLateType() const override { return "DrwCenterLine"; }
+    KOVIView_var GetView() const override { return _view; }
+    KOVListValKOVISpecObject_var GetAssociatedElements() const override { return {}; }
+    std::vector<KOVMathSegment2D> GetSegments() const override { return {}; }
+    KOVMathPoint2D GetCenter() const override { return {}; }
+
+    std::vector<KOVMathPoint2D> GetPointsAndKind(int& kind) const override
+    {
+        kind = twoBranches;
+        return {{}, {5, 0}, {0, 5 + extensions[1]}, {-5, 0}, {0, -5 - extensions[3]}};
+    }
+    KOVRawColldouble GetExtensions() const override
+    {
+        return std::vector<double>(extensions.begin(), extensions.end());
+    }
+    void SetExtensions(const KOVRawColldouble& values) override
+    {
+        for (int end = 1; end <= values.Size(); ++end)
+            extensions[std::size_t(end - 1)] = values[end];
+    }
+    KOVDrwCenterLineBranches GetBranchData() const override
+    {
+        KOVDrwCenterLineBranches data;
+        data.directionsX = std::vector<double>{1, 0, -1, 0};
+        data.directionsY = std::vector<double>{0, 1, 0, -1};
+        data.lengths = std::vector<double>{5, 5, 5, 5};
+        return data;
+    }
+
+    static constexpr int twoBranches = 2;
+    std::array<double, 4> extensions{};
+
+private:
+    KOVIView_var _view;
+};
+
+} // namespace
+
+TEST_F(ExtensionDrag, ALineOfTwoBranchesHasAHandleOnEndsTwoAndFour)
+{
+    const KOVHandle<TwoBranchLine> line = KOVMake<TwoBranchLine>(KOVDftEditorToolbox::GetActiveWorkingView());
+    const KOVHandle<KOVCtrLnManipulatorAgent> agent =
+        KOVSysDynamicCast<KOVCtrLnManipulatorAgent>(KOVIEditMove2D_var(line.Get())->Translate());
+    ASSERT_TRUE(agent);
+    const std::vector<KOVWeak<KOVManipulator>>& handles = agent->GetCtrLineManipulatorList();
+    ASSERT_THAT(handles, SizeIs(2));
+    EXPECT_THAT(handles[0]->GetPosition(), IsAt(0, 5));
+    EXPECT_THAT(handles[1]->GetPosition(), IsAt(0, -5));
+
+    for (const bool alone : {false, true}) {
+        const KOVPointerState pointer{.modifiers = alone ? KOVModifiers::Control : KOVModifiers::None};
+        KOVManipulator* handle = handles[1].Get();
+        agent->CtrLineActivate(handle, KOVMake<KOVActivate>(pointer).Get(), nullptr);
+        const KOVMathTransformation2D step = KOVMathTransformation2D::Translation({0, -2});
+        handle->SetPosition(step * handle->GetPosition());
+        agent->CtrLineManipulate(handle, KOVMake<KOVManipulate>(pointer, step).Get(), nullptr);
+    }
+    EXPECT_THAT(line->extensions, ElementsAre(2, 2, 2, 4));
+    EXPECT_THAT(handles[0]->GetPosition(), IsAt(0, 7));
+    EXPECT_THAT(handles[1]->GetPosition(), IsAt(0, -9));
+    agent->RequestDelayedDestruction();
 }
