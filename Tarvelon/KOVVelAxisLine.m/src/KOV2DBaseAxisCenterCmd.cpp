@@ -97,10 +97,7 @@ KOVResult KOV2DBaseAxisCenterCmd::SetTBProp(KOVBaseUnknown_var& element)
 
 KOVResult KOV2DBaseAxisCenterCmd::TestView(const KOVIView_var& view, KOVPathElement*)
 {
-    if (!KOVDressUpServices::IsLocked(view))
-        return S_OK;
-    RequestDelayedDestruction();
-    return E_FAIL;
+    return KOVDressUpServices::EndIfLocked(*this, view);
 }
 
 bool KOV2DBaseAxisCenterCmd::IsNonAssocDressupElem(KOVBaseUnknown_var& element)

@@ -105,10 +105,7 @@ KOVResult KOV2DBaseAxisLineCmd::SetTBProp(KOVIDrwAxisLine_var& element)
 
 KOVResult KOV2DBaseAxisLineCmd::TestView(const KOVIView_var& view, KOVPathElement*)
 {
-    if (!KOVDressUpServices::IsLocked(view))
-        return S_OK;
-    RequestDelayedDestruction();
-    return E_FAIL;
+    return KOVDressUpServices::EndIfLocked(*this, view);
 }
 
 bool KOV2DBaseAxisLineCmd::IsNotAnEdge(void*)

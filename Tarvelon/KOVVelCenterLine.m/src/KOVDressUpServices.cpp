@@ -58,6 +58,14 @@ bool IsLocked(const KOVIView_var& view)
     return KOVPemWIVToolbox::GetLockStatus(view);
 }
 
+KOVResult EndIfLocked(KOVCommand& command, const KOVIView_var& view)
+{
+    if (!IsLocked(view))
+        return S_OK;
+    command.RequestDelayedDestruction();
+    return E_FAIL;
+}
+
 KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAgent& indication)
 {
     const KOVI2DWFFactory_var geometryFactory = view;
@@ -96,4 +104,20 @@ std::optional<KOVDftThreadTypeEnum> KOVThreadKindBar::Read(bool& unknown) const
         return KOVDftThreadTypeEnum::Thread;
     unknown = true;
     return std::nullopt;
+}
+
+bool KOVThreadKindBar::TakeChoice(int remember, KOVDftThreadTypeEnum& kind, KOVDftThreadTypeEnum& remembered) const
+{
+    bool unknown = false;
+    const std::optional<KOVDftThreadTypeEnum> chosen = Read(unknown);
+    if (unknown)
+        return false;
+    if (!chosen)
+        return true;
+    kind = *chosen;
+    if (remember == 0)
+        _bar->InitializeAcquisition();
+    else
+        remembered = kind;
+    return true;
 }

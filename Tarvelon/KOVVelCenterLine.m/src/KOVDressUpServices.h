@@ -5,6 +5,7 @@
 #include "drawing/Sketch.h"
 #include "drawing/Views.h"
 
+class KOVCommand;
 class KOVFrmEditor;
 class KOVStateCommand;
 class KOVPathElementAgent;
@@ -25,6 +26,8 @@ void ShowWarning(const KOVString& key);
 
 /// Whether the view is locked against the dress-up commands.
 bool IsLocked(const KOVIView_var& view);
+/// E_FAIL, and the command is asked to end, when the view is locked.
+KOVResult EndIfLocked(KOVCommand& command, const KOVIView_var& view);
 /// A new point of the view where the user indicated one, snapped on the grid when that is asked for; empty when the
 /// view can't make one.
 KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAgent& indication);
@@ -43,6 +46,10 @@ public:
     /// The kind of the item that the user has chosen; nothing without a bar or a current item, and `unknown` for an
     /// item that is neither.
     std::optional<KOVDftThreadTypeEnum> Read(bool& unknown) const;
+    /// Takes the chosen kind into `kind`; then, with `remember` 0, lets the bar take the next choice, and otherwise
+    /// keeps the kind in `remembered`. False for an item that is neither; without a bar or a choice, true and nothing
+    /// changes.
+    bool TakeChoice(int remember, KOVDftThreadTypeEnum& kind, KOVDftThreadTypeEnum& remembered) const;
 
 private:
     KOVOwned<KOVICmdSwitchAgent> _bar;

@@ -64,18 +64,7 @@ KOVResult KOV2DBaseThreadCmd::SetTBProp(KOVIDrwThread_var& thread)
 
 bool KOV2DBaseThreadCmd::GetActiveThreadRepresentation(int remember)
 {
-    bool unknown = false;
-    const std::optional<KOVDftThreadTypeEnum> kind = _bar->Read(unknown);
-    if (unknown)
-        return false;
-    if (!kind)
-        return true;
-    _kind = *kind;
-    if (remember == 0)
-        _bar->Agent()->InitializeAcquisition();
-    else
-        _DefaultLastValue = _kind;
-    return true;
+    return _bar->TakeChoice(remember, _kind, _DefaultLastValue);
 }
 
 bool KOV2DBaseThreadCmd::OptionType(void*)

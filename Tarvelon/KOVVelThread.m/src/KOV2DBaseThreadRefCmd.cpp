@@ -67,18 +67,7 @@ bool KOV2DBaseThreadRefCmd::ReadBar()
 
 bool KOV2DBaseThreadRefCmd::GetActiveThreadRepresentation(int remember)
 {
-    bool unknown = false;
-    const std::optional<KOVDftThreadTypeEnum> kind = _bar->Read(unknown);
-    if (unknown)
-        return false;
-    if (!kind)
-        return true;
-    _kind = *kind;
-    if (remember == 0)
-        _bar->Agent()->InitializeAcquisition();
-    else
-        _DefaultLastValue = _kind;
-    return true;
+    return _bar->TakeChoice(remember, _kind, _DefaultLastValue);
 }
 
 bool KOV2DBaseThreadRefCmd::OptionType(void*)
