@@ -68,6 +68,15 @@ TEST_F(AxisLine, AGeneratedOutlineAloneGivesTheAxisOfItsFeature)
     Play("select edge\n start KOVAxisLineCmd");
     EXPECT_THAT(MessageKeys(), ElementsAre("KOVVelAxisLineInvalidEdge"));
     EXPECT_TRUE(IsRunning());
+
+    Play(R"(escape
+            generated rim product shaft feature collar silhouette line 60 12 70 12
+            select edge rim
+            start KOVAxisLineCmd)");
+    EXPECT_THAT(MessageKeys(), ElementsAre("KOVVelAxisLineInvalidEdge", "KOVVelAxisLineInvalidEdges"));
+    Play("escape\n select top bottom\n start KOVAxisLineCmd");
+    EXPECT_THAT(All("axisLine"), SizeIs(3));
+    EXPECT_FALSE(IsRunning());
 }
 
 TEST_F(AxisLine, CollinearCirclesGetOneAxisAndACenterLineEachTurnedByIt)
@@ -96,6 +105,10 @@ TEST_F(AxisLine, CentresInATriangleGiveNothingAndNoMessage)
     EXPECT_THAT(All("axisLine"), IsEmpty());
     EXPECT_THAT(All("centerLine"), IsEmpty());
     EXPECT_THAT(MessageKeys(), IsEmpty());
+
+    Play("escape\n select a\n start KOVDrwAxisCenterCmd");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(All("axisLine"), IsEmpty());
 }
 
 TEST_F(AxisLine, TwoPickedCirclesOfOneViewGetTheirAxisAndCenterLines)
