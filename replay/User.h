@@ -59,6 +59,11 @@ public:
     {
         _editor->GetPointer().Drag(from, to, keys);
     }
+    /// One drag through each point of the way, ending on its last.
+    void DragThrough(KOVMathPoint2D from, const std::vector<KOVMathPoint2D>& way, KOVModifiers keys = {})
+    {
+        _editor->GetPointer().DragThrough(from, way, keys);
+    }
     /// Ends the running command; when none runs, empties the selection.
     void Escape();
     /// Both answer whether there was anything to do.
