@@ -42,12 +42,24 @@ std::string GreyBitmap(int columns, int rows)
     return bytes;
 }
 
-std::string BitmapFile(int columns, int rows)
+/// The same as a PNG file, whose header the reader finds without going through its pixels.
+std::string GreyPng(int columns, int rows)
+{
+    const std::shared_ptr<KOVPixelImage> bitmap = KOVPixelImage::CreateFromBytes(GreyBitmap(columns, rows));
+    KOVStreamer streamer;
+    if (!bitmap || !bitmap->GetWriter(KOVPixelFormat::Png)->Write(*bitmap, streamer, 0))
+        return {};
+    std::string bytes(streamer.GetSize(), '\0');
+    streamer.ReadData(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::string PngFile(int columns, int rows)
 {
     const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                       ("tarvelon-" + std::to_string(columns) + "x" + std::to_string(rows) + ".bmp");
+                                       ("tarvelon-" + std::to_string(columns) + "x" + std::to_string(rows) + ".png");
     if (!std::filesystem::exists(path))
-        std::ofstream(path, std::ios::binary) << GreyBitmap(columns, rows);
+        std::ofstream(path, std::ios::binary) << GreyPng(columns, rows);
     return path.string();
 }
 
@@ -58,7 +70,7 @@ void PictureHandleDrag(benchmark::State& state)
     const int columns = static_cast<int>(state.range(0));
     replay::User user;
     replay::Play(user,
-                 "view v 100 100\n picture p " + BitmapFile(columns, columns * 3 / 4) + " 50 25 size 100 50\n select p",
+                 "view v 100 100\n picture p " + PngFile(columns, columns * 3 / 4) + " 50 25 size 100 50\n select p",
                  "benchmark");
     const KOVMathPoint2D corner{200, 150};
     std::vector<KOVMathPoint2D> way;
@@ -77,7 +89,7 @@ void PictureHandleDrag(benchmark::State& state)
 void PictureInsertion(benchmark::State& state)
 {
     const int columns = static_cast<int>(state.range(0));
-    const std::string bytes = GreyBitmap(columns, columns * 3 / 4);
+    const std::string bytes = GreyPng(columns, columns * 3 / 4);
     replay::User user;
     replay::Play(user, "view v 100 100", "benchmark");
     const KOVIDrwAnnotationFactory_var factory = KOVDftEditorToolbox::GetActiveWorkingView();

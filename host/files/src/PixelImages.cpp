@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t MaximumFileBytes = std::size_t{256} << 20;
 constexpr magick_int64_t MaximumSide = 16384;
 constexpr magick_int64_t MaximumPixels = 64'000'000;
+constexpr std::size_t HeaderBytes = std::size_t{256} << 10;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double DefaultPixelsPerInch = 96;
 
@@ -96,7 +97,7 @@ OwnedImageInfo InfoFor(const Coder& coder)
     return info;
 }
 
-OwnedImage Decode(const Coder& coder, const std::string& bytes, bool pixels)
+OwnedImage Decode(const Coder& coder, std::string_view bytes, bool pixels)
 {
     SetUpLibrary();
     const OwnedImageInfo info = InfoFor(coder);
@@ -229,7 +230,10 @@ std::shared_ptr<KOVPixelImage> KOVPixelImage::CreateFromFile(const KOVUnicodeStr
 std::shared_ptr<KOVPixelImage> KOVPixelImage::CreateFromBytes(std::string bytes)
 {
     const Coder* coder = bytes.size() <= MaximumFileBytes ? CoderOf(FormatOf(bytes)) : nullptr;
-    const OwnedImage header = coder ? Decode(*coder, bytes, false) : nullptr;
+    // The header, in all but a few files, lies in the first bytes, and the library would go through all of them.
+    OwnedImage header = coder ? Decode(*coder, std::string_view(bytes).substr(0, HeaderBytes), false) : nullptr;
+    if (coder && !header && bytes.size() > HeaderBytes)
+        header = Decode(*coder, bytes, false);
     if (!header)
         return nullptr;
     const KOVPixelCount count{static_cast<int>(header->columns), static_cast<int>(header->rows)};
