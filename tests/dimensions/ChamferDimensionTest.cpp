@@ -245,6 +245,13 @@ TEST_F(ChamferDimension, GeneratedLinesWithoutFittingFacesAreNotTaken)
     EXPECT_THAT(Preview(), IsEmpty());
     Play("status side out-of-date\n move 145 105\n move 144 104");
     EXPECT_THAT(Preview(), IsEmpty()) << "the same line is only re-ordered";
+
+    // With 2D forced the faces are left aside: the same lines are recognised, and dimensioned as drawn.
+    Play("escape\n status side up-to-date\n set DraftingOptions DimForce2D 2");
+    Play("start KOVDrwChamferDimCmd\n move 145 105\n move 146 106");
+    EXPECT_THAT(Preview(), SizeIs(3));
+    Play("click 146 106");
+    EXPECT_THAT(Lengths(Only("dimension")), ElementsAre(10, 10));
 }
 
 TEST_F(ChamferDimension, TheStyleDecidesUnderStyleCreationAndTheStoredChoiceOtherwise)
