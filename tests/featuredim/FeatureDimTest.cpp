@@ -131,9 +131,14 @@ TEST_F(FeatureDimTest, TwoSelectedFeaturesWaitForTheModePanel)
 
 TEST_F(FeatureDimTest, APickOfAStoredFeatureOrOfAnotherViewDoesNothing)
 {
-    Play(R"(start KOVDrwFeatureDimCmd DrwFeatDim
+    Play(R"(view side 400 100 generated
+            generated rib product Block feature Rib line 0 0 30 0
+            proposal Block Rib name Rib length rib
+            activate front
+            start KOVDrwFeatureDimCmd DrwFeatDimMulti
             click 160 100
-            click 140 140)");
+            click 140 140
+            click 420 100)");
     EXPECT_TRUE(IsRunning());
     EXPECT_THAT(Values(), ElementsAre(20));
 }
