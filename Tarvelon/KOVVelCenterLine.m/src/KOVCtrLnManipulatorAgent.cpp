@@ -1,5 +1,6 @@
 #include "KOVCtrLnManipulatorAgent.h"
 
+#include "dialog/Menus.h"
 #include "drawing/SimpleText.h"
 #include "drawing/Text.h"
 #include "frame/Manipulator.h"
@@ -115,6 +116,8 @@ void KOVCtrLnManipulatorAgent::AddCtrLnManipulator(KOVCommand* handle)
     AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(), &Self::CtrLineManipulate);
     AddAnalyseNotificationCB(handle, KOVEndManipulate::ClassName(), &Self::CtrLineEndManipulate);
     AddAnalyseNotificationCB(handle, KOVActivate::ClassName(), &Self::CtrLineActivate);
+    // A right click on an end opens no contextual menu.
+    AddAnalyseNotificationCB(handle, KOVContext::ClassName(), &Self::DoNothingCB);
     _handles.emplace_back(manipulator);
 }
 
