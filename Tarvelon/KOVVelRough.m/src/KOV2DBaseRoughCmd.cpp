@@ -175,11 +175,9 @@ KOVISpecObject_var KOV2DBaseRoughCmd::CreateRoughness(const KOVMathPoint2D& poin
         return {};
 
     if (const KOVBaseUnknown_var anchor = GetAnchorElement()) {
-        if (Succeeded(annotation->CreateAssociativePosition(anchor, 0, false, KOVAssPositioningBehavior::OnElement,
-                                                            _projectingMode))) {
-            if (const KOVIDrwPositionLink_var link = annotation->GetPositionLink())
-                link->SetLinkMode(KOVAssLinkMode::Rigid);
-        }
+        annotation->CreateAssociativePosition(anchor, 0, false, KOVAssPositioningBehavior::OnElement, _projectingMode);
+        if (const KOVIDrwPositionLink_var link = annotation->GetPositionLink())
+            link->SetLinkMode(KOVAssLinkMode::Rigid);
         if (Failed(annotation->CreateAssociativeOrientation(anchor, _projectingMode)))
             TurnAlongTangent(annotation, anchor, point);
     }
