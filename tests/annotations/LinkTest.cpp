@@ -1,4 +1,5 @@
 #include "drawing/Annotation.h"
+#include "drawing/SystemSwitch.h"
 #include "frame/Undo.h"
 #include "support/DrawingTest.h"
 
@@ -39,6 +40,10 @@ protected:
 
 TEST_F(LinkTest, ALinkedTextFollowsItsElementUntilItIsUnlinked)
 {
+    Play("select alpha\n start KOVDrwAssocCreateCmd");
+    EXPECT_FALSE(KOVDrwSystemSwitch::IsSystemSwitchActive());
+    Play("escape");
+    EXPECT_TRUE(KOVDrwSystemSwitch::IsSystemSwitchActive());
     LinkAlphaTo({102, 58});
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Text("Alpha").Text("link"), "free");

@@ -1,7 +1,9 @@
 #include "KOVDftRoughDialog.h"
 #include "dialog/Lists.h"
 #include "dialog/User.h"
+#include "frame/Undo.h"
 #include "support/DrawingTest.h"
+#include "system/Settings.h"
 
 using namespace testing;
 
@@ -175,6 +177,38 @@ TEST_F(RoughnessTest, OkKeepsThePanelsValuesForTheNextSymbolAndCancelDoesNot)
     EXPECT_EQ(Find<KOVDlgEditor>("editorRough_Max").GetText(), "6.3");
     Play("press ok");
     EXPECT_EQ(All("roughness").size(), 2u);
+}
+
+TEST_F(RoughnessTest, InAnEditTheSymbolShowsWhatItHasEvenWhereTheLayoutLeavesNoRoom)
+{
+    Play("set DraftingStandard Annotation.Roughness.Layout.Max \"Not Authorized\"");
+    PlaceInFreeSpace();
+    EXPECT_FALSE(Find<KOVDlgEditor>("editorRough_Max").GetVisibility());
+    Play("press ok");
+    KOVTransaction::Run([&] {
+        const KOVIDftRough_var roughness = All("roughness").front().object;
+        KOVIDftRoughModel_var(roughness)->SetType(0, 3);
+        roughness->SetLayMode(5);
+        KOVBaseUnknown_var range;
+        roughness->GetTextRange(DftRoughnessText::Max, range);
+        const KOVIDftTextRangeEditor_var max = range;
+        max->BeginEdit();
+        max->ReplaceAll("25");
+        max->EndEdit();
+        KOVUndoRequest::Record("Older type");
+    });
+
+    Play("double-click 25 15");
+    EXPECT_TRUE(Find<KOVDlgEditor>("editorRough_Max").GetVisibility());
+    EXPECT_EQ(Find<KOVDlgEditor>("editorRough_Max").GetText(), "25");
+    EXPECT_EQ(Find<KOVDlgIconBox>("ibxType").GetChildCount(), 4);
+    EXPECT_EQ(Find<KOVDlgIconBox>("ibxType").GetSelect(), 3);
+    EXPECT_EQ(Find<KOVDlgIconBox>("ibxMode").GetSelect(), 5);
+    EXPECT_FALSE(Find<KOVDlgEditor>("editorRough_CutOff").GetVisibility());
+    // Closing the panel leaves the box, and so what it remembers, off the button that only this symbol has.
+    Play("press ok");
+    EXPECT_EQ(KOVReadSetting("DraftingSession", "RoughDialog.ibxType", -1), 0);
+    EXPECT_EQ(Only("roughness").Number("type"), 3);
 }
 
 TEST_F(RoughnessTest, AnOldSymbolIsRemadeAsACurrentOneWhenEdited)

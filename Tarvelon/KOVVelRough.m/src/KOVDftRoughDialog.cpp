@@ -52,20 +52,24 @@ constexpr GridPlace GridPlaces[] = {
     {"editorRough_SecondRequirement", {8, 5}},
 };
 
+/// The panel's numbers for the standards whose prefixes differ.
+constexpr std::uint8_t IsoIndex = 0;
+constexpr std::uint8_t AnsiIndex = 1;
+constexpr std::uint8_t JisIndex = 2;
+
 const std::vector<KOVUnicodeString>& PrefixesOf(std::uint8_t standardIndex)
 {
     static const std::vector<KOVUnicodeString> iso = {"Rt", "Rmax", "Rp", "Ra", "Rz", "(Tp)c"};
     static const std::vector<KOVUnicodeString> jis = {"Rp",  "Rv",  "Rz",  "Rc",     "Rt",  "Ra",  "Rq",   "Rsk",
                                                       "Rku", "RSm", "Rdq", "Rmr(c)", "Rdc", "Rmr", "Rzjis"};
-    constexpr std::uint8_t JisIndex = 2;
     return standardIndex == JisIndex ? jis : iso;
 }
 
 std::uint8_t StandardIndexOf(const KOVUnicodeString& name)
 {
     if (name == "ANSI" || name == "ASME")
-        return 1;
-    return name == "JIS" ? 2 : 0;
+        return AnsiIndex;
+    return name == "JIS" ? JisIndex : IsoIndex;
 }
 
 /// The standard's layout parameters that can hide an editor, with what holds when the standard lacks one.
@@ -231,7 +235,7 @@ void KOVDftRoughDialog::Connect()
 
 KOVResult KOVDftRoughDialog::DefineDialogForStandard()
 {
-    _standardIndex = 0;
+    _standardIndex = IsoIndex;
     if (_roughness) {
         KOVUnicodeString name;
         if (Succeeded(KOVAnnViewContAccessTool::GetDrwStandardName(_roughness, name)))

@@ -23,12 +23,13 @@ constexpr double TextGap = 1;
 constexpr double LeastLineLength = 10;
 
 /// Where a range's text starts, on the line above the specification line (0), below it (1 and 2), or left of the
-/// tick (3); the order within a line is the order of this table.
+/// tick; the order within a line is the order of this table.
 struct RangePlace
 {
     DftRoughnessText range;
     int line;
 };
+constexpr int LeftOfTick = 3;
 
 constexpr RangePlace RangePlaces[] = {
     {DftRoughnessText::ProductionMethod, 0},
@@ -192,7 +193,7 @@ Roughness::Shape Roughness::Measure() const
         if (shown.empty())
             continue;
         const double width = KOVTextWidth(shown, size);
-        const bool leftOfTick = line == 3;
+        const bool leftOfTick = line == LeftOfTick;
         const KOVMathPoint2D start{leftOfTick ? -ShortLeg / LegSlope - TextGap - width : reach[line],
                                    LineBaselines[line]};
         shape.texts.emplace_back(shown, start);
