@@ -34,6 +34,11 @@ Json ToJson(const KOVDescribedValue& described)
                 for (const KOVDescribedValue& item : value)
                     items.push_back(ToJson(item));
                 return items;
+            } else if constexpr (std::is_same_v<T, KOVDescribedValue::Fields>) {
+                Json fields = Json::object();
+                for (const auto& [name, field] : value)
+                    fields[name] = ToJson(field);
+                return fields;
             } else if constexpr (std::is_same_v<T, double>) {
                 return Tidy(value);
             } else {

@@ -135,6 +135,17 @@ TEST_F(DatumTest, TheStyleSaysWhichContactAFirstTargetHas)
         Play("press ok");
         EXPECT_EQ(Only("datumTarget").Number("contact"), contact) << size;
     }
+    // The next one takes what was kept, until the panel is reset.
+    PlaceDatumTarget({60, 10}, {70, 40});
+    Play("enter EnterField 10\n press CircularContact\n press ok");
+    PlaceDatumTarget({80, 10}, {90, 40});
+    EXPECT_EQ(All("datumTarget").back().Number("contact"), 1);
+    EXPECT_EQ(All("datumTarget").back().Text("upper"), "10");
+    Play("press reset\n press ok");
+    const Item last = All("datumTarget").back();
+    EXPECT_EQ(last.Number("contact"), 0);
+    EXPECT_EQ(last.Text("upper"), "");
+    EXPECT_EQ(last.Text("lower"), "A3");
 }
 
 TEST_F(DatumTest, EditingADatumTargetOpensItsPanelAndCancelTakesItBack)

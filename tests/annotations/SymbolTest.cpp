@@ -69,6 +69,22 @@ TEST_P(SymbolTest, CancelOrClosingThePanelTakesTheRunBack)
     EXPECT_THAT(UndoTitles(), ElementsAre(Title("Create")));
 }
 
+TEST_P(SymbolTest, TakingThePlacingBackClosesThePanelUntilTheSymbolIsPlacedAgain)
+{
+    Place();
+    Play("enter EnterField 0.1\n undo");
+    EXPECT_THAT(Shown(), IsEmpty());
+    EXPECT_TRUE(IsRunning());
+    EXPECT_FALSE(KOVDlgUser::Find("EnterField"));
+    Play("redo");
+    EXPECT_TRUE(KOVDlgUser::Find("EnterField"));
+    Play("undo\n click 60 60\n enter EnterField 0.2\n press ok");
+    const Item symbol = Only(GetParam().kind);
+    EXPECT_EQ(symbol.Text("text"), "0.2");
+    EXPECT_THAT(symbol.Point("at"), IsAt(60, 60));
+    EXPECT_THAT(UndoTitles(), ElementsAre(Title("Create")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SymbolTest,
                          Values(SymbolKind{"KOVDftGDTCmd", "tolerance", "geometric tolerance"},
                                 SymbolKind{"KOVWeldingCmd", "welding", "welding symbol"}),

@@ -226,9 +226,11 @@ void KOVTextDialogWindow::UpdateOlderEdition(const KOVIDrwSimpleText_var& text, 
         standard->SetParameter(TypedFontRecord, font, 0);
     }
 
+    // A change within one segment concerns only the older edition.
     if (const auto changed = now.LastChangedSegment(earlier, lines)) {
-        if (older)
-            older->SetSegment(changed->line, changed->segment, changed->text);
+        if (!older)
+            return;
+        older->SetSegment(changed->line, changed->segment, changed->text);
     } else if (older) {
         for (int i = 0; i < std::min(now.LineCount(), static_cast<int>(lines.size())); ++i) {
             if (earlier.Line(i).count == 1 && now.Line(i).lengths[0] == 1)

@@ -43,6 +43,15 @@ KOVDescription Dimension::Describe() const
         description.Add("before", _wording->texts.before);
     if (!_wording->texts.after.empty())
         description.Add("after", _wording->texts.after);
+    if (_look->clipping)
+        description.Add("clip",
+                        KOVDescribedValue::Fields{{"side", _look->clipping->side}, {"at", _look->clipping->at}});
+    if (!_look->interruptions.empty()) {
+        KOVDescribedValue::List gaps;
+        for (const KOVDimInterruption& gap : _look->interruptions)
+            gaps.push_back(KOVDescribedValue::Fields{{"line", gap.line}, {"from", gap.from}, {"to", gap.to}});
+        description.Add("interruptions", gaps);
+    }
     return description;
 }
 

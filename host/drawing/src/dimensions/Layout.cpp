@@ -412,7 +412,9 @@ private:
 Layout LayOut(KOVDrwDimType type, const Measure& measure, Point through, const Appearance& appearance,
               const Caption& caption, const Paper& paper)
 {
-    return Draughtsman(type, measure, appearance, caption, paper).Draw(through);
+    Layout layout = Draughtsman(type, measure, appearance, caption, paper).Draw(through);
+    CutStrokes(layout, appearance);
+    return layout;
 }
 
 } // namespace host::dimensions
