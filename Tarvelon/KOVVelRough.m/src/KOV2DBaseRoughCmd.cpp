@@ -16,12 +16,6 @@ constexpr std::uint64_t PanelStyle = 3072;
 /// Where a symbol stands on its text's frame when the toolbar has no standard or style to give it.
 constexpr KOVDrwAnchorPoint AnchorWithoutStyle = KOVAnchorOnFrame(KOVDrwAnchorPoint::BottomCenter);
 
-KOVIDrwPropTBManager_var ToolbarOf(const KOVCommand& command)
-{
-    const KOVDialogAgent* agent = dynamic_cast<const KOVDialogAgent*>(&command);
-    return agent ? KOVIDrwPropTBManager_var(agent->GetEditor()) : nullptr;
-}
-
 } // namespace
 
 KOV2DBaseRoughCmd::KOV2DBaseRoughCmd(const KOVString& name, KOVIDftRough* roughness, const Cmd2DBaseMode& mode)
@@ -203,7 +197,7 @@ void KOV2DBaseRoughCmd::TurnAlongTangent(const KOVIDrwAnnotation_var& annotation
 
 KOVResult KOV2DBaseRoughCmd::SetTBProp()
 {
-    const KOVIDrwPropTBManager_var toolbar = ToolbarOf(*this);
+    const KOVIDrwPropTBManager_var toolbar = GetEditor();
     if (!KOV_CHECK_HANDLE(_roughness) || !KOV_CHECK_POINTER(GetEditor()) || !KOV_CHECK_HANDLE(toolbar))
         return E_UNEXPECTED;
     if (toolbar->IsActive()) {
@@ -220,7 +214,7 @@ KOVResult KOV2DBaseRoughCmd::SetTBProp()
 
 bool KOV2DBaseRoughCmd::ActShowPanel(void*)
 {
-    const KOVIDrwPropTBManager_var toolbar = ToolbarOf(*this);
+    const KOVIDrwPropTBManager_var toolbar = GetEditor();
     if (!KOV_CHECK_HANDLE(_roughness) || !KOV_CHECK_POINTER(_panel) || !KOV_CHECK_POINTER(GetEditor()) ||
         !KOV_CHECK_HANDLE(toolbar))
         return false;
