@@ -1,3 +1,4 @@
+#include "KOV2DBaseRoughCmd.h"
 #include "KOVDftRoughDialog.h"
 #include "dialog/Lists.h"
 #include "dialog/User.h"
@@ -209,6 +210,36 @@ TEST_F(RoughnessTest, InAnEditTheSymbolShowsWhatItHasEvenWhereTheLayoutLeavesNoR
     Play("press ok");
     EXPECT_EQ(KOVReadSetting("DraftingSession", "RoughDialog.ibxType", -1), 0);
     EXPECT_EQ(Only("roughness").Number("type"), 3);
+}
+
+/// Shows what the roughness command stores of a pick's projecting mode.
+class ProjectingModeProbe : public KOV2DBaseRoughCmd
+{
+public:
+    ProjectingModeProbe() : KOV2DBaseRoughCmd("ProjectingModeProbe", nullptr, Cmd2DBaseMode::Creation) {}
+
+    int Store(int pickMode)
+    {
+        ProcessAssocMode(KOVAssProjectingMode(pickMode));
+        return static_cast<int>(_projectingMode);
+    }
+
+private:
+    KOVResult CreateSelectionAgent() override { return E_FAIL; }
+};
+
+TEST_F(RoughnessTest, APicksProjectingModeIsStoredAsTheSymbolFollowsIt)
+{
+    KOVTransaction::Run([&] {
+        KOVOwned<ProjectingModeProbe> probe = new ProjectingModeProbe;
+        const std::pair<int, int> cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 3}, {4, 4}, {5, 6}, {6, 6}, {7, 7}, {8, 3}};
+        for (const auto& [pick, stored] : cases)
+            EXPECT_EQ(probe->Store(pick), stored) << pick;
+        probe->Store(4);
+        EXPECT_EQ(probe->Store(9), 4);
+        EXPECT_EQ(probe->Store(-1), 4);
+    });
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("Not yet supported"), HasSubstr("Not yet supported")));
 }
 
 TEST_F(RoughnessTest, AnOldSymbolIsRemadeAsACurrentOneWhenEdited)
