@@ -16,6 +16,7 @@ KOV_HANDLE(KOVIDrwDimExtensionLine);
 KOV_HANDLE(KOVIDrwDimExtensionLineLinear);
 KOV_HANDLE(KOVIDrwDimValue);
 KOV_HANDLE(KOVIDftDimCumulate);
+KOV_HANDLE(KOVIDftDimChamfer);
 
 using KOVDimPoints = std::array<KOVMathPoint2D, 3>;
 
@@ -219,6 +220,23 @@ class KOVIDftDimCumulate : public virtual KOVBaseUnknown
 
     /// Whether it is drawn from a common origin, with a symbol at its second end only.
     virtual bool IsCumulated() const = 0;
+};
+
+/// What a chamfer dimension shows. Every dimension offers it; it has a say only in a chamfer.
+class KOVIDftDimChamfer : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftDimChamfer);
+
+    virtual KOVDftChamferFormat GetValueFormat() const = 0;
+    virtual void SetValueFormat(KOVDftChamferFormat format) = 0;
+    virtual KOVDftChamferRepresentation GetChamferRepresentation() const = 0;
+    virtual void SetChamferRepresentation(KOVDftChamferRepresentation representation) = 0;
+
+    /// The setbacks from the corner where the base lines meet, along the first then the second; with one base line,
+    /// the extent of the chamfer along it and across it. In the view's units; zeros for another dimension.
+    virtual std::array<double, 2> GetLengths() const = 0;
+    /// Between the chamfer and its first base line, in radians, at most a quarter turn.
+    virtual double GetAngle() const = 0;
 };
 
 /// Published by the current layout's callback manager whenever a dimension has changed.

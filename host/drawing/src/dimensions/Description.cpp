@@ -25,6 +25,12 @@ KOVDescription Dimension::Describe() const
         .Add("half", _look->half)
         .Add("funnel", _look->funnel.has_value());
 
+    if (const std::optional<ChamferMeasure>& chamfer = shown.measure.chamfer) {
+        description.Add("chamferFormat", static_cast<int>(GetValueFormat()))
+            .Add("chamferRepresentation", static_cast<int>(GetChamferRepresentation()))
+            .Add("lengths", std::vector{chamfer->lengths[0], chamfer->lengths[1]})
+            .Add("angle", KOVToDegrees(chamfer->angle));
+    }
     if (IsAngle(GetDimType()))
         description.Add("sector", GetAngleSector()).Add("apex", layout.points[2]);
     if (std::holds_alternative<Round>(shown.measure.figure)) {

@@ -113,8 +113,8 @@ Figure Dimension::Compute(const Paper& paper) const
     if (_placement->follows || !std::holds_alternative<Span>(figure.measure.figure))
         figure.through += OriginOf(figure) - _placement->origin;
 
-    figure.caption =
-        Compose(GetDimType(), ShownValue(figure.measure), *_wording, _textStyle->fontSize, _look->value.gap);
+    figure.caption = Compose(GetDimType(), ShownValue(figure.measure), *_wording, _textStyle->fontSize,
+                             _look->value.gap, figure.measure.chamfer);
     figure.layout = LayOut(GetDimType(), figure.measure, figure.through, *_look, figure.caption, paper);
     return figure;
 }
@@ -535,6 +535,22 @@ KOVHandle<KOVRep> Dimension::RenewRep(const KOVHandle<KOVRep>& inUse)
         drawing->Editor()->GetLayout().GetCallbackManager()->DispatchCallbacks(&changed);
     }
     return rep;
+}
+
+} // namespace host::dimensions
+
+namespace host::dimensions {
+
+std::array<double, 2> Dimension::GetLengths() const
+{
+    const std::optional<ChamferMeasure>& chamfer = Shown().measure.chamfer;
+    return chamfer ? chamfer->lengths : std::array<double, 2>{};
+}
+
+double Dimension::GetAngle() const
+{
+    const std::optional<ChamferMeasure>& chamfer = Shown().measure.chamfer;
+    return chamfer ? chamfer->angle : 0;
 }
 
 } // namespace host::dimensions

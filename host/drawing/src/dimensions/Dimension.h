@@ -33,6 +33,7 @@ class Dimension final : public Element,
                         public KOVIDrwDimValue,
                         public KOVIDrwDimValueComponent,
                         public KOVIDftDimCumulate,
+                        public KOVIDftDimChamfer,
                         public KOVIDftElementInSystem,
                         public KOVIDrwTextProperties,
                         public KOVIDrwMarkupable,
@@ -139,6 +140,16 @@ class Dimension final : public Element,
     void SetTextStyle(const KOVDrwTextStyle& style) override;
 
     bool IsCumulated() const override { return _look->cumulated; }
+
+    KOVDftChamferFormat GetValueFormat() const override { return _wording->chamferFormat; }
+    void SetValueFormat(KOVDftChamferFormat format) override { _wording.Set(&Wording::chamferFormat, format); }
+    KOVDftChamferRepresentation GetChamferRepresentation() const override { return _look->chamferSymbols; }
+    void SetChamferRepresentation(KOVDftChamferRepresentation representation) override
+    {
+        _look.Set(&Appearance::chamferSymbols, representation);
+    }
+    std::array<double, 2> GetLengths() const override;
+    double GetAngle() const override;
     KOVIDrwDimSystem_var GetSystem() const override { return Father(); }
 
     KOVCstType GetCstType() const override;

@@ -29,6 +29,7 @@ struct Appearance
     bool cumulated = false;
     std::optional<KOVDimClipping> clipping;
     std::vector<KOVDimInterruption> interruptions;
+    KOVDftChamferRepresentation chamferSymbols = KOVDftChamferRepresentation::OneSymbol;
 
     bool operator==(const Appearance&) const = default;
 };
