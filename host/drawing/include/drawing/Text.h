@@ -6,6 +6,7 @@
 #include "system/Notification.h"
 
 KOV_HANDLE(KOVIDftAnnotationFactory);
+KOV_HANDLE(KOVIDftArrow);
 KOV_HANDLE(KOVIDftBalloon);
 KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDftDatumFeature);
@@ -282,6 +283,10 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
                                              const KOVUnicodeString& text) = 0;
     /// Basic, with empty texts, its tick's point at `position`. Empty when the view takes no annotation.
     virtual KOVIDftRough_var CreateRoughness(KOVMathPoint2D position) = 0;
+    /// From `tail` to `head`, which stays on the element when one is given. Empty when the view takes no annotation,
+    /// or when the two ends meet.
+    virtual KOVIDftArrow_var CreateArrow(KOVMathPoint2D tail, KOVMathPoint2D head,
+                                         const KOVBaseUnknown_var& element) = 0;
 };
 
 /// A face of the drawing.
