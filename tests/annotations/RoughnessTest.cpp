@@ -66,6 +66,12 @@ TEST_F(RoughnessTest, AClickInFreeSpacePlacesAnUnlinkedSymbolThatThePanelFills)
     EXPECT_EQ(Only("roughness").Number("layMode"), 0);
     EXPECT_EQ(Max(), "3.2Rz");
     EXPECT_THAT(UndoTitles(), ElementsAre("Create roughness symbol"));
+
+    Play("double-click 25 15\n enter editorRough_Max 6.3\n press ok");
+    EXPECT_EQ(Max(), "6.3");
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create roughness symbol", "Modify roughness symbol"));
+    Play("undo");
+    EXPECT_EQ(Max(), "3.2Rz");
 }
 
 TEST_F(RoughnessTest, CancelAndClosingTakeTheSymbolBackWhereEscapeKeepsIt)
