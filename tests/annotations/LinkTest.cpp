@@ -46,6 +46,7 @@ TEST_F(LinkTest, ALinkedTextFollowsItsElementUntilItIsUnlinked)
     EXPECT_TRUE(KOVDrwSystemSwitch::IsSystemSwitchActive());
     LinkAlphaTo({102, 58});
     EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(KOVDrwSystemSwitch::IsSystemSwitchActive());
     EXPECT_EQ(Text("Alpha").Text("link"), "free");
     EXPECT_THAT(UndoTitles(), ElementsAre("Link positions"));
     Play("drag 102 58 107 58");
