@@ -5,6 +5,7 @@
 #include "drawing/Defaults.h"
 #include "drawing/EngineeringSymbols.h"
 #include "drawing/SimpleText.h"
+#include "drawing/TextProperties.h"
 
 using namespace testing;
 
@@ -159,3 +160,17 @@ TEST_F(AnnotationEditTest, AnOldBalloonStaysOldWhenSoSetAtLoad)
 }
 
 } // namespace
+
+TEST_F(AnnotationEditTest, ATextReportsWhichOfItsPointsStandsAtItsPlace)
+{
+    EXPECT_EQ(Only("text").Number("anchorPoint"), 1);
+    EXPECT_THAT(Only("text").Point("at"), IsAt(50, 50));
+
+    user->Declare([&] {
+        const KOVIDrwTextProperties_var properties = Only("text").object;
+        properties->SetAnchorPoint(KOVDrwAnchorPoint::MiddleCenter);
+        properties->Refresh();
+    });
+    EXPECT_EQ(Only("text").Number("anchorPoint"), 5);
+    EXPECT_THAT(Only("text").Point("at"), IsAt(50, 50));
+}
