@@ -177,7 +177,10 @@ KOVDescription Annotation::DescribePlace(KOVDescription description) const
         ends.push_back(leader->GetEndPoint());
         attached.emplace_back(static_cast<bool>(leader->GetAttachedElement()));
     }
-    return description.Add("at", GetPosition()).Add("leaders", ends).Add("attached", attached);
+    description.Add("at", GetPosition()).Add("leaders", ends).Add("attached", attached);
+    if (const KOVIDrwPositionLink_var link = GetPositionLink(); link && link->GetLinkedElement())
+        description.Add("link", link->GetLinkMode() == KOVAssLinkMode::Rigid ? "rigid" : "free");
+    return description;
 }
 
 void Annotation::Draw(KOV2DBagRep& bag) const

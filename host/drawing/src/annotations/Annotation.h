@@ -40,6 +40,7 @@ class Annotation : public Element,
                                         KOVAssPositioningBehavior behavior, KOVAssProjectingMode mode) override;
     KOVIDrwPositionLink_var GetPositionLink() const override;
     KOVAssLinkMode GetDefaultLinkMode() const override { return _state->defaultLinkMode; }
+    KOVAssLinkMode GetRigidLinkMode() const override { return KOVAssLinkMode::Rigid; }
     void SetDefaultLinkMode(KOVAssLinkMode mode) override { _state.Set(&State::defaultLinkMode, mode); }
 
     int GetNbLeader() const override;
