@@ -273,7 +273,8 @@ bool KOVHux2DAddLeaderCmd::SelOrAddLoop()
         return false;
 
     const KOVBaseUnknown_var element =
-        _associationAgent->IsOutputSet() ? _associationAgent->GetSelectedFeature(0) : nullptr;
+        _associationAgent->IsOutputSet() || _associationAgent->HoldsHover() ? _associationAgent->GetSelectedFeature(0)
+                                                                            : nullptr;
     if (element) {
         _associatedElements.Append(element);
         _projectingMode = _associationAgent->GetProjectModFromSel(0);

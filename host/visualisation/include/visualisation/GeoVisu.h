@@ -84,6 +84,9 @@ struct KOVVisPropertiesValues
 };
 
 /// The colour, lines and visibility of an element.
+KOV_HANDLE(KOVILineicGraphicProperties);
+KOV_HANDLE(KOVIPointGraphicProperties);
+
 class KOVIVisProperties : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIVisProperties);
@@ -93,5 +96,32 @@ class KOVIVisProperties : public virtual KOVBaseUnknown
     virtual std::optional<KOVVisPropertiesValues> GetPropertiesAtt(KOVVisPropertyType type,
                                                                    KOVVisGeomType geometry) const = 0;
     virtual KOVResult SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
-                                       KOVVisGeomType geometry) = 0;
+                                       KOVVisGeomType geometry) = 0;    /// Only what was chosen for the element, none of its defaults.
+    virtual KOVVisPropertiesValues GetOwnProperties() const { return {}; }
+};
+
+/// The line's look of an element that is a curve: a face of its KOVIVisProperties, whose values it reads and writes.
+/// The getters answer what the element is drawn with, defaults included.
+class KOVILineicGraphicProperties : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVILineicGraphicProperties);
+
+    virtual KOVResult GetLineType(KOVLineType& type) const = 0;
+    virtual KOVResult SetLineType(KOVLineType type) = 0;
+    /// A thickness index.
+    virtual KOVResult GetThickness(int& thickness) const = 0;
+    virtual KOVResult SetThickness(int thickness) = 0;
+    virtual KOVResult GetColor(KOVColor& color) const = 0;
+    virtual KOVResult SetColor(KOVColor color) = 0;
+};
+
+/// The look of an element that is a point, as KOVILineicGraphicProperties is for curves.
+class KOVIPointGraphicProperties : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIPointGraphicProperties);
+
+    virtual KOVResult GetPointType(KOVSymbol& symbol) const = 0;
+    virtual KOVResult SetPointType(KOVSymbol symbol) = 0;
+    virtual KOVResult GetColor(KOVColor& color) const = 0;
+    virtual KOVResult SetColor(KOVColor color) = 0;
 };
