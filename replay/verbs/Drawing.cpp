@@ -2,8 +2,8 @@
 
 #include "drawing/Generated.h"
 #include "drawing/ViewFraming.h"
-#include "visualisation/GeoVisu.h"
 #include "system/Settings.h"
+#include "visualisation/GeoVisu.h"
 
 namespace replay {
 

@@ -125,8 +125,7 @@ bool KOVHuxAddLeaderCmd::Action_Track(void*)
 
 bool KOVHuxAddLeaderCmd::Action_Place(void*)
 {
-    const bool placed =
-        FollowPointer() && (HoldsAssociation() ? Action_AddAssoc(nullptr) : Action_AddNoAssoc(nullptr));
+    const bool placed = FollowPointer() && (HoldsAssociation() ? Action_AddAssoc(nullptr) : Action_AddNoAssoc(nullptr));
     if (placed)
         KOVDftVisPropertiesToolbox::SetPickMode(std::exchange(_pendingLeader, {}), true);
     _endAgents->InitializeAcquisition();

@@ -63,8 +63,8 @@ class KOVI2DEquivalentGeometry : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVI2DEquivalentGeometry);
 
-    /// A KOVPCurve or a KOVPointOnSurface of the container, on a plane of its own; `created` tells that it was made for the
-    /// caller, who then removes it. Empty for a closed container or an element out of any view.
+    /// A KOVPCurve or a KOVPointOnSurface of the container, on a plane of its own; `created` tells that it was made for
+    /// the caller, who then removes it. Empty for a closed container or an element out of any view.
     virtual KOVGeometry_var GetEquivalentGeometry(KOVGeoFactory& container, bool& created) const = 0;
 };
 

@@ -186,8 +186,8 @@ private:
 
 /// Empty for a missing argument, or when the edge's and the target's planes are parallel.
 KOVHandle<KOVCombiViewPCrv> CreateCombiViewPCrv(KOVGeoFactory* factory, const KOVPCurve* edge, KOVGeometry* target,
-                                      KOVPlane* edgePlane, KOVPlane* targetPlane, KOVPlane* resultPlane,
-                                      int skill = 0);
+                                                KOVPlane* edgePlane, KOVPlane* targetPlane, KOVPlane* resultPlane,
+                                                int skill = 0);
 
 /// The pure geometry behind KOVCombiViewPCrv, planes given with unit directions.
 struct KOVCombinedViews

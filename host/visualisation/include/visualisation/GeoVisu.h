@@ -95,8 +95,9 @@ class KOVIVisProperties : public virtual KOVBaseUnknown
     /// These two fail for a kind of geometry that the element does not have.
     virtual std::optional<KOVVisPropertiesValues> GetPropertiesAtt(KOVVisPropertyType type,
                                                                    KOVVisGeomType geometry) const = 0;
-    virtual KOVResult SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
-                                       KOVVisGeomType geometry) = 0;    /// Only what was chosen for the element, none of its defaults.
+    virtual KOVResult
+    SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
+                     KOVVisGeomType geometry) = 0; /// Only what was chosen for the element, none of its defaults.
     virtual KOVVisPropertiesValues GetOwnProperties() const { return {}; }
 };
 
