@@ -51,7 +51,7 @@ KOVVisPropertiesValues LookOf(const Element& element, KOVVisGeomType geometry)
 template <auto field, class Value>
 KOVResult Read(const Element& element, KOVVisGeomType geometry, Value& value)
 {
-    const auto& read = LookOf(element, geometry).*field;
+    const auto read = LookOf(element, geometry).*field;
     if (!read)
         return E_FAIL;
     value = *read;
