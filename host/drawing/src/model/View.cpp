@@ -100,6 +100,7 @@ KOVResult ViewMakeUp::SetPosition(KOVMathPoint2D position)
     next.position = position;
     WillChange(next);
     _state.Set(&State::position, position);
+    Announce();
     return S_OK;
 }
 
@@ -111,6 +112,7 @@ KOVResult ViewMakeUp::SetScale(double scale)
     next.scale = scale;
     WillChange(next);
     _state.Set(&State::scale, scale);
+    Announce();
     return S_OK;
 }
 
@@ -122,6 +124,7 @@ KOVResult ViewMakeUp::SetAngle(double angle)
     next.angle = angle;
     WillChange(next);
     _state.Set(&State::angle, angle);
+    Announce();
     return S_OK;
 }
 
@@ -163,6 +166,12 @@ void ViewMakeUp::OnTouch()
 {
     if (Father())
         Father()->Touch();
+    // An edit touches before it writes, and announces afterwards; undo and redo touch once they have written.
+    Announce();
+}
+
+void ViewMakeUp::Announce()
+{
     const State told = std::exchange(_told, *_state);
     for (const char* key : makeUpKeys) {
         if (Value(told, key) != Value(key)) {

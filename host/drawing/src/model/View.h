@@ -106,6 +106,8 @@ private:
     static std::optional<double> Value(const State& state, std::string_view key);
     /// Tells of the attributes that a new state would change, before it is set.
     void WillChange(const State& next);
+    /// Tells of the attributes that changed since the last time.
+    void Announce();
 
     Journaled<State> _state{*this};
     /// As the last change was told.
