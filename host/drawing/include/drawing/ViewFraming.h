@@ -2,9 +2,12 @@
 
 #include "drawing/Views.h"
 #include "system/Notification.h"
+#include "visualisation/PathElement.h"
 
 KOV_HANDLE(KOVIDftFramingDefinition);
 KOV_HANDLE(KOVIDrwLock);
+KOV_HANDLE(KOVIHuxAddViewNameTextCmd);
+KOV_HANDLE(KOVISktSelectionCmd);
 KOV_HANDLE(KOVISpecAttrAccess);
 KOV_HANDLE(KOVISpecEvents);
 
@@ -37,6 +40,24 @@ class KOVIDrwLock : public virtual KOVBaseUnknown
     /// The kind of lock is for hosts that have several; this one has one, whatever the text.
     virtual KOVResult GetLockState(const KOVString& kind, int& state) const = 0;
     virtual KOVResult SetLockState(const KOVString& kind, int state) = 0;
+};
+
+/// What the host's command that adds a view's name text asks of the view; the library gives it.
+class KOVIHuxAddViewNameTextCmd : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIHuxAddViewNameTextCmd);
+
+    /// 1 for a locked view, 0 for one that is not, E_UNEXPECTED when that can't be told; `view` is the view even then.
+    virtual KOVResult GetViewLockState(KOVBaseUnknown_var& view) = 0;
+};
+
+/// What the host's selection of sketch geometry asks of a view or a detail view; the library gives it.
+class KOVISktSelectionCmd : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVISktSelectionCmd);
+
+    /// The point in space where a pick met its element: 0, else E_UNEXPECTED or E_FAIL, leaving the output alone.
+    virtual KOVResult GetSelectionPoint(const KOVPathElement* path, float point[3]) = 0;
 };
 
 /// The values of an object's attributes, by key.

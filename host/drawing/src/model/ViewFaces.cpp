@@ -71,6 +71,8 @@ class ViewFraming final : public Face<View>,
 };
 
 KOV_ADD_FACE(KOVIDftFramingDefinition, ViewFraming);
+// Details are views of their own sheets.
+const bool detailIsAView = KOVDictionary::DeriveLateType("DrwDetail", "View");
 KOV_ADD_FACE(KOVIDrwLock, ViewFraming);
 KOV_ADD_FACE(KOVISpacePlacement, ViewFraming);
 
