@@ -132,6 +132,7 @@ KOVBaseUnknown_var KOVPathElementAgent::DecodeNotification(KOVCommand*, KOVNotif
     const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
     if (!gesture)
         return {};
+    _mousePoint = gesture->pointer.inSheet;
     for (const Path& path : gesture->pointer.paths) {
         if (const Path typed = MatchType(path)) {
             const Path candidate = PrecheckPath(typed.Get());

@@ -99,6 +99,8 @@ class KOVPathElementAgent : public KOVAcquisitionAgent
 protected:
     /// Called in place of PrecheckPath when nothing of the agent's types is under the pointer.
     virtual void OnNothingToPrecheck() {}
+    /// Where the pointer was, on the sheet, in the notification decoded last.
+    KOVMathPoint2D GetMousePoint() const { return _mousePoint; }
 
     void OnListening(bool listening) override;
     void OnLook(bool wouldTake) override;
@@ -113,6 +115,7 @@ private:
     std::vector<Path> _values;
     mutable KOVHandle<KOVSO> _list;
     Path _prehighlighted;
+    KOVMathPoint2D _mousePoint;
     std::vector<Path> _highlighted;
 };
 
