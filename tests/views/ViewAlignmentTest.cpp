@@ -65,3 +65,11 @@ TEST_F(Alignment, ATextIsNotTaken)
     EXPECT_THAT(PlaceOf("a"), IsAt(100, 100));
     EXPECT_TRUE(IsRunning());
 }
+
+TEST_F(Alignment, TheLineUnderThePointerIsPreviewed)
+{
+    Play(views + std::string("start KOVVelAlignViewCmd\n move 130 120"));
+    const KOVMathBox2D preview = user->Editor().GetViewer().GetLayer(KOVViewer::Layer::Overlay).GetBoundingElement();
+    EXPECT_THAT(preview.min, IsAt(130, 100));
+    EXPECT_THAT(preview.max, IsAt(130, 140));
+}

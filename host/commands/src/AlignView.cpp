@@ -23,15 +23,10 @@ KOVResult KOVHuxAlignViewService::GetDataFromSelection(const KOVBaseUnknown_var&
 {
     if (!element || !view)
         return E_INVALIDARG;
-    std::optional<KOVMathSegment2D> line;
-    if (const KOVIDrwSectionCallout_var callout = element)
-        line = callout->GetCallingLine();
-    else if (const KOVIDrwProjectionCallout_var projection = element)
-        line = projection->GetCallingLine();
-    if (line) {
+    if (const KOVIDrwCallout_var callout = element) {
         type = ElementTypeForViewAlignment::Callout;
-        p1 = ToSheet(view, line->start);
-        p2 = ToSheet(view, line->end);
+        p1 = ToSheet(view, callout->GetCallingLine().start);
+        p2 = ToSheet(view, callout->GetCallingLine().end);
         return S_OK;
     }
     if (const PUXLine2D_var segment = element) {

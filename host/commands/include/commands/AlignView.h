@@ -7,21 +7,25 @@
 KOV_HANDLE(KOVIDrwSectionCallout);
 KOV_HANDLE(KOVIDrwProjectionCallout);
 
+KOV_HANDLE(KOVIDrwCallout);
+
 /// The line drawn where a section or a projection of a view is taken. Nothing in this host has one yet.
-class KOVIDrwSectionCallout : public virtual KOVBaseUnknown
+class KOVIDrwCallout : public virtual KOVBaseUnknown
 {
-    KOV_INTERFACE(KOVIDrwSectionCallout);
+    KOV_INTERFACE(KOVIDrwCallout);
 
     /// In its view's coordinates.
     virtual KOVMathSegment2D GetCallingLine() const = 0;
 };
 
-class KOVIDrwProjectionCallout : public virtual KOVBaseUnknown
+class KOVIDrwSectionCallout : public virtual KOVIDrwCallout
+{
+    KOV_INTERFACE(KOVIDrwSectionCallout);
+};
+
+class KOVIDrwProjectionCallout : public virtual KOVIDrwCallout
 {
     KOV_INTERFACE(KOVIDrwProjectionCallout);
-
-    /// In its view's coordinates.
-    virtual KOVMathSegment2D GetCallingLine() const = 0;
 };
 
 /// What an element gives a view's alignment.
