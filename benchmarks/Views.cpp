@@ -31,14 +31,23 @@ void ClippingDragStep(benchmark::State& state)
     replay::Play(user, "view v 0 0 type detail\n", "benchmark");
     Field::Fill(user, static_cast<int>(state.range(0)));
     replay::Play(user, "clip v -15 -15 -5 -15 -5 -5 -15 -5\n select v", "benchmark");
+    // A drag that ends where it began changes nothing: the corner goes to the other place and back, in turn.
     constexpr KOVMathPoint2D grip{-5, -5};
-    std::vector<KOVMathPoint2D> way;
-    for (int i = 0; i < 25; ++i)
-        way.insert(way.end(), {{-3, -2}, grip});
+    constexpr KOVMathPoint2D other{-4, -3};
+    std::vector<KOVMathPoint2D> out;
+    std::vector<KOVMathPoint2D> back;
+    for (int i = 0; i < 25; ++i) {
+        out.insert(out.end(), {{-3, -2}, grip});
+        back.insert(back.end(), {{-3, -2}, other});
+    }
+    out.push_back(other);
+    back.push_back(grip);
 
-    while (state.KeepRunningBatch(std::ssize(way) * stepsOfALeg))
-        user.Editor().GetPointer().DragThrough(grip, way);
-    if (user.Editor().GetJournal().GetUndoTitles().empty())
+    while (state.KeepRunningBatch((std::ssize(out) + std::ssize(back)) * stepsOfALeg)) {
+        user.Editor().GetPointer().DragThrough(grip, out);
+        user.Editor().GetPointer().DragThrough(other, back);
+    }
+    if (user.Editor().GetJournal().GetUndoTitles().size() < 2)
         state.SkipWithError("the clipping was not dragged");
 }
 
