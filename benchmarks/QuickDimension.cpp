@@ -26,25 +26,28 @@ void DimensionField(replay::User& user)
 /// Start, pick, ten moves and the click. It must not grow with the drawing.
 void QuickDimension(benchmark::State& state)
 {
-    replay::User user;
-    Field::Fill(user, static_cast<int>(state.range(0)));
-    DimensionField(user);
-    user.Move({0, 0});
-
-    for (auto _ : state) {
-        user.Start("KOVDrwQuickDimCmdNew");
-        user.Click({Field::Radius, 0});
-        for (int step = 1; step <= 10; ++step)
-            user.Move({30.0 - 5 * step, 30.0 - 5 * step});
-        user.Click({-25, -25});
-
-        state.PauseTiming();
-        if (user.RunningCommand() || !user.Undo())
-            state.SkipWithError("no dimension was made");
-        state.ResumeTiming();
-    }
+    Field::CompareFields(state,
+                         {.prepare =
+                              [](replay::User& user) {
+                                  DimensionField(user);
+                                  user.Move({0, 0});
+                              },
+                          .timed =
+                              [](replay::User& user, int) {
+                                  user.Start("KOVDrwQuickDimCmdNew");
+                                  user.Click({Field::Radius, 0});
+                                  for (int step = 1; step <= 10; ++step)
+                                      user.Move({30.0 - 5 * step, 30.0 - 5 * step});
+                                  user.Click({-25, -25});
+                              },
+                          .tidy =
+                              [](replay::User& user) {
+                                  if (user.RunningCommand() || !user.Undo())
+                                      throw std::runtime_error("no dimension was made");
+                              }},
+                         300);
 }
 
-BENCHMARK(QuickDimension)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(QuickDimension)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace

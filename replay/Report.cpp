@@ -35,6 +35,11 @@ Json ToJson(const KOVDescribedValue& described)
                 for (const KOVDescribedValue& item : value)
                     items.push_back(ToJson(item));
                 return items;
+            } else if constexpr (std::is_same_v<T, KOVDescribedValue::Fields>) {
+                Json fields = Json::object();
+                for (const auto& [name, field] : value)
+                    fields[name] = ToJson(field);
+                return fields;
             } else if constexpr (std::is_same_v<T, double>) {
                 return Tidy(value);
             } else {
@@ -143,6 +148,36 @@ Json Sheets(const KOVSO* selection)
     return sheets;
 }
 
+void AddMarks(const KOVRep& rep, const KOVMathTransformation2D& toSheet, std::vector<PreviewMark>& marks)
+{
+    if (!rep.IsShown())
+        return;
+    if (const auto* icon = dynamic_cast<const KOV2DImagePixelRep*>(&rep)) {
+        marks.push_back({toSheet * icon->GetPosition(), icon->GetImage() ? icon->GetImage()->name : "", ""});
+    } else if (const auto* label = dynamic_cast<const KOV2DAnnotationTextGP*>(&rep)) {
+        marks.push_back({toSheet * label->GetPosition(), "", label->GetText()});
+    } else if (const auto* bag = dynamic_cast<const KOV2DBagRep*>(&rep)) {
+        const KOVMathTransformation2D inner = toSheet * bag->GetMatrix();
+        for (const KOVHandle<KOVRep>& child : bag->GetChildren())
+            AddMarks(*child, inner, marks);
+    }
+}
+
+Json Preview(const User& user)
+{
+    Json marks = Json::array();
+    for (const PreviewMark& mark : PreviewMarks(user)) {
+        Json json;
+        json["at"] = ToJson(KOVDescribedValue(mark.at));
+        if (mark.icon.empty())
+            json["text"] = mark.text;
+        else
+            json["icon"] = mark.icon;
+        marks.push_back(std::move(json));
+    }
+    return marks;
+}
+
 std::string Dump(const Json& json)
 {
     return json.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
@@ -164,6 +199,13 @@ std::vector<ReportedElement> ElementsOf(const KOVIView_var& view)
     return elements;
 }
 
+std::vector<PreviewMark> PreviewMarks(const User& user)
+{
+    std::vector<PreviewMark> marks;
+    AddMarks(user.Editor().GetViewer().GetLayer(KOVViewer::Layer::Overlay), {}, marks);
+    return marks;
+}
+
 std::string Report(const User& user)
 {
     const std::optional<std::string> command = user.RunningCommand();
@@ -172,6 +214,8 @@ std::string Report(const User& user)
     json["command"] = command ? Json(*command) : Json();
     if (const KOVUnicodeString& tooltip = user.Editor().GetPointer().GetShortHelp(); !tooltip.empty())
         json["shortHelp"] = tooltip;
+    if (Json marks = Preview(user); !marks.empty())
+        json["preview"] = std::move(marks);
     json["undo"] = user.Editor().GetJournal().GetUndoTitles();
     Json& messages = json["messages"] = Json::array();
     for (const KOVShownMessage& message : KOVLog::Get().messages)

@@ -213,6 +213,15 @@ void Generated(User& user, Words& words)
         source.code = KOVIDrawItem::Code::Silhouette;
     if (words.Take("thread"))
         source.threadDiameter = words.Positive("the thread's diameter");
+    if (words.Take("faces")) {
+        // The kinds of face that a chamfer's lines may have behind them.
+        using enum KOVAnnViewing;
+        using enum KOVAnnSurfType;
+        do {
+            source.faces.push_back(words.Choice<KOVAnnFaceKind>(
+                "face kind", {{"1", {EdgeOn, Plane}}, {"2", {Outline, Cylinder}}, {"3", {Outline, Cone}}}));
+        } while (words.NextIsNumber());
+    }
 
     const auto curve = words.Choice<KOVMathCurve2D (*)(Words&)>("shape", {{"point", nullptr},
                                                                           {"line", Line},
@@ -226,6 +235,14 @@ void Generated(User& user, Words& words)
         user.Name(name, curve ? KOVDrwGeneration::DeclareCurve(view, curve(words), source)
                               : KOVDrwGeneration::DeclarePoint(view, words.Point(), source));
     });
+}
+
+void Status(User& user, Words& words)
+{
+    const KOVIView_var view = user.FindView(words.Word("VIEW"));
+    using enum KOVDrwUpdateStatus;
+    view->SetUpdateStatus(words.Choice<KOVDrwUpdateStatus>(
+        "status", {{"up-to-date", UpToDate}, {"out-of-date", OutOfDate}, {"source-missing", SourceMissing}}));
 }
 
 void Approximate(User& user, Words& words)
@@ -243,6 +260,7 @@ const bool added = AddVerbs({
     {"activate VIEW", [](User& user, Words& words) { user.Activate(words.Word("VIEW")); }},
     {"lock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(true); }},
     {"unlock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(false); }},
+    {"status VIEW up-to-date|out-of-date|source-missing", Status},
     {"point NAME X Y", Sketch<&Words::Point>},
     {"line NAME X1 Y1 X2 Y2", Sketch<Line>},
     {"circle NAME X Y R", Sketch<Circle>},
@@ -250,7 +268,7 @@ const bool added = AddVerbs({
     {"ellipse NAME X Y MAJOR MINOR [angle A] [arc FROM TO]", Sketch<Ellipse>},
     {"polyline NAME X1 Y1 X2 Y2 ... [closed]", Sketch<Polyline>},
     {"spline NAME X1 Y1 X2 Y2 ... [closed]", Sketch<Spline>},
-    {"generated NAME [product P [feature F]] [silhouette] [thread D] SHAPE ...", Generated},
+    {"generated NAME [product P [feature F]] [silhouette] [thread D] [faces K...] SHAPE ...", Generated},
     {"approximate VIEW", Approximate},
 });
 

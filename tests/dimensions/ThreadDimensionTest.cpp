@@ -21,6 +21,7 @@ TEST_F(ThreadDimension, TwoSidesGiveAMetricDiameterAndTheLengthAsOneStep)
     EXPECT_THAT(Types(), ElementsAre(11, 2));
     EXPECT_THAT(Values(), ElementsAre(10, 30));
     EXPECT_EQ(All("dimension")[0].Text("before"), "M");
+    EXPECT_EQ(All("dimension")[0].Text("text"), "M10");
     EXPECT_THAT(All("dimension")[1].Points("line"), ElementsAre(IsAt(0, 25), IsAt(30, 25)));
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(UndoTitles(), ElementsAre("Create thread dimension"));

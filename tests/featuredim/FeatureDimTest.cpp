@@ -80,6 +80,23 @@ TEST_F(FeatureDimTest, TheMenuChoosesOneProposalOrNone)
     EXPECT_THAT(Values(), ElementsAre(20, 60, 40));
 }
 
+TEST_F(FeatureDimTest, AProposalThatCantBeMadeIsToldOnceAndUncheckedQuietly)
+{
+    Restart();
+    Play(R"(view front 100 100 scale 2 generated
+            generated bottom product Block feature Slot line 0 0 60 0
+            generated top product Block feature Slot line 10 20 50 20
+            proposal Block Slot name Bad radius bottom
+            proposal Block Slot name Top length top
+            start KOVDrwFeatureDimCmd DrwFeatDim
+            click 160 100)");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    EXPECT_THAT(MessageKeys(), ElementsAre("Error_DimImpossible"));
+    Play("enter Tree Bad\n enter Tree Top");
+    EXPECT_THAT(Values(), ElementsAre(40));
+    EXPECT_THAT(MessageKeys(), SizeIs(1));
+}
+
 TEST_F(FeatureDimTest, TheChainedModeDimensionsEachPairOfPicks)
 {
     Play("start KOVDrwFeatureDimCmd DrwFeatDimChain\n click 160 100");
@@ -88,6 +105,20 @@ TEST_F(FeatureDimTest, TheChainedModeDimensionsEachPairOfPicks)
     EXPECT_THAT(Values(), ElementsAre(10));
     Play("escape");
     EXPECT_EQ(KOVReadSetting(KOVDraftingOptions, "FeatDimMode", 0), 3);
+}
+
+TEST_F(FeatureDimTest, FeaturesTrappedTogetherCountAsOnePickEach)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDimChain\n drag 90 90 330 150");
+    EXPECT_THAT(Values(), ElementsAre(10));
+
+    Restart();
+    DeclareBlock();
+    // Alone, the bore proposes nothing and is dropped; the slot stays.
+    Play("start KOVDrwFeatureDimCmd DrwFeatDimMulti\n drag 90 90 330 150");
+    EXPECT_THAT(Values(), ElementsAre(20));
+    Play("click 292 120");
+    EXPECT_THAT(Values(), ElementsAre(20));
 }
 
 TEST_F(FeatureDimTest, TwoSelectedFeaturesWaitForTheModePanel)

@@ -15,14 +15,6 @@ protected:
         Play("line base 0 0 100 0\n dimension d length base at 50 20 " + options);
     }
 
-    Item Named(const std::string& name) const
-    {
-        for (const Item& item : All("dimension")) {
-            if (item.object == user->Find(name))
-                return item;
-        }
-        throw std::runtime_error("no dimension " + name);
-    }
     KOVMathPoint2D LineStart(const std::string& name = "d") const { return Named(name).Points("line").front(); }
     KOVMathPoint2D LineEnd(const std::string& name = "d") const { return Named(name).Points("line").back(); }
     KOVMathPoint2D ValueAt(const std::string& name = "d") const { return Named(name).Point("valueAt"); }

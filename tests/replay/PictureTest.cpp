@@ -36,7 +36,7 @@ TEST(Picture, NoTextCanBreakTheXml)
 
 TEST(Picture, AnImageLiesBehindWhatWasDrawnBeforeIt)
 {
-    const auto image = std::make_shared<KOVEncodedImage>(KOVEncodedImage{"image/png", "\x89PNG"});
+    const auto image = std::make_shared<KOVEncodedImage>(KOVEncodedImage{"image/png", "\x89PNG", ""});
     const std::string picture = PictureOf({KOVMake<KOV2DLineRep>(KOVMathPoint2D{0, 0}, KOVMathPoint2D{5, 5}),
                                            KOVMake<KOV2DImageRep>(image, KOVMathBox2D{{0, 0}, {10, 10}})});
     EXPECT_THAT(picture, HasSubstr("data:image/png;base64,iVBORw==\""));

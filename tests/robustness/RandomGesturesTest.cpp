@@ -23,6 +23,8 @@ bool IsFinite(const KOVDescribedValue& described)
 {
     if (const auto* list = std::get_if<KOVDescribedValue::List>(&described.value))
         return std::all_of(list->begin(), list->end(), IsFinite);
+    if (const auto* fields = std::get_if<KOVDescribedValue::Fields>(&described.value))
+        return std::all_of(fields->begin(), fields->end(), [](const auto& field) { return IsFinite(field.second); });
     const double* number = std::get_if<double>(&described.value);
     return !number || std::isfinite(*number);
 }

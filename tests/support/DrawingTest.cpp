@@ -55,6 +55,13 @@ const KOVDescribedValue& Item::Field(const std::string& name) const
     throw std::out_of_range("a " + description.kind + " has no field " + name);
 }
 
+Item Item::Part(const std::string& name) const
+{
+    Item part = *this;
+    part.description = {description.kind + "." + name, std::get<KOVDescribedValue::Fields>(Field(name).value)};
+    return part;
+}
+
 bool Item::Has(const std::string& name) const
 {
     return std::any_of(description.fields.begin(), description.fields.end(),
@@ -134,6 +141,16 @@ Item DrawingTest::Only(const std::string& kind) const
     if (items.size() != 1)
         throw std::length_error("expected one " + kind + ", found " + std::to_string(items.size()));
     return items.front();
+}
+
+Item DrawingTest::Named(const std::string& name) const
+{
+    const KOVBaseUnknown_var object = user->Find(name);
+    for (const Item& item : All()) {
+        if (object && item.object == object)
+            return item;
+    }
+    throw std::out_of_range("no element " + name);
 }
 
 std::vector<double> DrawingTest::Numbers(const std::string& kind, const std::string& field) const

@@ -11,6 +11,8 @@ struct Item
 {
     const KOVDescribedValue& Field(const std::string& name) const;
     bool Has(const std::string& name) const;
+    /// A field that has fields of its own, as an item of its own.
+    Item Part(const std::string& name) const;
     bool Flag(const std::string& name) const;
     double Number(const std::string& name) const;
     std::string Text(const std::string& name) const;
@@ -44,6 +46,8 @@ protected:
     std::vector<Item> All(const std::string& kind = {}) const;
     /// Throws unless there is exactly one.
     Item Only(const std::string& kind) const;
+    /// The element that the script named so; throws when there is none.
+    Item Named(const std::string& name) const;
     /// One field of all the elements of a kind.
     std::vector<double> Numbers(const std::string& kind, const std::string& field) const;
     std::vector<KOVMathPoint2D> Points(const std::string& kind, const std::string& field) const;

@@ -148,4 +148,66 @@ TEST_F(ViewerTest, ChildrenInheritWhatTheyLeaveUnsetAndTheHighlight)
     EXPECT_TRUE(painter.pens[0].highlighted);
 }
 
+TEST_F(ViewerTest, ALargeBagIsPickedAlikeWhetherItsChildrenCameTogetherOrOneByOne)
+{
+    // Parallel lines a little under a millimetre apart: a pointer reaches two of them, the nearer first.
+    const auto fill = [this](KOV2DBagRep& bag, int from, int to) {
+        for (int i = from; i < to; ++i)
+            Name(bag.Add<KOV2DLineRep>(Point{i * 1.0, 0}, Point{i + 3.0, 10}), std::to_string(i));
+    };
+    KOVViewer oneByOne;
+    const auto other = KOVMake<KOV2DBagRep>();
+    oneByOne.AddRep(other);
+    fill(*other, 0, 300);
+    {
+        const KOV2DBagRep::Batch batch;
+        fill(*view, 0, 100);
+        EXPECT_THAT(Names(viewer.Pick({11.8, 5})), ElementsAre("10", "11"));
+        fill(*view, 100, 300);
+        EXPECT_THAT(Names(viewer.Pick({251.8, 5})), ElementsAre("250", "251"));
+    }
+    const auto pickedAlike = [&] {
+        for (const Point pointer : {Point{11.8, 5}, Point{12.2, 5}, Point{150.5, 9}, Point{299.9, 3}, Point{-1, 0}})
+            EXPECT_EQ(Names(viewer.Pick(pointer)), Names(oneByOne.Pick(pointer)));
+        EXPECT_EQ(Names(viewer.PickInRectangle({{100, 0}, {110, 1}})),
+                  Names(oneByOne.PickInRectangle({{100, 0}, {110, 1}})));
+        EXPECT_EQ(view->GetContentBox(), other->GetContentBox());
+    };
+    pickedAlike();
+
+    for (KOV2DBagRep* bag : {view.Get(), other.Get()}) {
+        bag->RemoveChild(bag->GetChildren()[10].Get());
+        fill(*bag, 300, 302);
+    }
+    EXPECT_THAT(Names(viewer.Pick({11.8, 5})), ElementsAre("11"));
+    EXPECT_THAT(Names(viewer.Pick({302.2, 5})), ElementsAre("301", "300"));
+    pickedAlike();
+}
+
+TEST_F(ViewerTest, ARepresentationInSeveralBagsHasForParentTheFirstThatStillHoldsIt)
+{
+    const auto line = KOVMake<KOV2DLineRep>(Point{0, 0}, Point{10, 5});
+    const std::vector bags{KOVMake<KOV2DBagRep>(), KOVMake<KOV2DBagRep>(), KOVMake<KOV2DBagRep>()};
+    for (const KOVHandle<KOV2DBagRep>& bag : bags)
+        bag->AddChild(line);
+    EXPECT_EQ(line->GetParent(), bags[0].Get());
+
+    bags[0]->RemoveChild(line.Get());
+    EXPECT_EQ(line->GetParent(), bags[1].Get());
+    line->SetShown(false);
+    EXPECT_TRUE(bags[1]->GetContentBox().IsEmpty());
+    EXPECT_TRUE(bags[2]->GetContentBox().IsEmpty());
+    line->SetShown(true);
+    EXPECT_EQ(bags[2]->GetContentBox(), (KOVMathBox2D{{0, 0}, {10, 5}}));
+    EXPECT_TRUE(bags[0]->GetContentBox().IsEmpty());
+
+    bags[1]->Empty();
+    EXPECT_EQ(line->GetParent(), bags[2].Get());
+    bags[0]->AddChild(line);
+    bags[2]->RemoveChild(line.Get());
+    EXPECT_EQ(line->GetParent(), bags[0].Get());
+    bags[0]->RemoveChild(line.Get());
+    EXPECT_EQ(line->GetParent(), nullptr);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "drawing/Defaults.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/EngineeringSymbols.h"
+#include "frame/Engine.h"
 #include "system/Catalog.h"
 #include "system/Check.h"
 
@@ -34,10 +35,11 @@ std::vector<KOVUnicodeString> SplitLines(const KOVUnicodeString& text)
     return lines;
 }
 
-std::vector<KOVUnicodeString> InternalLines(const KOVIDrwSimpleText_var& text)
+/// Those that the panel shows: a text may go on past them.
+std::vector<KOVUnicodeString> InternalLines(const KOVIDrwSimpleText_var& text, int shown = KOVDrwMaxTextLines)
 {
     std::vector<KOVUnicodeString> lines;
-    for (int k = 1; k <= std::min(text->GetSubTextCount(), KOVDrwMaxTextLines); ++k)
+    for (int k = 1; k <= std::min(text->GetSubTextCount(), shown); ++k)
         lines.push_back(text->GetSubText(k)->GetString(KOVIDrwSubText::Form::Internal));
     return lines;
 }
@@ -198,7 +200,7 @@ void KOVTextDialogWindow::OnSimpleTextInput(const KOVUnicodeString& newText)
             line->SetString(lines[i - 1]);
     }
 
-    const std::vector<KOVUnicodeString> internal = InternalLines(text);
+    const std::vector<KOVUnicodeString> internal = InternalLines(text, count);
     const KOVTextLineSegments now = KOVTextLineSegments::Analyse(*KOVIAnnotationFactory_var(container), internal);
     restructured = restructured || !now.HasSameStructure(earlier);
     if (restructured)
@@ -224,9 +226,11 @@ void KOVTextDialogWindow::UpdateOlderEdition(const KOVIDrwSimpleText_var& text, 
         standard->SetParameter(TypedFontRecord, font, 0);
     }
 
+    // A change within one segment concerns only the older edition.
     if (const auto changed = now.LastChangedSegment(earlier, lines)) {
-        if (older)
-            older->SetSegment(changed->line, changed->segment, changed->text);
+        if (!older)
+            return;
+        older->SetSegment(changed->line, changed->segment, changed->text);
     } else if (older) {
         for (int i = 0; i < std::min(now.LineCount(), static_cast<int>(lines.size())); ++i) {
             if (earlier.Line(i).count == 1 && now.Line(i).lengths[0] == 1)
@@ -281,6 +285,10 @@ void KOVTextDialogWindow::AcceptCB(KOVCommand*, KOVNotification* notification, v
 void KOVTextDialogWindow::CancelCB(KOVCommand*, KOVNotification* notification, void*)
 {
     SetOldText();
+    // A text panel that runs by itself leaves nothing to undo once its lines are back.
+    KOVDiaNoEngine* engine = KOVDiaNoEngine::GetNoEngine();
+    if (engine && engine->GetRunningCommand() == this)
+        engine->RevertAtEnd();
     Close(notification);
 }
 

@@ -5,6 +5,7 @@
 #include "KOVDrwRecognitionAgent.h"
 #include "KOVFeatureDimCmdPanel.h"
 #include "KOVFeatureDimCmdPanelObjectAction.h"
+#include "KOVVelQDim.m/src/KOVDimCreationFlags.h"
 #include "KOVVelUtilities.m/src/KOVOptionBars.h"
 #include "commands/DimensionAgents.h"
 #include "dialog/Menus.h"
@@ -41,23 +42,6 @@ constexpr ModeName ModeNames[] = {
     {"DrwFeatDimRadius", DimensionKind::Radii, SystemMode::Multi},
     {"DrwFeatDimDiameter", DimensionKind::Diameters, SystemMode::Multi},
     {"DrwFeatDimCurvLength", DimensionKind::CurvilinearLengths, SystemMode::Multi},
-};
-
-/// A creation flag of "DraftingOptions" and the bits that it adds to the manipulator's style.
-struct StyleSetting
-{
-    const char* key;
-    KOVDimStyle bits;
-};
-
-constexpr StyleSetting StyleSettings[] = {
-    {"ORunCre", KOVDimStyle::OverRunHandles},
-    {"BlankingCre", KOVDimStyle::BlankingHandles},
-    {"BeforeCre", KOVDimStyle::TextBeforeHandle},
-    {"AfterCre", KOVDimStyle::TextAfterHandle},
-    {"MoveValueCre", KOVDimStyle::ValueHandle},
-    {"MoveDimLineCre", KOVDimStyle::LineHandle},
-    {"Move2dPartCre", KOVDimStyle::SecondaryPartHandle},
 };
 
 /// Which dimension kinds the property toolbar offers for each kind of the command.
@@ -144,9 +128,9 @@ void KOVFeatureDimCmdExt::InitializeCmd()
     _style = KOVDimStyle::Reserved | KOVDimStyle::ToolbarSpy | KOVDimStyle::ValueOrientationMenu;
     if (!_sketcherMode)
         _style |= KOVDimStyle::DragLine | KOVDimStyle::DragValue | KOVDimStyle::DragSecondaryPart;
-    for (const StyleSetting& setting : StyleSettings) {
+    for (const KOVDimCreationFlag& setting : KOVDimCreationFlags) {
         if (flag(setting.key, 0))
-            _style |= setting.bits;
+            _style |= setting.handles;
     }
     _snap = flag("DimSnap", 1);
     _snapOnGrid = flag("DimSnapOnGrid", 0);

@@ -75,8 +75,9 @@ void KOV2DBaseSymbolCmd::BuildGraph()
         waitPoint->AddDialogAgent(_placeIndication);
         waitText = AddDialogState("WaitTextState");
         AddTransition(waitAnchor, waitPoint, Condition(&Self::PickAnchor));
+        // Taking the placing back closes the panel again, and giving it back reopens it.
         AddTransition(waitPoint, waitText, IsOutputSet(_placeIndication) && Condition(&Self::PlaceSymbol),
-                      Action(&Self::ShowPanel));
+                      Action(&Self::ShowPanel).AfterUndo(Action(&Self::HidePanel)).AfterRedo(Action(&Self::ShowPanel)));
     }
     waitText->AddDialogAgent(_keepIndication);
     waitText->AddDialogAgent(_okAgent);
@@ -118,6 +119,13 @@ bool KOV2DBaseSymbolCmd::ShowPanel(void*)
         _editor->LoadText(text->GetString());
     _panel->SetVisibility(true);
     AddManipAgent(_annotation);
+    return true;
+}
+
+bool KOV2DBaseSymbolCmd::HidePanel(void*)
+{
+    _panel->SetVisibility(false);
+    RemoveManipAgent();
     return true;
 }
 

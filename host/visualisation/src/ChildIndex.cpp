@@ -8,6 +8,8 @@
 #include <boost/geometry/geometries/point.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <boost/geometry/strategies/strategies.hpp>
+#include <boost/range/adaptor/filtered.hpp>
+#include <boost/range/adaptor/transformed.hpp>
 
 namespace host {
 namespace {
@@ -32,8 +34,10 @@ Box ToBox(const KOVMathBox2D& box)
 
 } // namespace
 
+/// Nodes at least half full: a tree that grows child by child then takes about half the memory, and is built and
+/// searched more quickly, than one whose nodes may be a quarter full.
 struct ChildIndex::Tree
-    : geometry::index::rtree<Entry, geometry::index::quadratic<16>, geometry::index::indexable<Entry>, SameRep>
+    : geometry::index::rtree<Entry, geometry::index::quadratic<16, 8>, geometry::index::indexable<Entry>, SameRep>
 {
     using rtree::rtree;
 };
@@ -56,12 +60,12 @@ void ChildIndex::Remove(const BagChild& child)
 
 void ChildIndex::Pack(const std::list<BagChild>& children)
 {
-    std::vector<Entry> entries;
-    entries.reserve(children.size());
-    for (const BagChild& child : children) {
-        if (!child.box.IsEmpty())
-            entries.emplace_back(ToBox(child.box), child.rep.Get());
-    }
+    // Read straight from the list, so that packing a large bag holds no copy of all its entries.
+    const auto entries = children |
+                         boost::adaptors::filtered([](const BagChild& child) { return !child.box.IsEmpty(); }) |
+                         boost::adaptors::transformed([](const BagChild& child) {
+                             return Entry{ToBox(child.box), child.rep.Get()};
+                         });
     _tree = std::make_unique<Tree>(entries);
 }
 

@@ -16,7 +16,7 @@ std::shared_ptr<const KOVEncodedImage> KOVReadIcon(std::string_view name)
     for (const KOVString& path : KOVFindResources("icons/" + std::string(name) + ".svg")) {
         if (std::ifstream file(path, std::ios::binary); file) {
             icon = std::make_shared<KOVEncodedImage>(
-                KOVEncodedImage{"image/svg+xml", {std::istreambuf_iterator<char>(file), {}}});
+                KOVEncodedImage{"image/svg+xml", {std::istreambuf_iterator<char>(file), {}}, std::string(name)});
             break;
         }
     }

@@ -47,12 +47,12 @@ void KOVRep::SetObject(KOVBaseUnknown* object)
 
 KOVBaseUnknown* KOVRep::GetManipulator() const
 {
-    return _manipulator.Get();
+    return _manipulator ? _manipulator->Get() : nullptr;
 }
 
 void KOVRep::SetManipulator(KOVBaseUnknown* manipulator)
 {
-    _manipulator = manipulator;
+    _manipulator = manipulator ? std::make_unique<KOVWeak<KOVBaseUnknown>>(manipulator) : nullptr;
 }
 
 void KOVRep::Draw(KOVRepPainter&, const KOVMathTransformation2D&, const KOVPen&) const {}
@@ -69,8 +69,48 @@ bool KOVRep::Touches(const KOVMathBox2D&, const KOVMathTransformation2D&) const
 
 void KOVRep::AnnounceNewBox()
 {
-    for (const ParentLink& link : _parents)
-        link.bag->UpdateChildBox(*link.place);
+    if (_parent.bag)
+        _parent.bag->UpdateChildBox(*_parent.place);
+    if (_otherParents) {
+        for (const ParentLink& link : *_otherParents)
+            link.bag->UpdateChildBox(*link.place);
+    }
+}
+
+KOVRep::ParentLink* KOVRep::FindParentLink(const KOV2DBagRep* bag)
+{
+    if (_parent.bag == bag)
+        return &_parent;
+    if (!_otherParents)
+        return nullptr;
+    const auto link = std::ranges::find(*_otherParents, bag, &ParentLink::bag);
+    return link == _otherParents->end() ? nullptr : &*link;
+}
+
+void KOVRep::AddParentLink(const ParentLink& link)
+{
+    if (!_parent.bag) {
+        _parent = link;
+        return;
+    }
+    if (!_otherParents)
+        _otherParents = std::make_unique<std::vector<ParentLink>>();
+    _otherParents->push_back(link);
+}
+
+void KOVRep::RemoveParentLink(const ParentLink* link)
+{
+    // The first bag that still holds it stays first.
+    if (link == &_parent) {
+        _parent = {};
+        if (!_otherParents)
+            return;
+        _parent = _otherParents->front();
+        link = _otherParents->data();
+    }
+    _otherParents->erase(_otherParents->begin() + (link - _otherParents->data()));
+    if (_otherParents->empty())
+        _otherParents.reset();
 }
 
 KOV2DBagRep::KOV2DBagRep() = default;
@@ -99,10 +139,10 @@ KOV2DBagRep::Batch::~Batch()
 
 void KOV2DBagRep::AddChild(const KOVHandle<KOVRep>& child)
 {
-    if (!child || std::ranges::count(child->_parents, this, &ParentLink::bag) > 0)
+    if (!child || child->FindParentLink(this))
         return;
     const auto place = _children.insert(_children.end(), {child, BoxInBag(*child)});
-    child->_parents.push_back({this, place});
+    child->AddParentLink({this, place});
     ++_unindexed;
     if (openBatches == 0) {
         IndexNewChildren();
@@ -120,11 +160,11 @@ void KOV2DBagRep::RemoveChild(KOVRep* child)
 {
     if (!child)
         return;
-    const auto link = std::ranges::find(child->_parents, this, &ParentLink::bag);
-    if (link == child->_parents.end())
+    const ParentLink* link = child->FindParentLink(this);
+    if (!link)
         return;
     const auto place = link->place;
-    child->_parents.erase(link);
+    child->RemoveParentLink(link);
     IndexNewChildren();
     if (_index)
         _index->Remove(*place);
@@ -202,7 +242,7 @@ void KOV2DBagRep::UpdateContentBox()
 void KOV2DBagRep::ReleaseChildren()
 {
     for (const host::BagChild& child : _children)
-        std::erase_if(child.rep->_parents, [this](const ParentLink& link) { return link.bag == this; });
+        child.rep->RemoveParentLink(child.rep->FindParentLink(this));
     _index.reset();
     _unindexed = 0;
     _children.clear();

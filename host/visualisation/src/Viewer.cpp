@@ -24,7 +24,7 @@ void DrawRep(KOVRep& rep, Inherited state, const KOVViewer& viewer, KOVRepPainte
     if (!rep.IsShown())
         return;
     state.attributes = rep.GetGraphicAttributeSet().Over(state.attributes);
-    state.highlighted = state.highlighted || viewer.IsHighlighted(rep.GetObject());
+    state.highlighted = state.highlighted || rep.IsHighlightMode() || viewer.IsHighlighted(rep.GetObject());
 
     const KOV2DBagRep* bag = rep.AsBag();
     if (!bag)

@@ -42,6 +42,7 @@ private:
     bool PickAnchor(void*);
     bool PlaceSymbol(void*);
     bool ShowPanel(void*);
+    bool HidePanel(void*);
     bool Answered(void*);
 
     const KOVString _catalog;

@@ -6,10 +6,11 @@
 #include <variant>
 #include <vector>
 
-/// A flag, a number, a text, or a list of these. A point is the list of its coordinates.
+/// A flag, a number, a text, or a list or named fields of these. A point is the list of its coordinates.
 struct KOVDescribedValue
 {
     using List = std::vector<KOVDescribedValue>;
+    using Fields = std::vector<std::pair<KOVString, KOVDescribedValue>>;
 
     KOVDescribedValue(bool flag) : value(flag) {}
     KOVDescribedValue(int number) : value(number) {}
@@ -17,11 +18,12 @@ struct KOVDescribedValue
     KOVDescribedValue(const char* text) : value(KOVUnicodeString(text)) {}
     KOVDescribedValue(KOVUnicodeString text) : value(std::move(text)) {}
     KOVDescribedValue(KOVMathPoint2D point) : value(List{point.x, point.y}) {}
+    KOVDescribedValue(Fields fields) : value(std::move(fields)) {}
     template <class T>
     KOVDescribedValue(const std::vector<T>& items) : value(List(items.begin(), items.end()))
     {}
 
-    std::variant<bool, int, double, KOVUnicodeString, List> value;
+    std::variant<bool, int, double, KOVUnicodeString, List, Fields> value;
 };
 
 /// An element in plain values, with coordinates in its view and angles in degrees.

@@ -16,6 +16,7 @@ KOV_HANDLE(KOVIDrwDimExtensionLine);
 KOV_HANDLE(KOVIDrwDimExtensionLineLinear);
 KOV_HANDLE(KOVIDrwDimValue);
 KOV_HANDLE(KOVIDftDimCumulate);
+KOV_HANDLE(KOVIDftDimChamfer);
 
 using KOVDimPoints = std::array<KOVMathPoint2D, 3>;
 
@@ -26,6 +27,25 @@ struct KOVDimValueCarrier
     KOVMathPoint2D to;
     /// Of a circular carrier.
     std::optional<KOVMathPoint2D> centre;
+};
+
+/// Where a dimension line is cut short: it is left out beyond the point, towards its first end (side 1) or its second.
+struct KOVDimClipping
+{
+    int side = 1;
+    KOVMathPoint2D at;
+
+    bool operator==(const KOVDimClipping&) const = default;
+};
+
+/// A gap in extension line 1 or 2, between the points of the line nearest to the two given.
+struct KOVDimInterruption
+{
+    int line = 1;
+    KOVMathPoint2D from;
+    KOVMathPoint2D to;
+
+    bool operator==(const KOVDimInterruption&) const = default;
 };
 
 /// A dimension; its late type is "DrwDimension".
@@ -65,6 +85,12 @@ class KOVIDrwDimDimension : public virtual KOVBaseUnknown
     virtual KOVMathPoint2D GetDefaultValuePosition() const = 0;
     virtual void RestoreValuePosition() = 0;
     virtual KOVDimValueCarrier GetValueCarrier() const = 0;
+
+    /// Fails for a side other than 1 and 2, and when it changes nothing.
+    virtual KOVResult Clip(KOVMathPoint2D at, int side) = 0;
+    /// Fails for a dimension that is not clipped.
+    virtual KOVResult RemoveClipping() = 0;
+    virtual std::optional<KOVDimClipping> GetClipping() const = 0;
 };
 
 /// Along what a dimension measures, and how its line runs.
@@ -98,6 +124,12 @@ class KOVIDrwDimDimensionMdl : public virtual KOVBaseUnknown
     virtual std::array<KOVMathVector2D, 2> GetValueAxes() const = 0;
     /// The elements that it measures.
     virtual std::vector<KOVBaseUnknown_var> GetMeasuredElements() const = 0;
+
+    /// Measures other elements, each picked at its point, as the factory would make a dimension of this type on them,
+    /// keeping its line's place and its options. Fails, and changes nothing, when its type can't measure them.
+    virtual KOVResult Reroute(const std::vector<KOVBaseUnknown_var>& parents,
+                              const std::vector<KOVMathPoint2D>& picks) = 0;
+    virtual bool CanBeRerouted() const = 0;
 };
 
 class KOVIDrwDimDimensionLine : public virtual KOVBaseUnknown
@@ -166,6 +198,11 @@ class KOVIDrwDimExtensionLine : public virtual KOVBaseUnknown
     /// How far from the geometry they start.
     virtual KOVDimSides GetBlankings() const = 0;
     virtual void SetBlankings(KOVDimSides blankings) = 0;
+    /// Fails for a line other than 1 and 2, or two points that are alike.
+    virtual KOVResult AddInterruption(const KOVDimInterruption& interruption) = 0;
+    virtual std::vector<KOVDimInterruption> GetInterruptions() const = 0;
+    /// Of one line, or of both for line 0. Fails when there were none.
+    virtual KOVResult RemoveInterruptions(int line) = 0;
 };
 
 class KOVIDrwDimExtensionLineLinear : public virtual KOVBaseUnknown
@@ -183,6 +220,23 @@ class KOVIDftDimCumulate : public virtual KOVBaseUnknown
 
     /// Whether it is drawn from a common origin, with a symbol at its second end only.
     virtual bool IsCumulated() const = 0;
+};
+
+/// What a chamfer dimension shows. Every dimension offers it; it has a say only in a chamfer.
+class KOVIDftDimChamfer : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftDimChamfer);
+
+    virtual KOVDftChamferFormat GetValueFormat() const = 0;
+    virtual void SetValueFormat(KOVDftChamferFormat format) = 0;
+    virtual KOVDftChamferRepresentation GetChamferRepresentation() const = 0;
+    virtual void SetChamferRepresentation(KOVDftChamferRepresentation representation) = 0;
+
+    /// The setbacks from the corner where the base lines meet, along the first then the second; with one base line,
+    /// the extent of the chamfer along it and across it. In the view's units; zeros for another dimension.
+    virtual std::array<double, 2> GetLengths() const = 0;
+    /// Between the chamfer and its first base line, in radians, at most a quarter turn.
+    virtual double GetAngle() const = 0;
 };
 
 /// Published by the current layout's callback manager whenever a dimension has changed.

@@ -31,6 +31,26 @@ enum class KOVDrwDimType
     DistanceMin = 26,
 };
 
+/// What a chamfer's value says: its setback along the first base line, and the other one or its angle.
+enum class KOVDftChamferFormat
+{
+    /// "10"
+    Length = 1,
+    /// "10 x 5"
+    LengthLength = 2,
+    /// "10 x 26.57°"
+    LengthAngle = 3,
+    /// "26.57° x 10"
+    AngleLength = 4
+};
+
+/// How many extension lines, and symbols, a chamfer has.
+enum class KOVDftChamferRepresentation
+{
+    OneSymbol = 2,
+    TwoSymbols = 3
+};
+
 /// How the dimensions of one run of a command belong together.
 enum class KOVDrwDimMode
 {

@@ -125,6 +125,29 @@ class KOVIThreadSpecification : public virtual KOVBaseUnknown
     virtual bool IsDescriptionShown() const = 0;
 };
 
+/// How a face of a part is seen in a view: edge-on, as a line, or as the outline of a curved face.
+enum class KOVAnnViewing
+{
+    EdgeOn = 0,
+    Outline = 1
+};
+
+enum class KOVAnnSurfType
+{
+    Plane = 1,
+    Cylinder = 2,
+    Cone = 3
+};
+
+/// What kind of face of the part lies behind a generated item.
+struct KOVAnnFaceKind
+{
+    KOVAnnViewing viewing;
+    KOVAnnSurfType surface;
+
+    bool operator==(const KOVAnnFaceKind&) const = default;
+};
+
 /// Stands in for the generation of views, which needs a 3D kernel.
 namespace KOVDrwGeneration {
 
@@ -135,6 +158,8 @@ struct Source
     KOVUnicodeString feature;
     KOVIDrawItem::Code code = KOVIDrawItem::Code::Edge;
     std::optional<double> threadDiameter;
+    /// Those that lie behind a curve, each a face of its own.
+    std::vector<KOVAnnFaceKind> faces;
 };
 
 KOVIDrawItem_var DeclareCurve(const KOVIView_var& view, const KOVMathCurve2D& curve, const Source& source);

@@ -150,20 +150,38 @@ void WriteTolerance(Typesetter& line, const KOVDimTolerance& tolerance, const KO
     }
 }
 
+std::string ChamferNumbers(const ChamferMeasure& chamfer, KOVDftChamferFormat chamferFormat, const KOVDimFormat& format)
+{
+    const std::string length = Number(chamfer.lengths[0], format, false);
+    const std::string angle = Number(KOVToDegrees(chamfer.angle), format, true);
+    switch (chamferFormat) {
+    case KOVDftChamferFormat::Length:
+        return length;
+    case KOVDftChamferFormat::LengthAngle:
+        return length + " x " + angle;
+    case KOVDftChamferFormat::AngleLength:
+        return angle + " x " + length;
+    default:
+        return length + " x " + Number(chamfer.lengths[1], format, false);
+    }
+}
+
 } // namespace
 
 /// What a thread's designation is shown as: that of a metric thread.
 constexpr const char* ThreadDesignation = "M";
 
-Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap)
+Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap,
+                const std::optional<ChamferMeasure>& chamfer)
 {
     const bool angle = IsAngle(type);
     if (angle)
         value = KOVToDegrees(value);
     const std::optional<KOVDimFakeValue>& fake = wording.fake;
     const bool outOfScale = fake && fake->mode == KOVDimFakeValue::Mode::Numerical;
-    // A thread's designation stands in place of the diameter sign.
-    const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix;
+    // A thread's designation stands in place of the diameter sign, also when it was written out.
+    const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix ||
+                        (IsDiameter(type) && wording.texts.before == ThreadDesignation);
     const std::string prefix = (fake && !outOfScale) || thread ? ""
                                : IsRadius(type)                ? "R"
                                : IsDiameter(type)              ? "Ø"
@@ -174,7 +192,9 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
     if (IsCurvilinear(type))
         line.WriteArcSign();
     const double numberStart = line.Position();
-    line.Write(prefix + (fake ? fake->main : Number(value, wording.format, angle)), IsCurvilinear(type) || thread);
+    const std::string number = chamfer ? ChamferNumbers(*chamfer, wording.chamferFormat, wording.format)
+                                       : Number(value, wording.format, angle);
+    line.Write(prefix + (fake ? fake->main : number), IsCurvilinear(type) || thread);
     if (outOfScale)
         line.Underline(numberStart);
     if (wording.tolerance)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dimensions/Support.h"
+#include "dimensions/Measure.h"
 #include "drawing/DimensionValue.h"
 
 namespace host::dimensions {
@@ -13,6 +13,7 @@ struct Wording
     std::optional<KOVDimTolerance> tolerance;
     std::optional<KOVDimDualValue> dual;
     std::optional<KOVDimFakeValue> fake;
+    KOVDftChamferFormat chamferFormat = KOVDftChamferFormat::LengthLength;
 
     bool operator==(const Wording&) const = default;
 };
@@ -37,7 +38,9 @@ struct Caption
 };
 
 /// `value` is in millimetres or radians. What is written below the value passes under the dimension line, `gap` away.
-Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap);
+/// A chamfer writes its value as its format says.
+Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap,
+                const std::optional<ChamferMeasure>& chamfer = {});
 
 constexpr bool IsAngle(KOVDrwDimType type)
 {

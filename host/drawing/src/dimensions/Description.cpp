@@ -25,6 +25,12 @@ KOVDescription Dimension::Describe() const
         .Add("half", _look->half)
         .Add("funnel", _look->funnel.has_value());
 
+    if (const std::optional<ChamferMeasure>& chamfer = shown.measure.chamfer) {
+        description.Add("chamferFormat", static_cast<int>(GetValueFormat()))
+            .Add("chamferRepresentation", static_cast<int>(GetChamferRepresentation()))
+            .Add("lengths", std::vector{chamfer->lengths[0], chamfer->lengths[1]})
+            .Add("angle", KOVToDegrees(chamfer->angle));
+    }
     if (IsAngle(GetDimType()))
         description.Add("sector", GetAngleSector()).Add("apex", layout.points[2]);
     if (std::holds_alternative<Round>(shown.measure.figure)) {
@@ -43,6 +49,15 @@ KOVDescription Dimension::Describe() const
         description.Add("before", _wording->texts.before);
     if (!_wording->texts.after.empty())
         description.Add("after", _wording->texts.after);
+    if (_look->clipping)
+        description.Add("clip",
+                        KOVDescribedValue::Fields{{"side", _look->clipping->side}, {"at", _look->clipping->at}});
+    if (!_look->interruptions.empty()) {
+        KOVDescribedValue::List gaps;
+        for (const KOVDimInterruption& gap : _look->interruptions)
+            gaps.push_back(KOVDescribedValue::Fields{{"line", gap.line}, {"from", gap.from}, {"to", gap.to}});
+        description.Add("interruptions", gaps);
+    }
     return description;
 }
 

@@ -1,10 +1,12 @@
 #include "dimensions/Dimension.h"
 
+#include "drawing/AnnSelection.h"
 #include "drawing/DimensionServices.h"
 #include "drawing/GenerativeView.h"
 #include "frame/Editor.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
+#include "system/Error.h"
 
 namespace host::dimensions {
 namespace {
@@ -111,8 +113,8 @@ Figure Dimension::Compute(const Paper& paper) const
     if (_placement->follows || !std::holds_alternative<Span>(figure.measure.figure))
         figure.through += OriginOf(figure) - _placement->origin;
 
-    figure.caption =
-        Compose(GetDimType(), ShownValue(figure.measure), *_wording, _textStyle->fontSize, _look->value.gap);
+    figure.caption = Compose(GetDimType(), ShownValue(figure.measure), *_wording, _textStyle->fontSize,
+                             _look->value.gap, figure.measure.chamfer);
     figure.layout = LayOut(GetDimType(), figure.measure, figure.through, *_look, figure.caption, paper);
     return figure;
 }
@@ -192,6 +194,71 @@ bool Dimension::Redefine(const std::optional<Subject>& subject)
     PlaceLine(ThroughAtDistance(Shown().measure, std::max(distance, UsualDistance / 2 * before.paper.unit), side));
     RestoreValuePosition();
     return true;
+}
+
+KOVResult Dimension::Reroute(const std::vector<KOVBaseUnknown_var>& parents, const std::vector<Point>& picks)
+{
+    if (parents.empty() || parents.size() != picks.size())
+        return E_INVALIDARG;
+    std::vector<KOVAnnSelection> selections;
+    for (size_t i = 0; i < parents.size(); ++i)
+        selections.emplace_back(OwningView(), parents[i], nullptr, picks[i]);
+    std::vector<const KOVAnnSelection*> pointers;
+    for (const KOVAnnSelection& selection : selections)
+        pointers.push_back(&selection);
+
+    std::optional<Subject> subject;
+    const std::optional<KOVError> refused = KOVGuarded([&] {
+        Subject supports = Subject::Of(pointers, _subject->links.empty() || _subject->links.front().follows);
+        if (supports.links.size() == 2)
+            supports.definition.sector = PickedSector(supports.definition.supports[0], supports.definition.supports[1]);
+        subject = supports.As(GetDimType(), GetOrientation());
+    });
+    if (refused || !Redefine(subject))
+        return E_FAIL;
+    for (const Link& link : subject->links)
+        DependOn(link.element);
+    return S_OK;
+}
+
+KOVResult Dimension::Clip(Point at, int side)
+{
+    const KOVDimClipping clipping{side, at};
+    if ((side != 1 && side != 2) || !at.IsFinite() || _look->clipping == clipping)
+        return E_FAIL;
+    _look.Set(&Appearance::clipping, clipping);
+    return S_OK;
+}
+
+KOVResult Dimension::RemoveClipping()
+{
+    if (!_look->clipping)
+        return E_FAIL;
+    _look.Set(&Appearance::clipping, std::nullopt);
+    return S_OK;
+}
+
+KOVResult Dimension::AddInterruption(const KOVDimInterruption& interruption)
+{
+    const bool usable = (interruption.line == 1 || interruption.line == 2) && interruption.from.IsFinite() &&
+                        interruption.to.IsFinite() && interruption.from.DistanceTo(interruption.to) > Negligible;
+    if (!usable)
+        return E_FAIL;
+    std::vector<KOVDimInterruption> interruptions = _look->interruptions;
+    interruptions.push_back(interruption);
+    _look.Set(&Appearance::interruptions, interruptions);
+    return S_OK;
+}
+
+KOVResult Dimension::RemoveInterruptions(int line)
+{
+    std::vector<KOVDimInterruption> interruptions = _look->interruptions;
+    const auto removed =
+        std::erase_if(interruptions, [line](const KOVDimInterruption& each) { return line == 0 || each.line == line; });
+    if (removed == 0)
+        return E_FAIL;
+    _look.Set(&Appearance::interruptions, interruptions);
+    return S_OK;
 }
 
 void Dimension::SetCumulated(bool cumulated)
@@ -468,6 +535,22 @@ KOVHandle<KOVRep> Dimension::RenewRep(const KOVHandle<KOVRep>& inUse)
         drawing->Editor()->GetLayout().GetCallbackManager()->DispatchCallbacks(&changed);
     }
     return rep;
+}
+
+} // namespace host::dimensions
+
+namespace host::dimensions {
+
+std::array<double, 2> Dimension::GetLengths() const
+{
+    const std::optional<ChamferMeasure>& chamfer = Shown().measure.chamfer;
+    return chamfer ? chamfer->lengths : std::array<double, 2>{};
+}
+
+double Dimension::GetAngle() const
+{
+    const std::optional<ChamferMeasure>& chamfer = Shown().measure.chamfer;
+    return chamfer ? chamfer->angle : 0;
 }
 
 } // namespace host::dimensions

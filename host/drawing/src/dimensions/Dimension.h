@@ -33,6 +33,7 @@ class Dimension final : public Element,
                         public KOVIDrwDimValue,
                         public KOVIDrwDimValueComponent,
                         public KOVIDftDimCumulate,
+                        public KOVIDftDimChamfer,
                         public KOVIDftElementInSystem,
                         public KOVIDrwTextProperties,
                         public KOVIDrwMarkupable,
@@ -72,6 +73,9 @@ class Dimension final : public Element,
     Point GetDefaultValuePosition() const override { return Shown().layout.defaultValuePosition; }
     void RestoreValuePosition() override { ShiftValue(0); }
     KOVDimValueCarrier GetValueCarrier() const override { return Shown().layout.carrier; }
+    KOVResult Clip(Point at, int side) override;
+    KOVResult RemoveClipping() override;
+    std::optional<KOVDimClipping> GetClipping() const override { return _look->clipping; }
 
     KOVDimOrientation GetOrientation() const override { return _subject->orientation; }
     bool SetOrientation(const KOVDimOrientation& orientation) override;
@@ -79,6 +83,8 @@ class Dimension final : public Element,
     bool SwitchRadiusDiameter() override;
     std::array<Vector, 2> GetValueAxes() const override;
     std::vector<KOVBaseUnknown_var> GetMeasuredElements() const override;
+    KOVResult Reroute(const std::vector<KOVBaseUnknown_var>& parents, const std::vector<Point>& picks) override;
+    bool CanBeRerouted() const override { return true; }
 
     KOVDimPoints GetPoints() const override { return Shown().layout.points; }
     KOVDimLineRepresentation GetRepresentation() const override { return _look->representation; }
@@ -108,6 +114,9 @@ class Dimension final : public Element,
     void SetOverruns(KOVDimSides overruns) override { _look.Set(&Appearance::overruns, overruns); }
     KOVDimSides GetBlankings() const override { return _look->blankings; }
     void SetBlankings(KOVDimSides blankings) override { _look.Set(&Appearance::blankings, blankings); }
+    KOVResult AddInterruption(const KOVDimInterruption& interruption) override;
+    std::vector<KOVDimInterruption> GetInterruptions() const override { return _look->interruptions; }
+    KOVResult RemoveInterruptions(int line) override;
     std::optional<FunnelData> GetFunnel() const override { return _look->funnel; }
     void SetFunnel(std::optional<FunnelData> funnel) override { _look.Set(&Appearance::funnel, funnel); }
 
@@ -131,6 +140,16 @@ class Dimension final : public Element,
     void SetTextStyle(const KOVDrwTextStyle& style) override;
 
     bool IsCumulated() const override { return _look->cumulated; }
+
+    KOVDftChamferFormat GetValueFormat() const override { return _wording->chamferFormat; }
+    void SetValueFormat(KOVDftChamferFormat format) override { _wording.Set(&Wording::chamferFormat, format); }
+    KOVDftChamferRepresentation GetChamferRepresentation() const override { return _look->chamferSymbols; }
+    void SetChamferRepresentation(KOVDftChamferRepresentation representation) override
+    {
+        _look.Set(&Appearance::chamferSymbols, representation);
+    }
+    std::array<double, 2> GetLengths() const override;
+    double GetAngle() const override;
     KOVIDrwDimSystem_var GetSystem() const override { return Father(); }
 
     KOVCstType GetCstType() const override;

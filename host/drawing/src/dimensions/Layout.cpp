@@ -97,6 +97,9 @@ private:
         } else if (IsRadius(_type)) {
             _hasSymbol[1] = false;
             _hasExtension[1] = _type == KOVDrwDimType::RadiusTangent;
+        } else if (_type == KOVDrwDimType::Chamfer && _look.chamferSymbols == KOVDftChamferRepresentation::OneSymbol) {
+            // It points at the chamfer's end on its first base line, and runs on to the other without a symbol.
+            _hasSymbol[1] = _hasExtension[1] = false;
         }
     }
 
@@ -412,7 +415,9 @@ private:
 Layout LayOut(KOVDrwDimType type, const Measure& measure, Point through, const Appearance& appearance,
               const Caption& caption, const Paper& paper)
 {
-    return Draughtsman(type, measure, appearance, caption, paper).Draw(through);
+    Layout layout = Draughtsman(type, measure, appearance, caption, paper).Draw(through);
+    CutStrokes(layout, appearance);
+    return layout;
 }
 
 } // namespace host::dimensions

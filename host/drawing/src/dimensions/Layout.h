@@ -27,6 +27,9 @@ struct Appearance
     KOVDimValueLayout value;
     bool half = false;
     bool cumulated = false;
+    std::optional<KOVDimClipping> clipping;
+    std::vector<KOVDimInterruption> interruptions;
+    KOVDftChamferRepresentation chamferSymbols = KOVDftChamferRepresentation::OneSymbol;
 
     bool operator==(const Appearance&) const = default;
 };
@@ -85,6 +88,8 @@ struct Layout
 
 Layout LayOut(KOVDrwDimType type, const Measure& measure, Point through, const Appearance& appearance,
               const Caption& caption, const Paper& paper);
+/// Leaves out of the strokes what the clipping and the interruptions take away.
+void CutStrokes(Layout& layout, const Appearance& appearance);
 
 constexpr bool HasLeader(KOVDimLineRepresentation representation)
 {

@@ -298,6 +298,55 @@ Result AlongCurve(const Definition& definition)
     return measure;
 }
 
+/// Of the chamfer line's two ends, the one nearer to the line comes first.
+std::array<Point, 2> EndsTowards(const Segment& chamfer, const KOVMathLine2D& line)
+{
+    if (line.DistanceTo(chamfer.end) < line.DistanceTo(chamfer.start))
+        return {chamfer.end, chamfer.start};
+    return {chamfer.start, chamfer.end};
+}
+
+/// The chamfer line, then one or two base lines. Its figure runs along the chamfer, from its end on the first base.
+Result OfChamfer(const std::vector<Support>& supports)
+{
+    const Segment* chamfer = supports[0].As<Segment>();
+    const Segment* base1 = supports[1].As<Segment>();
+    const Segment* base2 = supports.size() > 2 ? supports[2].As<Segment>() : nullptr;
+    if (!chamfer || !base1 || (supports.size() > 2 && !base2) || chamfer->Length() < Negligible)
+        return std::nullopt;
+
+    const KOVMathLine2D along = chamfer->Line();
+    const KOVMathLine2D first = base1->Line();
+    if (along.direction.IsParallel(first.direction, Negligible))
+        return std::nullopt;
+    const auto [from, to] = EndsTowards(*chamfer, first);
+
+    ChamferMeasure values;
+    double across = std::abs(along.direction.Dot(first.direction));
+    values.angle = std::acos(std::min(1.0, across));
+    if (base2) {
+        const KOVMathLine2D second = base2->Line();
+        const std::optional<Point> corner = first.Intersect(second, Negligible);
+        const std::optional<Point> onFirst = along.Intersect(first, Negligible);
+        const std::optional<Point> onSecond = along.Intersect(second, Negligible);
+        if (!corner || !onFirst || !onSecond)
+            return std::nullopt;
+        values.lengths = {corner->DistanceTo(*onFirst), corner->DistanceTo(*onSecond)};
+    } else {
+        const Vector extent = chamfer->end - chamfer->start;
+        values.lengths = {std::abs(first.direction.Dot(extent)), std::abs(first.direction.Cross(extent))};
+    }
+    if (values.lengths[0] < Negligible || values.lengths[1] < Negligible)
+        return std::nullopt;
+
+    Result measure = Along(from, to, std::nullopt);
+    if (measure) {
+        measure->value = values.lengths[0];
+        measure->chamfer = values;
+    }
+    return measure;
+}
+
 Result OfOne(const Support& support, const Definition& definition)
 {
     const Segment* line = support.As<Segment>();
@@ -354,6 +403,8 @@ std::optional<Measure> MeasureOf(const Definition& definition)
         return std::nullopt;
     if (IsCurvilinear(definition.type))
         return AlongCurve(definition);
+    if (definition.type == Type::Chamfer)
+        return supports.size() == 2 || supports.size() == 3 ? OfChamfer(supports) : std::nullopt;
     if (definition.type == Type::Length)
         return StraightLength(definition);
     if (supports.size() == 1)

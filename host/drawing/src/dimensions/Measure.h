@@ -52,6 +52,14 @@ struct Stretch
     bool parallel = true;
 };
 
+/// What a chamfer measures besides its value, which is its first length.
+struct ChamferMeasure
+{
+    std::array<double, 2> lengths{};
+    /// In radians.
+    double angle = 0;
+};
+
 /// A dimension's value and the figure that shows it, wherever its line is put.
 struct Measure
 {
@@ -60,6 +68,7 @@ struct Measure
     std::variant<Span, Sector, Round, Stretch> figure;
     /// What each extension line starts from, at its nearest point.
     std::array<Segment, 2> feet;
+    std::optional<ChamferMeasure> chamfer;
 };
 
 /// Nothing when the supports have no such dimension, or it would be zero.

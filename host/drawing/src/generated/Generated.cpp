@@ -1,5 +1,7 @@
 #include "drawing/Generated.h"
 
+#include "drawing/BRep.h"
+
 #include "generated/Assembly.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
@@ -15,15 +17,56 @@ struct Provenance
     KOVBaseUnknown_var feature;
     KOVIDrawItem::Code code;
     std::optional<double> threadDiameter;
+    std::vector<KOVAnnFaceKind> faces;
+};
+
+/// A face behind an item. The item owns it, so it only watches the item.
+class PartFace final : public KOVFace
+{
+    KOV_HOST_CLASS(PartFace, KOVBaseUnknown);
+
+    PartFace(KOVIDrawItem* item, KOVAnnFaceKind kind) : _item(item), _kind(kind) {}
+
+    KOVIDrawItem_var GetDrawItem() const override { return _item.Get(); }
+    KOVAnnViewing GetViewing() const override { return _kind.viewing; }
+    KOVAnnSurfType GetSurfaceType() const override { return _kind.surface; }
+    KOVAnnFaceKind GetKind() const { return _kind; }
+
+private:
+    KOVWeak<KOVIDrawItem> _item;
+    KOVAnnFaceKind _kind;
+};
+
+/// The faces of a generated item.
+class WithFaces
+{
+public:
+    virtual ~WithFaces() = default;
+    virtual std::vector<KOVFace_var> FacesOf(KOVAnnFaceKind kind) const = 0;
 };
 
 template <class Geometry, class... Faces>
-class Generated final : public Geometry, public KOVIDrawItem, public Faces...
+class Generated final : public Geometry, public KOVIDrawItem, public WithFaces, public Faces...
 {
 public:
     template <class Shape>
     Generated(const Shape& shape, Provenance provenance) : Geometry(shape), _provenance(std::move(provenance))
     {}
+
+    std::vector<KOVFace_var> FacesOf(KOVAnnFaceKind kind) const override
+    {
+        // Made at the first search, so that each is the same object at every search.
+        if (_faces.empty()) {
+            for (const KOVAnnFaceKind declared : _provenance.faces)
+                _faces.push_back(KOVMake<PartFace>(const_cast<Generated*>(this), declared));
+        }
+        std::vector<KOVFace_var> faces;
+        for (const KOVHandle<PartFace>& face : _faces) {
+            if (face->GetKind() == kind)
+                faces.emplace_back(face.Get());
+        }
+        return faces;
+    }
 
     const char* GetLateType() const override { return "DrawItem"; }
     KOVIProduct_var GetProduct() const override { return _provenance.product; }
@@ -34,6 +77,7 @@ public:
 
 private:
     Provenance _provenance;
+    mutable std::vector<KOVHandle<PartFace>> _faces;
 };
 
 class GenerationResult final : public Face<View>, public KOVIDrwResult, public KOVIHlrView
@@ -45,7 +89,7 @@ class GenerationResult final : public Face<View>, public KOVIDrwResult, public K
     {
         const auto [product, feature] = FindInAssembly(*Self().GetDrawing(), source.product, source.feature);
         const KOVIDrawItem_var item =
-            Self().Create<Item>(shape, Provenance{product, feature, source.code, source.threadDiameter});
+            Self().Create<Item>(shape, Provenance{product, feature, source.code, source.threadDiameter, source.faces});
         Self().SetInteractive(false);
         _items.emplace_back(item.Get());
         _itemsOfProduct[product.Impl()].emplace_back(item.Get());
@@ -126,4 +170,16 @@ KOVIDrawItem_var KOVDrwGeneration::DeclarePoint(const KOVIView_var& view, KOVMat
 {
     host::GenerationResult* result = host::ResultOf(view);
     return result && point.IsFinite() ? result->Declare<host::Generated<host::PointElement>>(point, source) : nullptr;
+}
+
+KOVResult KOVDftBRepToolBox::ChooseFace(const KOVIDrawItem_var& item, const KOVIView_var& view, KOVAnnViewing viewing,
+                                        KOVAnnSurfType type, std::vector<KOVFace_var>& faces)
+{
+    faces.clear();
+    const KOVIDrwEltInView_var inView = item;
+    const auto* generated = item.IsAlive() ? dynamic_cast<const host::WithFaces*>(item->GetImpl()) : nullptr;
+    if (!generated || !inView || !view.IsAlive() || inView->GetView() != view)
+        return E_FAIL;
+    faces = generated->FacesOf({viewing, type});
+    return faces.empty() ? E_FAIL : S_OK;
 }

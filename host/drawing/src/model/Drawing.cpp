@@ -173,7 +173,8 @@ void Drawing::UpdateScene()
     const KOV2DBagRep::Batch batch;
     for (std::size_t i = 0; i < _stale.size(); ++i)
         KOVHandle<Feature>(_stale[i])->UpdateRep();
-    _stale.clear();
+    // Loading a drawing touches all of it: what that took is given back.
+    _stale = {};
 
     const KOVI2DGeoVisu_var sheet = GetCurrentSheet();
     if (const KOVHandle<KOVRep> rep = sheet ? sheet->GiveRep() : nullptr; rep != _shownSheet) {

@@ -107,10 +107,13 @@ void Feature::SetPresent(bool present)
     Feature* father = Father();
     if (!father || std::exchange(_present, present) == present)
         return;
+    auto& siblings = father->_children;
+    if (!siblings)
+        siblings = std::make_unique<std::map<std::uint64_t, KOVHandle<Feature>>>();
     if (present)
-        father->_children.emplace(_serial, this);
+        siblings->emplace_hint(siblings->end(), _serial, this);
     else
-        father->_children.erase(_serial);
+        siblings->erase(_serial);
     Touch();
     father->OnChildrenChanged();
     if (Drawing* drawing = GetDrawing(); drawing && !present)
@@ -130,15 +133,20 @@ Drawing* Feature::GetDrawing() const
 std::vector<KOVHandle<Feature>> Feature::Children() const
 {
     std::vector<KOVHandle<Feature>> children;
-    children.reserve(_children.size());
-    for (const auto& child : _children)
+    if (!_children)
+        return children;
+    children.reserve(_children->size());
+    for (const auto& child : *_children)
         children.push_back(child.second);
     return children;
 }
 
 void Feature::Dismantle()
 {
-    for (const auto& child : std::exchange(_children, {})) {
+    const auto children = std::exchange(_children, nullptr);
+    if (!children)
+        return;
+    for (const auto& child : *children) {
         child.second->_present = false;
         child.second->Dismantle();
     }

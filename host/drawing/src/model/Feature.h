@@ -38,10 +38,10 @@ class Feature : public KOVISpecObject, public KOVIAlias, public KOVI2DGeoVisu
     Drawing* GetDrawing() const;
     /// Those that are not deleted, oldest first.
     std::vector<KOVHandle<Feature>> Children() const;
-    bool HasChildren() const { return !_children.empty(); }
-    std::size_t ChildCount() const { return _children.size(); }
+    bool HasChildren() const { return _children && !_children->empty(); }
+    std::size_t ChildCount() const { return _children ? _children->size() : 0; }
     /// The child made last of those that are not deleted; null when there is none.
-    Feature* YoungestChild() const { return _children.empty() ? nullptr : _children.rbegin()->second.Get(); }
+    Feature* YoungestChild() const { return HasChildren() ? _children->rbegin()->second.Get() : nullptr; }
     /// Higher for what was made later.
     std::uint64_t Serial() const { return _serial; }
 
@@ -98,7 +98,8 @@ private:
     const std::uint64_t _serial;
     KOVWeak<Feature> _father;
     KOVWeak<Feature> _root;
-    std::map<std::uint64_t, KOVHandle<Feature>> _children;
+    /// Made for the first child: most features never have one.
+    std::unique_ptr<std::map<std::uint64_t, KOVHandle<Feature>>> _children;
     KOVHandle<KOVRep> _rep;
     std::unique_ptr<Rarities> _rarities;
     std::uint64_t _createdIn = 0;

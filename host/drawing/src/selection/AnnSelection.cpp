@@ -1,5 +1,6 @@
 #include "drawing/AnnSelection.h"
 
+#include "drawing/BRep.h"
 #include "drawing/Generated.h"
 #include "drawing/Sketch.h"
 
@@ -7,6 +8,9 @@ KOVAnn2DGeometry KOVAnn2DGeometry::Of(const KOVBaseUnknown_var& element)
 {
     if (!element.IsAlive())
         return {};
+    // A face stands where its item is drawn.
+    if (const KOVFace_var face = element)
+        return Of(face->GetDrawItem());
     if (const PUXPoint2D_var point = element)
         return {.point = point->GetPoint()};
     if (const PUXCurve2D_var curve = element)
@@ -37,7 +41,7 @@ KOVAnnAnnotable::KOVAnnAnnotable(KOVIView_var view, const KOVBaseUnknown_var& el
 
 KOVAnnType KOVAnnAnnotable::GetType() const
 {
-    if (!KOVIDrawItem_var(_element))
+    if (!KOVIDrawItem_var(_element) && !KOVFace_var(_element))
         return KOVAnnType::Sketched;
     return _isolated ? KOVAnnType::Isolated : KOVAnnType::Linked;
 }
@@ -50,6 +54,8 @@ KOVAnnSelection::KOVAnnSelection(KOVIView_var view, const KOVBaseUnknown_var& el
 
 KOVIDrawItem_var KOVAnnSelection::GetDrawItem() const
 {
+    if (const KOVFace_var face = GetGeometry())
+        return face->GetDrawItem();
     return GetGeometry();
 }
 

@@ -123,13 +123,16 @@ private:
             if (sketched)
                 return sketched;
         }
-        KOVI2DPoint_var& vertex = _vertices[place];
+        if (!_vertices)
+            _vertices = std::make_unique<std::map<Place, KOVI2DPoint_var>>();
+        KOVI2DPoint_var& vertex = (*_vertices)[place];
         if (!vertex)
             vertex = KOVMake<Vertex>(const_cast<SketchCurve*>(this), place);
         return vertex;
     }
 
-    mutable std::map<Place, KOVI2DPoint_var> _vertices;
+    /// Made at the first request: most curves are never asked for their points.
+    mutable std::unique_ptr<std::map<Place, KOVI2DPoint_var>> _vertices;
 };
 
 template <class Interface>

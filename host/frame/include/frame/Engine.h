@@ -30,6 +30,8 @@ public:
     bool Redo();
     /// Forgets the steps that the running command could redo.
     void DeleteAllRedo();
+    /// Takes back all that the running command changed, once it ends, and records nothing of it.
+    void RevertAtEnd();
 
 private:
     friend class KOVStateCommand;
@@ -45,7 +47,6 @@ private:
     struct Run;
 
     void AddStep(Callbacks undo, Callbacks redo);
-    void RevertAtEnd();
 
     bool Settle();
     /// With the queue empty and nothing left to destroy: closes an ended run, starts a waiting command.

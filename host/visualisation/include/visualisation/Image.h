@@ -10,6 +10,8 @@ struct KOVEncodedImage
     /// Such as "image/png" or "image/svg+xml".
     std::string mediaType;
     std::string bytes;
+    /// The resource that it was read from; empty for a picture of the drawing.
+    std::string name;
 };
 
 /// The resource icons/NAME.svg; null when there is none.

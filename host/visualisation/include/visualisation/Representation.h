@@ -64,6 +64,9 @@ class KOVRep : public virtual KOVBaseUnknown
     void SetShown(bool shown);
     bool IsPickable() const { return _pickable; }
     void SetPickable(bool pickable) { _pickable = pickable; }
+    /// Drawn highlighted, with all that it holds, as a preview that stands out from the drawing.
+    bool IsHighlightMode() const { return _highlightMode; }
+    void SetHighlightMode(bool highlighted) { _highlightMode = highlighted; }
 
     /// The model object that it stands for in pick paths. It is not owned, and reads null once it has died.
     KOVBaseUnknown* GetObject() const;
@@ -78,7 +81,7 @@ class KOVRep : public virtual KOVBaseUnknown
     /// In the coordinates of the bag that holds it; a symbol counts as its centre.
     virtual KOVMathBox2D GetBoundingElement() const { return {}; }
     /// The first bag that it was added to and is still in, or null.
-    KOV2DBagRep* GetParent() const { return _parents.empty() ? nullptr : _parents.front().bag; }
+    KOV2DBagRep* GetParent() const { return _parent.bag; }
     /// Of two that are equally near the pointer, the one with the higher number, made later, is picked.
     std::uint64_t GetSerialNumber() const { return _serialNumber; }
 
@@ -98,18 +101,26 @@ private:
 
     struct ParentLink
     {
-        KOV2DBagRep* bag;
+        KOV2DBagRep* bag = nullptr;
         std::list<host::BagChild>::iterator place;
     };
 
-    std::vector<ParentLink> _parents;
+    ParentLink* FindParentLink(const KOV2DBagRep* bag);
+    void AddParentLink(const ParentLink& link);
+    void RemoveParentLink(const ParentLink* link);
+
+    /// Nearly every representation is in one bag, which is then held without allocating.
+    ParentLink _parent;
+    std::unique_ptr<std::vector<ParentLink>> _otherParents;
     KOVWeak<KOVBaseUnknown> _object;
-    KOVWeak<KOVBaseUnknown> _manipulator;
+    /// Only handles have one.
+    std::unique_ptr<KOVWeak<KOVBaseUnknown>> _manipulator;
     KOVGraphicAttributeSet _attributes;
     std::uint64_t _serialNumber;
     int _pickCode = 0;
     bool _shown = true;
     bool _pickable = true;
+    bool _highlightMode = false;
 };
 using KOV2DRep = KOVRep;
 
@@ -304,6 +315,7 @@ public:
     KOV2DAnnotationTextGP(KOVMathPoint2D position, std::string text, KOVTextAnchor anchor = KOVTextAnchor::BaseLeft);
 
     const std::string& GetText() const { return _text.text; }
+    KOVMathPoint2D GetPosition() const { return _text.position; }
 
     KOVMathBox2D GetBoundingElement() const override { return {_text.position, _text.position}; }
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;
@@ -324,6 +336,7 @@ public:
                        KOVMathVector2D offset = {});
 
     const std::shared_ptr<const KOVEncodedImage>& GetImage() const { return _icon; }
+    KOVMathPoint2D GetPosition() const { return _position; }
 
     KOVMathBox2D GetBoundingElement() const override { return {_position, _position}; }
     void Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const override;
