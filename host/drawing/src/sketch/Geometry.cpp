@@ -86,6 +86,16 @@ KOVGeometry_var GeometryElement::GetEquivalentGeometry(KOVGeoFactory& container,
     return geometry;
 }
 
+KOVResult GeometryElement::GetColor(KOVColor& color) const
+{
+    return Read<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Global, color);
+}
+
+KOVResult GeometryElement::SetColor(KOVColor color)
+{
+    return Write<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Global, KOVVisPropertyType::Color, color);
+}
+
 bool IsDrawable(const KOVMathCurve2D& curve)
 {
     const KOVMathBox2D box = curve.BoundingBox();
@@ -137,16 +147,6 @@ KOVResult PointElement::SetPointType(KOVSymbol symbol)
     return Write<&KOVVisPropertiesValues::symbol>(*this, KOVVisGeomType::Point, KOVVisPropertyType::Symbol, symbol);
 }
 
-KOVResult PointElement::GetColor(KOVColor& color) const
-{
-    return Read<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Point, color);
-}
-
-KOVResult PointElement::SetColor(KOVColor color)
-{
-    return Write<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Point, KOVVisPropertyType::Color, color);
-}
-
 KOVResult CurveElement::GetLineType(KOVLineType& type) const
 {
     return Read<&KOVVisPropertiesValues::lineType>(*this, KOVVisGeomType::Line, type);
@@ -165,16 +165,6 @@ KOVResult CurveElement::GetThickness(int& thickness) const
 KOVResult CurveElement::SetThickness(int thickness)
 {
     return Write<&KOVVisPropertiesValues::width>(*this, KOVVisGeomType::Line, KOVVisPropertyType::Width, thickness);
-}
-
-KOVResult CurveElement::GetColor(KOVColor& color) const
-{
-    return Read<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Line, color);
-}
-
-KOVResult CurveElement::SetColor(KOVColor color)
-{
-    return Write<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Line, KOVVisPropertyType::Color, color);
 }
 
 } // namespace host

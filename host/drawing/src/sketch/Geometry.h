@@ -6,11 +6,16 @@
 namespace host {
 
 /// What sketched and generated geometry have in common.
-class GeometryElement : public Element, public KOVIDrwMarkupable, public KOVI2DEquivalentGeometry
+class GeometryElement : public Element,
+                        public KOVIDrwMarkupable,
+                        public KOVI2DEquivalentGeometry,
+                        public virtual KOVIColouredGraphicProperties
 {
     KOV_HOST_CLASS(GeometryElement, Element);
 
     KOVGeometry_var GetEquivalentGeometry(KOVGeoFactory& container, bool& created) const override;
+    KOVResult GetColor(KOVColor& color) const override;
+    KOVResult SetColor(KOVColor color) override;
 
 protected:
     KOVGraphicAttributeSet DefaultAttributes() const override;
@@ -25,8 +30,6 @@ class PointElement : public GeometryElement, public virtual PUXPoint2D, public K
     KOVMathPoint2D GetPoint() const override { return *_point; }
     KOVResult GetPointType(KOVSymbol& symbol) const override;
     KOVResult SetPointType(KOVSymbol symbol) override;
-    KOVResult GetColor(KOVColor& color) const override;
-    KOVResult SetColor(KOVColor color) override;
     bool IsGeomTypeDefined(KOVVisGeomType geometry) const override;
     KOVDescription Describe() const override;
 
@@ -48,8 +51,6 @@ class CurveElement : public GeometryElement, public virtual PUXCurve2D, public K
     KOVResult SetLineType(KOVLineType type) override;
     KOVResult GetThickness(int& thickness) const override;
     KOVResult SetThickness(int thickness) override;
-    KOVResult GetColor(KOVColor& color) const override;
-    KOVResult SetColor(KOVColor color) override;
     KOVDescription Describe() const override;
 
 protected:

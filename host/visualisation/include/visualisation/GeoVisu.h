@@ -84,6 +84,7 @@ struct KOVVisPropertiesValues
 };
 
 /// The colour, lines and visibility of an element.
+KOV_HANDLE(KOVIColouredGraphicProperties);
 KOV_HANDLE(KOVILineicGraphicProperties);
 KOV_HANDLE(KOVIPointGraphicProperties);
 
@@ -95,15 +96,24 @@ class KOVIVisProperties : public virtual KOVBaseUnknown
     /// These two fail for a kind of geometry that the element does not have.
     virtual std::optional<KOVVisPropertiesValues> GetPropertiesAtt(KOVVisPropertyType type,
                                                                    KOVVisGeomType geometry) const = 0;
-    virtual KOVResult
-    SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
-                     KOVVisGeomType geometry) = 0; /// Only what was chosen for the element, none of its defaults.
+    virtual KOVResult SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
+                                       KOVVisGeomType geometry) = 0;
+    /// Only what was chosen for the element, none of its defaults.
     virtual KOVVisPropertiesValues GetOwnProperties() const { return {}; }
 };
 
-/// The line's look of an element that is a curve: a face of its KOVIVisProperties, whose values it reads and writes.
-/// The getters answer what the element is drawn with, defaults included.
-class KOVILineicGraphicProperties : public virtual KOVBaseUnknown
+/// The colour of an element, which its lineic and point graphic properties share: a face of its KOVIVisProperties,
+/// whose values it reads and writes. The getters answer what the element is drawn with, defaults included.
+class KOVIColouredGraphicProperties : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIColouredGraphicProperties);
+
+    virtual KOVResult GetColor(KOVColor& color) const = 0;
+    virtual KOVResult SetColor(KOVColor color) = 0;
+};
+
+/// The line's look of an element that is a curve.
+class KOVILineicGraphicProperties : public virtual KOVIColouredGraphicProperties
 {
     KOV_INTERFACE(KOVILineicGraphicProperties);
 
@@ -112,17 +122,13 @@ class KOVILineicGraphicProperties : public virtual KOVBaseUnknown
     /// A thickness index.
     virtual KOVResult GetThickness(int& thickness) const = 0;
     virtual KOVResult SetThickness(int thickness) = 0;
-    virtual KOVResult GetColor(KOVColor& color) const = 0;
-    virtual KOVResult SetColor(KOVColor color) = 0;
 };
 
-/// The look of an element that is a point, as KOVILineicGraphicProperties is for curves.
-class KOVIPointGraphicProperties : public virtual KOVBaseUnknown
+/// The look of an element that is a point.
+class KOVIPointGraphicProperties : public virtual KOVIColouredGraphicProperties
 {
     KOV_INTERFACE(KOVIPointGraphicProperties);
 
     virtual KOVResult GetPointType(KOVSymbol& symbol) const = 0;
     virtual KOVResult SetPointType(KOVSymbol symbol) = 0;
-    virtual KOVResult GetColor(KOVColor& color) const = 0;
-    virtual KOVResult SetColor(KOVColor color) = 0;
 };
