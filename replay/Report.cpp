@@ -3,6 +3,7 @@
 #include "Picture.h"
 #include "drawing/ConstructionLines.h"
 #include "drawing/DimensionSystem.h"
+#include "drawing/ViewFraming.h"
 #include "system/Log.h"
 #include "visualisation/PathObject.h"
 
@@ -76,6 +77,15 @@ Json ToJson(const ReportedElement& element, const KOVSO* selection)
         json["name"] = name;
     for (const auto& [field, value] : element.description.fields)
         json[field] = ToJson(value);
+    if (const KOVIVisProperties_var properties = element.object) {
+        const KOVVisPropertiesValues own = properties->GetOwnProperties();
+        if (own.color)
+            json["colour"] = {own.color->red, own.color->green, own.color->blue};
+        if (own.lineType)
+            json["lineType"] = static_cast<int>(*own.lineType);
+        if (own.width)
+            json["thickness"] = *own.width;
+    }
     if (KOVIVisProperties_var(element.object) && !KOVDftVisPropertiesToolbox::GetShowMode(element.object))
         json["hidden"] = true;
     if (selection)
@@ -93,6 +103,23 @@ Json ToJson(const KOVIView_var& view, const KOVSO* selection)
     json["y"] = Tidy(makeUp->GetPosition().y);
     json["scale"] = Tidy(makeUp->GetScale());
     json["angle"] = Tidy(KOVToDegrees(makeUp->GetAngle()));
+    const KOVMathPlane plane = view->GetPlane();
+    const auto triple = [](double x, double y, double z) { return Json::array({Tidy(x), Tidy(y), Tidy(z)}); };
+    json["plane"] = {triple(plane.origin.x, plane.origin.y, plane.origin.z),
+                     triple(plane.firstDirection.x, plane.firstDirection.y, plane.firstDirection.z),
+                     triple(plane.secondDirection.x, plane.secondDirection.y, plane.secondDirection.z)};
+    if (const KOVIDftFramingDefinition_var framing = view) {
+        bool framed = false;
+        int count = 0;
+        KOVIDftFramingDefinition::Kind kind{};
+        if (Succeeded(framing->GetDescription(framed, count, kind)) && framed) {
+            std::vector<double> coordinates(2 * static_cast<std::size_t>(count));
+            framing->GetPoints(count, coordinates.data());
+            Json& clip = json["clip"] = Json::array();
+            for (int i = 0; i < count; ++i)
+                clip.push_back({Tidy(coordinates[2 * i]), Tidy(coordinates[2 * i + 1])});
+        }
+    }
     if (const KOVIDrwConstructionLines_var lines = view) {
         if (const KOVListValKOVBaseUnknown_var sources = lines->GetSources(); !sources.IsEmpty())
             json["constructionLines"] = SourceNames(sources);

@@ -1,7 +1,9 @@
 #include "Script.h"
 
 #include "drawing/Generated.h"
+#include "drawing/ViewFraming.h"
 #include "system/Settings.h"
+#include "visualisation/GeoVisu.h"
 
 namespace replay {
 
@@ -33,10 +35,35 @@ KOVDrwViewType ViewType(Words& words)
                                                       {"unfolded", Unfolded}});
 }
 
+KOVMathVector Vector(Words& words, const std::string& what)
+{
+    const double x = words.Number(what);
+    const double y = words.Number(what);
+    return {x, y, words.Number(what)};
+}
+
+/// Refuses directions that make no plane.
+KOVMathPlane Plane(Words& words)
+{
+    KOVMathPlane plane;
+    plane.firstDirection = Vector(words, "the first direction");
+    plane.secondDirection = Vector(words, "the second direction");
+    if (words.Take("origin"))
+        plane.origin = KOVMathPoint{} + Vector(words, "the origin");
+    const KOVMathVector first = plane.firstDirection.Normalized();
+    const KOVMathVector second = plane.secondDirection.Normalized();
+    if (first.Norm() == 0 || second.Norm() == 0 || std::abs(first.Dot(second)) > 1e-6)
+        throw Refusal("the plane's directions are zero or not perpendicular; expected such as 1 0 0 0 0 1");
+    plane.firstDirection = first;
+    plane.secondDirection = second;
+    return plane;
+}
+
 void View(User& user, Words& words)
 {
     const std::string name = words.Word("NAME");
     ViewPlacement placement{words.Point()};
+    std::optional<KOVMathPlane> plane;
     bool generated = false;
     for (;;) {
         if (words.Take("scale"))
@@ -47,10 +74,72 @@ void View(User& user, Words& words)
             placement.type = ViewType(words);
         else if (words.Take("generated"))
             generated = true;
+        else if (words.Take("plane"))
+            plane = Plane(words);
         else
             break;
     }
-    user.Declare([&] { user.AddView(name, placement)->SetInteractive(!generated); });
+    user.Declare([&] {
+        const KOVIView_var view = user.AddView(name, placement);
+        view->SetInteractive(!generated);
+        if (plane)
+            view->SetPlane(*plane);
+    });
+}
+
+void Clip(User& user, Words& words)
+{
+    const KOVIDftFramingDefinition_var framing = user.FindView(words.Word("VIEW"));
+    std::vector<double> coordinates;
+    for (const KOVMathPoint2D point : words.Points(3)) {
+        coordinates.push_back(point.x);
+        coordinates.push_back(point.y);
+    }
+    user.Declare([&] {
+        if (!framing || Failed(framing->SetPoints(static_cast<int>(coordinates.size() / 2), coordinates.data())))
+            throw Refusal("the view can't be clipped so; expected at least three finite points");
+    });
+}
+
+std::uint8_t ColourPart(Words& words, const std::string& what)
+{
+    const int value = words.Integer(what);
+    if (value < 0 || value > 255)
+        throw Refusal(what + " is out of range; expected 0 to 255");
+    return static_cast<std::uint8_t>(value);
+}
+
+void Graphic(User& user, Words& words)
+{
+    std::vector<KOVIVisProperties_var> elements;
+    KOVVisPropertiesValues values;
+    while (!words.AtEnd()) {
+        if (words.Take("colour")) {
+            const std::uint8_t red = ColourPart(words, "RED");
+            const std::uint8_t green = ColourPart(words, "GREEN");
+            values.color = KOVColor{red, green, ColourPart(words, "BLUE")};
+        } else if (words.Take("line-type")) {
+            values.lineType = static_cast<KOVLineType>(words.Integer("the line type"));
+        } else if (words.Take("thickness")) {
+            const int thickness = words.Integer("the thickness");
+            if (thickness < 1 || thickness > KOVThickness::Last)
+                throw Refusal("the thickness is out of range; expected 1 to 63");
+            values.width = thickness;
+        } else if (values == KOVVisPropertiesValues()) {
+            const std::string name = words.Word("NAME");
+            elements.push_back(user.Find(name));
+            if (!elements.back())
+                throw Refusal(name + " has no visual properties; expected a drawn element");
+        } else {
+            throw Refusal("names come before the values; expected colour, line-type or thickness");
+        }
+    }
+    if (elements.empty())
+        throw Refusal("nothing is named; expected graphic NAME... [colour R G B] [line-type N] [thickness N]");
+    user.Declare([&] {
+        for (const KOVIVisProperties_var& element : elements)
+            element->SetPropertiesAtt(values, KOVVisPropertyType::All, KOVVisGeomType::Global);
+    });
 }
 
 void Sheet(User& user, Words& words)
@@ -173,7 +262,9 @@ const bool added = AddVerbs({
     {"set REPOSITORY KEY VALUE", Set},
     {"projection first|third", Projection},
     {"sheet NAME [detail]", Sheet},
-    {"view NAME X Y [scale S] [angle A] [type TYPE] [generated]", View},
+    {"view NAME X Y [scale S] [angle A] [type TYPE] [generated] [plane AX AY AZ BX BY BZ [origin X Y Z]]", View},
+    {"clip VIEW X1 Y1 X2 Y2 X3 Y3 ...", Clip},
+    {"graphic NAME... [colour RED GREEN BLUE] [line-type N] [thickness N]", Graphic},
     {"activate VIEW", [](User& user, Words& words) { user.Activate(words.Word("VIEW")); }},
     {"lock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(true); }},
     {"unlock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(false); }},

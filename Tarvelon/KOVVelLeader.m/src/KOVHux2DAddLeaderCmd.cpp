@@ -272,8 +272,9 @@ bool KOVHux2DAddLeaderCmd::SelOrAddLoop()
     if (!KOV_CHECK_POINTER(_reference))
         return false;
 
-    const KOVBaseUnknown_var element =
-        _associationAgent->IsOutputSet() ? _associationAgent->GetSelectedFeature(0) : nullptr;
+    const KOVBaseUnknown_var element = _associationAgent->IsOutputSet() || _associationAgent->HoldsHover()
+                                           ? _associationAgent->GetSelectedFeature(0)
+                                           : nullptr;
     if (element) {
         _associatedElements.Append(element);
         _projectingMode = _associationAgent->GetProjectModFromSel(0);

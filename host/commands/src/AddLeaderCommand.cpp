@@ -68,7 +68,8 @@ void KOVHuxAddLeaderCmd::BuildLeaderEndState(KOVDialogState& state)
     const KOVDiaAction rearm([this] { _endAgents->InitializeAcquisition(); });
     AddTransition(&state, &state, IsLastModifiedAgentCondition(_endAgents, KOVActivate::ClassName()),
                   Action(&KOVHuxAddLeaderCmd::Action_Place).BeforeUndo(drop).AfterUndo(rearm).BeforeRedo(drop));
-    AddTransition(&state, &state, IsOutputSet(_endAgents), Action(&KOVHuxAddLeaderCmd::Action_Track));
+    AddTransition(&state, &state, IsOutputSet(_endAgents) || IsLastModifiedAgentCondition(_associationAgent),
+                  Action(&KOVHuxAddLeaderCmd::Action_Track));
 }
 
 KOVStatusChangeRC KOVHuxAddLeaderCmd::Cancel(KOVCommand* from, KOVNotification* notification)
@@ -104,10 +105,15 @@ bool KOVHuxAddLeaderCmd::FollowPointer()
         EnterAction_InitializePositionManager(nullptr);
     }
     KOVMathPoint2D end;
-    if (_associationAgent->IsOutputSet())
+    if (HoldsAssociation())
         return Succeeded(GetSelectionPoint(end)) && Succeeded(PositionAnnotationWithLeader(end, KOVModifiers::None));
     return Succeeded(GetIndicationPoint(end)) &&
            Succeeded(PositionAnnotationWithLeader(end, _indicationAgent->GetModifier()));
+}
+
+bool KOVHuxAddLeaderCmd::HoldsAssociation() const
+{
+    return _associationAgent->IsOutputSet() || _associationAgent->HoldsHover();
 }
 
 bool KOVHuxAddLeaderCmd::Action_Track(void*)
@@ -119,8 +125,7 @@ bool KOVHuxAddLeaderCmd::Action_Track(void*)
 
 bool KOVHuxAddLeaderCmd::Action_Place(void*)
 {
-    const bool placed =
-        FollowPointer() && (_associationAgent->IsOutputSet() ? Action_AddAssoc(nullptr) : Action_AddNoAssoc(nullptr));
+    const bool placed = FollowPointer() && (HoldsAssociation() ? Action_AddAssoc(nullptr) : Action_AddNoAssoc(nullptr));
     if (placed)
         KOVDftVisPropertiesToolbox::SetPickMode(std::exchange(_pendingLeader, {}), true);
     _endAgents->InitializeAcquisition();

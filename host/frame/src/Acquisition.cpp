@@ -19,7 +19,9 @@ KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sen
     const bool passes = DecodeNotification(sender, notification) && PassesFilter();
     if (reaction == Reaction::Look)
         OnLook(passes);
-    else if (passes)
+    else if (reaction == Reaction::Mark && passes)
+        MarkModified();
+    else if (reaction == Reaction::Take && passes)
         Accept(sender, notification);
 
     // A filter may have valued the agent itself.
@@ -32,7 +34,21 @@ KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sen
 void KOVAcquisitionAgent::Accept(KOVCommand* from, KOVNotification* notification)
 {
     ++_valuations;
+    _hovered = false;
     KOVDialogAgent::Accept(from, notification);
+}
+
+void KOVAcquisitionAgent::InitializeAcquisition()
+{
+    _hovered = false;
+    KOVDialogAgent::InitializeAcquisition();
+}
+
+void KOVAcquisitionAgent::MarkModified()
+{
+    ++_valuations;
+    _hovered = true;
+    MarkAsLastModified();
 }
 
 KOVAcquisitionAgent::Reaction KOVAcquisitionAgent::ReactionTo(const KOVPointerNotification& notification) const
@@ -41,7 +57,7 @@ KOVAcquisitionAgent::Reaction KOVAcquisitionAgent::ReactionTo(const KOVPointerNo
         return Reaction::Take;
     if (!dynamic_cast<const KOVMouseEvent*>(&notification) || !HasAny(GetBehavior(), AgentBehavior::Hover))
         return Reaction::None;
-    return HasAny(GetBehavior(), AgentBehavior::AcceptOnHover) ? Reaction::Take : Reaction::Look;
+    return HasAny(GetBehavior(), AgentBehavior::AcceptOnHover) ? Reaction::Mark : Reaction::Look;
 }
 
 KOVPathElementAgent::KOVPathElementAgent(const KOVString& id, const char* elementType, AgentBehavior behavior)
@@ -116,6 +132,7 @@ KOVBaseUnknown_var KOVPathElementAgent::DecodeNotification(KOVCommand*, KOVNotif
     const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
     if (!gesture)
         return {};
+    _mousePoint = gesture->pointer.inSheet;
     for (const Path& path : gesture->pointer.paths) {
         if (const Path typed = MatchType(path)) {
             const Path candidate = PrecheckPath(typed.Get());

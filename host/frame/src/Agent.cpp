@@ -40,6 +40,12 @@ void KOVDialogAgent::Accept(KOVCommand*, KOVNotification* notification)
         command->OnValued(*this);
 }
 
+void KOVDialogAgent::MarkAsLastModified()
+{
+    if (KOVStateCommand* command = GetCallingCommand())
+        command->OnValued(*this);
+}
+
 void KOVDialogAgent::InitializeAcquisition()
 {
     _valued = false;

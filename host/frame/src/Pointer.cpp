@@ -2,6 +2,7 @@
 
 #include "frame/Editor.h"
 #include "frame/Handle.h"
+#include "system/Catalog.h"
 
 namespace {
 
@@ -215,6 +216,11 @@ void KOVPointer::Preactivate(const KOVPointerState& state)
 void KOVPointer::DragHandle(const KOVPointerState& start, const std::vector<KOVMathPoint2D>& way)
 {
     const KOVWeak<KOVManipulator> handle = start.manipulator;
+    // While no command runs, a drag is an undo entry of its own, titled by the handle's agent, unless that agent
+    // asks for one itself.
+    const bool alone = !_editor.GetEngine().GetRunningCommand();
+    const int requestsBefore = _editor.GetJournal().GetPendingRequestCount();
+    const KOVWeak<KOVCommand> agent = handle ? handle->GetFather() : nullptr;
     Preactivate(start);
     Tell<KOVActivate>(handle, start);
     bool begun = false;
@@ -236,6 +242,9 @@ void KOVPointer::DragHandle(const KOVPointerState& start, const std::vector<KOVM
         _position = to;
     }
     ReleaseHandle(Probe(), handle);
+    const KOVUndoJournal& journal = _editor.GetJournal();
+    if (begun && alone && agent && journal.HasOpenChanges() && journal.GetPendingRequestCount() == requestsBefore)
+        KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(agent->IsA(), "Move.UndoTitle"));
 }
 
 void KOVPointer::ReleaseHandle(KOVPointerState state, const KOVWeak<KOVManipulator>& handle)

@@ -69,7 +69,10 @@ KOVHandle<KOVPathElement> KOVPickPath::Path() const
     }
     if (!hit)
         return path;
-    path->AddBrotherElement(KOVMake<KOVGraphicElementIntersection>(hit->point, PickCode()));
+    const auto intersection = KOVMake<KOVGraphicElementIntersection>(hit->point, PickCode());
+    if (const KOVISpacePlacement_var placed = path->FindElement<KOVISpacePlacement>())
+        intersection->spacePoint = placed->SheetToSpace(hit->point);
+    path->AddBrotherElement(intersection);
     if (const KOVHandle<KOVIPathObjectOwner> owner = path->Leaf())
         path->AddBrotherElement(owner->GetPathObjectAt(hit->point));
     return path;

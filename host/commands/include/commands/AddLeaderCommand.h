@@ -79,6 +79,8 @@ private:
     void BuildLeaderEndState(KOVDialogState& state);
     bool IsReferenceEditable() const;
     bool FollowPointer();
+    /// Whether the end goes to an element: one clicked, or one that the pointer is over.
+    bool HoldsAssociation() const;
     bool Action_Track(void*);
     bool Action_Place(void*);
     bool Action_DropPendingLeader(void*);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "geometry/Curve.h"
+#include "geometry/Modeler.h"
 #include "system/Object.h"
 
 KOV_HANDLE(KOVI2DCircle);
 KOV_HANDLE(KOVI2DCurve);
 KOV_HANDLE(KOVI2DEllipse);
+KOV_HANDLE(KOVI2DEquivalentGeometry);
 KOV_HANDLE(KOVI2DLine);
 KOV_HANDLE(KOVI2DPoint);
 KOV_HANDLE(KOVI2DProperties);
@@ -69,6 +71,16 @@ class PUXEllipse2D : public virtual PUXCurve2D
     KOV_INTERFACE(PUXEllipse2D);
 
     KOVMathEllipse2D GetEllipse() const { return *GetCurve().As<KOVMathEllipse2D>(); }
+};
+
+/// Sketched or generated geometry as the geometric modeler sees it: on its view's plane, in space.
+class KOVI2DEquivalentGeometry : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DEquivalentGeometry);
+
+    /// A KOVPCurve or a KOVPointOnSurface of the container, on a plane of its own; `created` tells that it was made for
+    /// the caller, who then removes it. Empty for a closed container or an element out of any view.
+    virtual KOVGeometry_var GetEquivalentGeometry(KOVGeoFactory& container, bool& created) const = 0;
 };
 
 /// Any sketched geometry.

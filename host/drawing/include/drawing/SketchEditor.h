@@ -3,6 +3,7 @@
 #include "drawing/Sketch.h"
 
 KOV_HANDLE(KOVI2DGeometricOperators);
+KOV_HANDLE(KOVISketch);
 KOV_HANDLE(KOVISketchEditor);
 
 /// A face of a view. Changes to its geometry and constraints that belong together are made within one edition.
@@ -16,6 +17,21 @@ class KOVISketchEditor : public virtual KOVBaseUnknown
     virtual KOVResult CloseEdition() = 0;
     /// Brings all that the changes so far have touched up to date.
     virtual void UpdateSketch() = 0;
+};
+
+/// A face of a view, over the edition of KOVISketchEditor: its sketch, which lies in space on the view's plane
+/// (KOVIView::GetPlane).
+class KOVISketch : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVISketch);
+
+    /// Its origin and its two directions, which are unit vectors.
+    virtual KOVResult GetAbsolutePosition(KOVMathPoint& origin, KOVMathVector& firstDirection,
+                                          KOVMathVector& secondDirection) const = 0;
+    /// Normalises both directions. Fails, and changes nothing, for what is not finite and for a direction shorter
+    /// than the length tolerance.
+    virtual KOVResult SetAbsolutePosition(const KOVMathPoint& origin, const KOVMathVector& firstDirection,
+                                          const KOVMathVector& secondDirection) = 0;
 };
 
 /// Keeps a view's edition open while it lives, and closes it only if it has opened it.

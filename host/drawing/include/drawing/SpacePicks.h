@@ -1,19 +1,11 @@
 #pragma once
 
 #include "frame/Acquisition.h"
+#include "geometry/Modeler.h"
 
 KOV_HANDLE(KOVI2DAssocSelection);
-KOV_HANDLE(KOVPoint);
 
 // What a pick gives in a host that shows 3D models beside the drawing. This one has none of its own.
-
-/// A point of a 3D model.
-class KOVPoint : public virtual KOVBaseUnknown
-{
-    KOV_INTERFACE(KOVPoint);
-
-    virtual KOVMathPoint GetModelPosition() const = 0;
-};
 
 /// 2D geometry that stands for an element of a 3D model.
 class KOVI2DAssocSelection : public virtual KOVBaseUnknown

@@ -135,8 +135,17 @@ public:
     KOVMathVector2D ViewToSheet(KOVMathVector2D vector) const { return GetViewToSheetMatrix() * vector; }
     KOVMathPoint2D SheetToView(KOVMathPoint2D point) const { return GetViewToSheetMatrix().Inverse() * point; }
     KOVMathVector2D SheetToView(KOVMathVector2D vector) const { return GetViewToSheetMatrix().Inverse() * vector; }
+    /// Into space, on the view's plane; without a view, onto the plane z = 0.
+    KOVMathPoint ViewToSpace(KOVMathPoint2D point) const { return GetPlane().EvalPoint(point); }
+    KOVMathVector ViewToSpace(KOVMathVector2D vector) const
+    {
+        const KOVMathPlane plane = GetPlane();
+        return plane.firstDirection * vector.x + plane.secondDirection * vector.y;
+    }
 
 private:
+    KOVMathPlane GetPlane() const { return _view ? _view->GetPlane() : KOVMathPlane(); }
+
     KOVIView_var _view;
 };
 

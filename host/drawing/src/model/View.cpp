@@ -92,11 +92,21 @@ KOVIView_var ViewMakeUp::GetView() const
     return HasChildren() ? KOVIView_var(Children().front()) : KOVIView_var();
 }
 
+namespace {
+
+constexpr const char* makeUpKeys[] = {"X", "Y", "Angle", "Scale"};
+
+} // namespace
+
 KOVResult ViewMakeUp::SetPosition(KOVMathPoint2D position)
 {
     if (!position.IsFinite())
         return E_INVALIDARG;
+    State next = *_state;
+    next.position = position;
+    WillChange(next);
     _state.Set(&State::position, position);
+    Announce();
     return S_OK;
 }
 
@@ -104,7 +114,11 @@ KOVResult ViewMakeUp::SetScale(double scale)
 {
     if (!IsValidScale(scale))
         return E_INVALIDARG;
+    State next = *_state;
+    next.scale = scale;
+    WillChange(next);
     _state.Set(&State::scale, scale);
+    Announce();
     return S_OK;
 }
 
@@ -112,14 +126,64 @@ KOVResult ViewMakeUp::SetAngle(double angle)
 {
     if (!std::isfinite(angle))
         return E_INVALIDARG;
+    State next = *_state;
+    next.angle = angle;
+    WillChange(next);
     _state.Set(&State::angle, angle);
+    Announce();
     return S_OK;
+}
+
+KOVISpecEvents::ChangeEvents ViewMakeUp::GetChangeEvents(const KOVString& key) const
+{
+    if (!HasAttribute(key))
+        return {};
+    return {KOVSpecAttrWillChange::ClassName(), KOVSpecAttrChanged::ClassName()};
+}
+
+std::optional<double> ViewMakeUp::Value(std::string_view key) const
+{
+    return Value(*_state, key);
+}
+
+std::optional<double> ViewMakeUp::Value(const State& state, std::string_view key)
+{
+    if (key == "X")
+        return state.position.x;
+    if (key == "Y")
+        return state.position.y;
+    if (key == "Angle")
+        return state.angle;
+    if (key == "Scale")
+        return state.scale;
+    return std::nullopt;
+}
+
+void ViewMakeUp::WillChange(const State& next)
+{
+    for (const char* key : makeUpKeys) {
+        if (Value(next, key) != Value(key)) {
+            _events->DispatchCallbacks(KOVMake<KOVSpecAttrWillChange>(key).Get());
+        }
+    }
 }
 
 void ViewMakeUp::OnTouch()
 {
     if (Father())
         Father()->Touch();
+    // An edit touches before it writes, and announces afterwards; undo and redo touch once they have written.
+    Announce();
+}
+
+void ViewMakeUp::Announce()
+{
+    const State told = std::exchange(_told, *_state);
+    for (const char* key : makeUpKeys) {
+        if (Value(told, key) != Value(key)) {
+            _events->DispatchCallbacks(KOVMake<KOVSpecAttrChanged>(key).Get());
+        }
+    }
 }
 
 KOVHandle<KOVRep> ViewMakeUp::RenewRep(const KOVHandle<KOVRep>&)

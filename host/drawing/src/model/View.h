@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/ViewFraming.h"
 #include "drawing/Views.h"
 #include "model/Element.h"
 
@@ -46,6 +47,10 @@ class View : public Container, public KOVIView
     std::vector<KOVISpecObject_var> GetElements() const override;
     std::vector<KOVISpecObject_var> GetElementsIn(const KOVMathBox2D& box) const override;
 
+    /// The polygon that clips it, in its coordinates; empty when it is not clipped.
+    const std::vector<KOVMathPoint2D>& GetClip() const { return _state->clip; }
+    void SetClip(std::vector<KOVMathPoint2D> clip) { _state.Set(&State::clip, std::move(clip)); }
+
 protected:
     void OnChildrenChanged() override;
     void OnTouch() override;
@@ -57,6 +62,7 @@ private:
         bool interactive = true;
         KOVMathPlane plane;
         KOVWeak<KOVIView> reference;
+        std::vector<KOVMathPoint2D> clip;
     };
 
     Journaled<State> _state;
@@ -65,7 +71,7 @@ private:
     bool _wasEmpty = true;
 };
 
-class ViewMakeUp : public Container, public KOVIDftViewMakeUp
+class ViewMakeUp : public Container, public KOVIDftViewMakeUp, public KOVISpecAttrAccess, public KOVISpecEvents
 {
     KOV_ELEMENT(ViewMakeUp, Container, "ViewMakeUp");
 
@@ -79,6 +85,12 @@ class ViewMakeUp : public Container, public KOVIDftViewMakeUp
     KOVResult SetScale(double scale) override;
     KOVResult SetAngle(double angle) override;
 
+    /// "X", "Y", "Angle" in radians, and "Scale".
+    bool HasAttribute(const KOVString& key) const override { return Value(key).has_value(); }
+    std::optional<double> GetReal(const KOVString& key) const override { return Value(key); }
+    KOVCallbackManager& GetCallbackManager() override { return *_events; }
+    ChangeEvents GetChangeEvents(const KOVString& key) const override;
+
 protected:
     void OnTouch() override;
     KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;
@@ -91,7 +103,17 @@ private:
         double angle = 0;
     };
 
+    std::optional<double> Value(std::string_view key) const;
+    static std::optional<double> Value(const State& state, std::string_view key);
+    /// Tells of the attributes that a new state would change, before it is set.
+    void WillChange(const State& next);
+    /// Tells of the attributes that changed since the last time.
+    void Announce();
+
     Journaled<State> _state{*this};
+    /// As the last change was told.
+    State _told;
+    KOVHandle<KOVCallbackManager> _events = KOVMake<KOVCallbackManager>();
 };
 
 bool IsValidScale(double scale);

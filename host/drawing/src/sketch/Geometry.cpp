@@ -1,5 +1,7 @@
 #include "sketch/Geometry.h"
 
+#include "model/View.h"
+
 namespace host {
 
 namespace {
@@ -40,7 +42,59 @@ KOVDescription DescriptionOf(const KOVMathSpline2D& spline)
     return KOVDescription{"spline"}.Add("points", spline.Points()).Add("closed", spline.IsClosed());
 }
 
+/// What an element is drawn with, defaults included.
+KOVVisPropertiesValues LookOf(const Element& element, KOVVisGeomType geometry)
+{
+    return element.GetPropertiesAtt(KOVVisPropertyType::All, geometry).value_or(KOVVisPropertiesValues());
+}
+
+template <auto field, class Value>
+KOVResult Read(const Element& element, KOVVisGeomType geometry, Value& value)
+{
+    const auto read = LookOf(element, geometry).*field;
+    if (!read)
+        return E_FAIL;
+    value = *read;
+    return S_OK;
+}
+
+template <auto field, class Value>
+KOVResult Write(Element& element, KOVVisGeomType geometry, KOVVisPropertyType type, Value value)
+{
+    KOVVisPropertiesValues values;
+    values.*field = value;
+    return element.SetPropertiesAtt(values, type, geometry);
+}
+
 } // namespace
+
+KOVGeometry_var GeometryElement::GetEquivalentGeometry(KOVGeoFactory& container, bool& created) const
+{
+    created = false;
+    const View* view = OwningView();
+    if (!view)
+        return {};
+    const KOVPlane_var plane = container.CreatePlane(view->GetPlane());
+    KOVGeometry_var geometry;
+    if (const auto* point = dynamic_cast<const PUXPoint2D*>(this))
+        geometry = container.CreatePoint(plane, point->GetPoint());
+    else if (const auto* curve = dynamic_cast<const PUXCurve2D*>(this))
+        geometry = container.CreatePCurve(plane, curve->GetCurve());
+    // The plane goes with the geometry: the caller removes only what it was given.
+    container.Remove(plane.Get());
+    created = static_cast<bool>(geometry);
+    return geometry;
+}
+
+KOVResult GeometryElement::GetColor(KOVColor& color) const
+{
+    return Read<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Global, color);
+}
+
+KOVResult GeometryElement::SetColor(KOVColor color)
+{
+    return Write<&KOVVisPropertiesValues::color>(*this, KOVVisGeomType::Global, KOVVisPropertyType::Color, color);
+}
 
 bool IsDrawable(const KOVMathCurve2D& curve)
 {
@@ -80,6 +134,37 @@ KOVDescription CurveElement::Describe() const
 KOVHandle<KOVRep> CurveElement::RenewRep(const KOVHandle<KOVRep>&)
 {
     return Dress(KOVMake<KOV2DCurveRep>(*_curve));
+}
+
+KOVResult PointElement::GetPointType(KOVSymbol& symbol) const
+{
+    symbol = VisProperties().symbol.value_or(KOVSymbol::Plus);
+    return S_OK;
+}
+
+KOVResult PointElement::SetPointType(KOVSymbol symbol)
+{
+    return Write<&KOVVisPropertiesValues::symbol>(*this, KOVVisGeomType::Point, KOVVisPropertyType::Symbol, symbol);
+}
+
+KOVResult CurveElement::GetLineType(KOVLineType& type) const
+{
+    return Read<&KOVVisPropertiesValues::lineType>(*this, KOVVisGeomType::Line, type);
+}
+
+KOVResult CurveElement::SetLineType(KOVLineType type)
+{
+    return Write<&KOVVisPropertiesValues::lineType>(*this, KOVVisGeomType::Line, KOVVisPropertyType::LineType, type);
+}
+
+KOVResult CurveElement::GetThickness(int& thickness) const
+{
+    return Read<&KOVVisPropertiesValues::width>(*this, KOVVisGeomType::Line, thickness);
+}
+
+KOVResult CurveElement::SetThickness(int thickness)
+{
+    return Write<&KOVVisPropertiesValues::width>(*this, KOVVisGeomType::Line, KOVVisPropertyType::Width, thickness);
 }
 
 } // namespace host

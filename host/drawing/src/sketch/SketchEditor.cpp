@@ -8,9 +8,38 @@ namespace host {
 
 namespace {
 
-class SketchEditor final : public Face<View>, public KOVISketchEditor, public KOVI2DGeometricOperators
+bool IsFinite(const KOVMathVector& vector)
+{
+    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
+}
+
+class SketchEditor final : public Face<View>,
+                           public KOVISketchEditor,
+                           public KOVISketch,
+                           public KOVI2DGeometricOperators
 {
     KOV_FACE(SketchEditor, "View");
+
+    KOVResult GetAbsolutePosition(KOVMathPoint& origin, KOVMathVector& firstDirection,
+                                  KOVMathVector& secondDirection) const override
+    {
+        const KOVMathPlane plane = Self().GetPlane();
+        origin = plane.origin;
+        firstDirection = plane.firstDirection;
+        secondDirection = plane.secondDirection;
+        return S_OK;
+    }
+
+    KOVResult SetAbsolutePosition(const KOVMathPoint& origin, const KOVMathVector& firstDirection,
+                                  const KOVMathVector& secondDirection) override
+    {
+        const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+        if (!IsFinite(origin.AsVector()) || !IsFinite(firstDirection) || !IsFinite(secondDirection) ||
+            firstDirection.Norm() < least || secondDirection.Norm() < least)
+            return E_FAIL;
+        Self().SetPlane({origin, firstDirection.Normalized(), secondDirection.Normalized()});
+        return S_OK;
+    }
 
     bool IsEditionOpen() const override { return _open; }
     KOVResult OpenEdition() override { return std::exchange(_open, true) ? E_FAIL : S_OK; }
@@ -44,6 +73,7 @@ private:
 };
 
 KOV_ADD_FACE(KOVISketchEditor, SketchEditor);
+KOV_ADD_FACE(KOVISketch, SketchEditor);
 KOV_ADD_FACE(KOVI2DGeometricOperators, SketchEditor);
 
 } // namespace

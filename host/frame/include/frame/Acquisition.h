@@ -29,6 +29,10 @@ class KOVAcquisitionAgent : public KOVDialogAgent
     virtual KOVBaseUnknown_var DecodeNotification(KOVCommand* sender, KOVNotification* notification) = 0;
     KOVNotifPropagationMode AnalyseNotification(KOVCommand* sender, KOVNotification* notification) override;
     void Accept(KOVCommand* from = nullptr, KOVNotification* notification = nullptr) override;
+    void InitializeAcquisition() override;
+    /// Whether a move over a candidate, with AcceptOnHover, has made it the last modified agent; it then holds that
+    /// candidate as its value, though its output is not set.
+    bool HoldsHover() const { return _hovered; }
 
 protected:
     enum class Reaction
@@ -36,6 +40,8 @@ protected:
         None,
         /// Decodes and filters, but is not valued.
         Look,
+        /// Keeps the candidate and counts as the last modified agent, without setting the output.
+        Mark,
         Take
     };
 
@@ -45,8 +51,11 @@ protected:
     bool PassesFilter() { return !_filter || _filter(this); }
 
 private:
+    void MarkModified();
+
     KOVAcquisitionFilter _filter;
     int _valuations = 0;
+    bool _hovered = false;
 };
 
 /// Picks elements. Of all that lies under the pointer its candidate is the best that is of one of its types, and its
@@ -90,6 +99,8 @@ class KOVPathElementAgent : public KOVAcquisitionAgent
 protected:
     /// Called in place of PrecheckPath when nothing of the agent's types is under the pointer.
     virtual void OnNothingToPrecheck() {}
+    /// Where the pointer was, on the sheet, in the notification decoded last.
+    KOVMathPoint2D GetMousePoint() const { return _mousePoint; }
 
     void OnListening(bool listening) override;
     void OnLook(bool wouldTake) override;
@@ -104,6 +115,7 @@ private:
     std::vector<Path> _values;
     mutable KOVHandle<KOVSO> _list;
     Path _prehighlighted;
+    KOVMathPoint2D _mousePoint;
     std::vector<Path> _highlighted;
 };
 

@@ -34,7 +34,7 @@ enum class AgentBehavior : std::uint64_t
     AllMembers = 0x1000,
     /// For a path agent: highlights what it has accepted.
     Highlight = 0x1000,
-    /// Hovering values it.
+    /// For a hovering agent: a move over a candidate makes it the last modified agent, without setting its output.
     AcceptOnHover = 0x8000,
     /// For a command: has option bars.
     OptionBars = 0x10000,
@@ -102,6 +102,9 @@ class KOVDialogAgent : public KOVCommand
     void RequestDelayedDestruction() override;
 
 protected:
+    /// Tells the calling command that the agent is the last modified one, without valuing it.
+    void MarkAsLastModified();
+
     /// Called when the agent begins or ceases to listen.
     virtual void OnListening(bool listening);
     /// The agents that listen whenever this one does.

@@ -84,6 +84,10 @@ public:
     /// Oldest first.
     std::vector<KOVUnicodeString> GetUndoTitles() const;
     bool CanUndo() const { return !_done.empty() || !_loose.IsEmpty() || !_open.IsEmpty(); }
+    /// The undo requests registered since the last entry was made.
+    int GetPendingRequestCount() const { return static_cast<int>(_requests.size()); }
+    /// Whether changes were made since the last cut.
+    bool HasOpenChanges() const { return !_open.IsEmpty(); }
 
 private:
     friend class KOVDiaNoEngine;

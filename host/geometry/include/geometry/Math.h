@@ -255,6 +255,15 @@ struct KOVMathTransformation2D
     }
 };
 
+/// A point of the plane in single precision, as some interfaces take it.
+struct KOVMathPoint2Df
+{
+    float x = 0;
+    float y = 0;
+
+    constexpr bool operator==(const KOVMathPoint2Df&) const = default;
+};
+
 /// A displacement in space.
 struct KOVMathVector
 {

@@ -84,6 +84,10 @@ struct KOVVisPropertiesValues
 };
 
 /// The colour, lines and visibility of an element.
+KOV_HANDLE(KOVIColouredGraphicProperties);
+KOV_HANDLE(KOVILineicGraphicProperties);
+KOV_HANDLE(KOVIPointGraphicProperties);
+
 class KOVIVisProperties : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIVisProperties);
@@ -94,4 +98,37 @@ class KOVIVisProperties : public virtual KOVBaseUnknown
                                                                    KOVVisGeomType geometry) const = 0;
     virtual KOVResult SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
                                        KOVVisGeomType geometry) = 0;
+    /// Only what was chosen for the element, none of its defaults.
+    virtual KOVVisPropertiesValues GetOwnProperties() const { return {}; }
+};
+
+/// The colour of an element, which its lineic and point graphic properties share: a face of its KOVIVisProperties,
+/// whose values it reads and writes. The getters answer what the element is drawn with, defaults included.
+class KOVIColouredGraphicProperties : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIColouredGraphicProperties);
+
+    virtual KOVResult GetColor(KOVColor& color) const = 0;
+    virtual KOVResult SetColor(KOVColor color) = 0;
+};
+
+/// The line's look of an element that is a curve.
+class KOVILineicGraphicProperties : public virtual KOVIColouredGraphicProperties
+{
+    KOV_INTERFACE(KOVILineicGraphicProperties);
+
+    virtual KOVResult GetLineType(KOVLineType& type) const = 0;
+    virtual KOVResult SetLineType(KOVLineType type) = 0;
+    /// A thickness index.
+    virtual KOVResult GetThickness(int& thickness) const = 0;
+    virtual KOVResult SetThickness(int thickness) = 0;
+};
+
+/// The look of an element that is a point.
+class KOVIPointGraphicProperties : public virtual KOVIColouredGraphicProperties
+{
+    KOV_INTERFACE(KOVIPointGraphicProperties);
+
+    virtual KOVResult GetPointType(KOVSymbol& symbol) const = 0;
+    virtual KOVResult SetPointType(KOVSymbol symbol) = 0;
 };

@@ -60,6 +60,16 @@ private:
     std::vector<KOVBaseUnknown_var> _brothers;
 };
 
+KOV_HANDLE(KOVISpacePlacement);
+
+/// An object of a pick path that lies on a plane in space, as a view does.
+class KOVISpacePlacement : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVISpacePlacement);
+
+    virtual KOVMathPoint SheetToSpace(KOVMathPoint2D sheetPoint) const = 0;
+};
+
 /// The brother that a pick by the pointer leaves in its path.
 class KOVGraphicElementIntersection : public virtual KOVBaseUnknown
 {
@@ -71,4 +81,7 @@ class KOVGraphicElementIntersection : public virtual KOVBaseUnknown
     /// The place on the element that is nearest to the pointer, in sheet coordinates.
     KOVMathPoint2D point;
     int pickCode;
+    /// The same place in space, on the plane of the object of the path nearest to the leaf that lies in space (a view);
+    /// nothing when none does.
+    std::optional<KOVMathPoint> spacePoint;
 };
