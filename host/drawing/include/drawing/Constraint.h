@@ -5,6 +5,7 @@
 
 #include <vector>
 
+KOV_HANDLE(KOVI2DConstraintAnalysis);
 KOV_HANDLE(KOVI2DConstraint);
 KOV_HANDLE(KOVI2DConstraintFactory);
 KOV_HANDLE(KOVI2DFixTogether);
