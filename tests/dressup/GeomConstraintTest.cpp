@@ -53,6 +53,15 @@ TEST_F(GeomConstraint, InApplyModeTheGeometryMovesAndNoConstraintStays)
     EXPECT_THAT(Named("b").Point("from"), IsAt(-10, 30));
 }
 
+TEST_F(GeomConstraint, SwitchingTheOptionWhileItRunsChangesTheModeAndTheOutcome)
+{
+    Play(PickAB);
+    Play("set DraftingOptions CstCreation 0\n move 251 251");
+    EXPECT_THAT(PreviewTexts(), Contains(HasSubstr("(" + Text("APPLY") + ")")));
+    Play("click 250 250");
+    EXPECT_TRUE(All("constraint").empty());
+}
+
 TEST_F(GeomConstraint, TheMenuOffersTheKindsThatSuit)
 {
     Play(PickAB);

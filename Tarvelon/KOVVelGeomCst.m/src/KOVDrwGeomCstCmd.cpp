@@ -66,10 +66,15 @@ class KOVDrwGeomCstCmd final : public KOVStateCommand
     KOVDrwGeomCstCmd() : KOVStateCommand("KOVDrwGeomCstCmd", AgentBehavior::Repeatable, KOVCommandMode::Exclusive)
     {
         _creates = KOVReadSetting(KOVDraftingOptions, CreationKey, 0) != 0;
+        if (KOVSettingRepository* options = KOVSettingRepository::GetRepository(KOVDraftingOptions))
+            _settingsCallback = options->GetCallbackManager().AddCallback(
+                this, KOVRepositoryModified::ClassName(), [this](KOVNotification*, void*) { OnSettingsModified(); });
     }
 
     ~KOVDrwGeomCstCmd() override
     {
+        if (KOVSettingRepository* options = KOVSettingRepository::GetRepository(KOVDraftingOptions))
+            options->GetCallbackManager().RemoveCallback(_settingsCallback);
         for (KOVDialogAgent* agent : std::initializer_list<KOVDialogAgent*>{
                  _pathAgent1, _pathAgent2, _pathAgent3, _indication, _visuAgent, _agentSet1, _agentSet2, _agentSet3,
                  _contextualAgent1, _contextualAgent2}) {
@@ -318,6 +323,15 @@ private:
         _visuAgent->OnModify();
     }
 
+    void OnSettingsModified()
+    {
+        _creates = KOVReadSetting(KOVDraftingOptions, CreationKey, 0) != 0;
+        if (_favorite != KOVCstType::Unknown && _visuAgent) {
+            _visuAgent->modeText = Message(_creates ? "CREATE" : "APPLY");
+            _visuAgent->OnModify();
+        }
+    }
+
     KOVBaseUnknown_var ComputeConstraint(const KOVBaseUnknown_var& e1, const KOVBaseUnknown_var& e2,
                                          const KOVBaseUnknown_var& e3)
     {
@@ -391,6 +405,7 @@ private:
     std::array<KOVBaseUnknown_var, 2> _endConstraints;
     KOVCstType _favorite = KOVCstType::Unknown;
     bool _creates = false;
+    KOVCallback _settingsCallback = 0;
     std::optional<KOVMathPoint2D> _firstPoint;
     std::optional<KOVMathPoint2D> _secondPoint;
 };
