@@ -89,6 +89,18 @@ bool KOVSettingRepository::ReadSetting(const KOVString& key, KOVUnicodeString& v
 void KOVSettingRepository::WriteSetting(const KOVString& key, Value value)
 {
     _values[key] = std::move(value);
+    if (_callbacks) {
+        // Held, so that a subscriber may reset the repositories from its handler.
+        const KOVHandle<KOVCallbackManager> callbacks = _callbacks;
+        callbacks->DispatchCallbacks(KOVMake<KOVRepositoryModified>().Get(), this);
+    }
+}
+
+KOVCallbackManager& KOVSettingRepository::GetCallbackManager()
+{
+    if (!_callbacks)
+        _callbacks = KOVMake<KOVCallbackManager>();
+    return *_callbacks;
 }
 
 std::optional<KOVSettingRepository::Value> KOVSettingRepository::GetSavedValue(const KOVString& key) const

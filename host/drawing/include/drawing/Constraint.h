@@ -5,6 +5,7 @@
 
 #include <vector>
 
+KOV_HANDLE(KOVI2DConstraintAnalysis);
 KOV_HANDLE(KOVI2DConstraint);
 KOV_HANDLE(KOVI2DConstraintFactory);
 KOV_HANDLE(KOVI2DFixTogether);
@@ -17,24 +18,24 @@ enum class KOVCstType : int
 {
     Distance = 1,
     Angle = 2,
+    Fix = 3,
     Radius = 4,
+    Concentricity = 5,
+    Parallelism = 6,
     /// A point on a point or on a curve, or two curves on one support.
     On = 7,
+    Tangency = 8,
+    Symmetry = 9,
     Length = 10,
-    MajorRadius = 100,
-    MinorRadius,
-    CurvilinearDistance,
-    Equal,
-    EquidistantPoint,
-    Symmetry,
-    Midpoint,
-    Fix,
-    Concentricity,
-    Tangency,
-    Parallelism,
-    Perpendicularity,
-    Horizontal,
-    Vertical,
+    Perpendicularity = 11,
+    Midpoint = 12,
+    Horizontal = 100,
+    MajorRadius = 101,
+    MinorRadius = 102,
+    CurvilinearDistance = 103,
+    EquidistantPoint = 104,
+    Vertical = 106,
+    Equal = 108,
     Unknown = 255
 };
 
@@ -111,12 +112,25 @@ class KOVI2DFixTogether : public KOVISketchElement
     virtual std::vector<KOVBaseUnknown_var> GetElements() const = 0;
 };
 
+/// A face of a view: which kinds of constraint suit one to three elements.
+class KOVI2DConstraintAnalysis : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DConstraintAnalysis);
+
+    /// The value kinds first, then parallelism, perpendicularity, concentricity, tangency, on, midpoint, symmetry,
+    /// equal, horizontal, vertical and fix, as far as they suit; only what the view can apply. Absent elements are
+    /// null.
+    virtual std::vector<KOVCstType> GetPossibleTypes(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second,
+                                                     const KOVBaseUnknown_var& third) const = 0;
+};
+
 /// A face of a view.
 class KOVI2DConstraintFactory : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVI2DConstraintFactory);
 
-    /// Empty unless there are one to three legs, each with an element.
+    /// Empty unless there are one to three legs, each with an element. The last sketched leg moves as little as the
+    /// kind asks, so that the constraint holds.
     virtual KOVI2DConstraint_var CreateConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs) = 0;
     /// Empty for fewer than two elements, or for one that is not geometry of the view.
     virtual KOVI2DFixTogether_var CreateFixTogether(const std::vector<KOVBaseUnknown_var>& elements) = 0;

@@ -1,5 +1,7 @@
 #include "drawing/Constraint.h"
 
+#include "constraints/ConstraintGeometry.h"
+
 #include "drawing/Description.h"
 #include "drawing/Sketch.h"
 #include "model/Face.h"
@@ -144,7 +146,10 @@ class ConstraintFactory final : public Face<View>, public KOVI2DConstraintFactor
     {
         constexpr size_t mostLegs = 3;
         const bool complete = std::ranges::all_of(legs, [](const KOVCstLeg& leg) { return leg.element.IsAlive(); });
-        return complete && !legs.empty() && legs.size() <= mostLegs ? Self().Create<Constraint>(type, legs) : nullptr;
+        if (!complete || legs.empty() || legs.size() > mostLegs)
+            return nullptr;
+        ApplyConstraint(type, legs);
+        return Self().Create<Constraint>(type, legs);
     }
 
     KOVI2DFixTogether_var CreateFixTogether(const std::vector<KOVBaseUnknown_var>& elements) override
@@ -159,6 +164,19 @@ class ConstraintFactory final : public Face<View>, public KOVI2DConstraintFactor
 };
 
 KOV_ADD_FACE(KOVI2DConstraintFactory, ConstraintFactory);
+
+class ConstraintAnalysis final : public Face<View>, public KOVI2DConstraintAnalysis
+{
+    KOV_FACE(ConstraintAnalysis, "View");
+
+    std::vector<KOVCstType> GetPossibleTypes(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second,
+                                             const KOVBaseUnknown_var& third) const override
+    {
+        return PossibleConstraintTypes({first, second, third});
+    }
+};
+
+KOV_ADD_FACE(KOVI2DConstraintAnalysis, ConstraintAnalysis);
 
 } // namespace
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "system/Notification.h"
 #include "system/Strings.h"
 
 #include <map>
 #include <variant>
+
+/// Sent by a repository after each write, with the repository as its data.
+KOV_HOST_NOTIFICATION(KOVRepositoryModified, KOVNotification);
 
 /// Named user options. They start from the resource "defaults.settings" and last until ResetAll.
 class KOVSettingRepository
@@ -22,7 +26,10 @@ public:
     bool ReadSetting(const KOVString& key, int& value) const;
     bool ReadSetting(const KOVString& key, double& value) const;
     bool ReadSetting(const KOVString& key, KOVUnicodeString& value) const;
+    /// Tells the repository's subscribers, if there are any.
     void WriteSetting(const KOVString& key, Value value);
+    /// Where to subscribe to KOVRepositoryModified. A reset of all repositories ends the subscriptions.
+    KOVCallbackManager& GetCallbackManager();
 
     void SaveRepository() { _saved = _values; }
     /// The key's value when the repository was last saved.
@@ -34,6 +41,7 @@ private:
 
     std::map<KOVString, Value> _values;
     std::map<KOVString, Value> _saved;
+    KOVHandle<KOVCallbackManager> _callbacks;
 };
 
 /// A setting's value, or the default.
