@@ -76,6 +76,15 @@ Json ToJson(const ReportedElement& element, const KOVSO* selection)
         json["name"] = name;
     for (const auto& [field, value] : element.description.fields)
         json[field] = ToJson(value);
+    if (const KOVIVisProperties_var properties = element.object) {
+        const KOVVisPropertiesValues own = properties->GetOwnProperties();
+        if (own.color)
+            json["colour"] = {own.color->red, own.color->green, own.color->blue};
+        if (own.lineType)
+            json["lineType"] = static_cast<int>(*own.lineType);
+        if (own.width)
+            json["thickness"] = *own.width;
+    }
     if (KOVIVisProperties_var(element.object) && !KOVDftVisPropertiesToolbox::GetShowMode(element.object))
         json["hidden"] = true;
     if (selection)

@@ -2,6 +2,7 @@
 
 #include "drawing/Generated.h"
 #include "system/Settings.h"
+#include "visualisation/GeoVisu.h"
 
 namespace replay {
 
@@ -51,6 +52,47 @@ void View(User& user, Words& words)
             break;
     }
     user.Declare([&] { user.AddView(name, placement)->SetInteractive(!generated); });
+}
+
+std::uint8_t ColourPart(Words& words, const std::string& what)
+{
+    const int value = words.Integer(what);
+    if (value < 0 || value > 255)
+        throw Refusal(what + " is out of range; expected 0 to 255");
+    return static_cast<std::uint8_t>(value);
+}
+
+void Graphic(User& user, Words& words)
+{
+    std::vector<KOVIVisProperties_var> elements;
+    KOVVisPropertiesValues values;
+    while (!words.AtEnd()) {
+        if (words.Take("colour")) {
+            const std::uint8_t red = ColourPart(words, "RED");
+            const std::uint8_t green = ColourPart(words, "GREEN");
+            values.color = KOVColor{red, green, ColourPart(words, "BLUE")};
+        } else if (words.Take("line-type")) {
+            values.lineType = static_cast<KOVLineType>(words.Integer("the line type"));
+        } else if (words.Take("thickness")) {
+            const int thickness = words.Integer("the thickness");
+            if (thickness < 1 || thickness > KOVThickness::Last)
+                throw Refusal("the thickness is out of range; expected 1 to 63");
+            values.width = thickness;
+        } else if (values == KOVVisPropertiesValues()) {
+            const std::string name = words.Word("NAME");
+            elements.push_back(user.Find(name));
+            if (!elements.back())
+                throw Refusal(name + " has no visual properties; expected a drawn element");
+        } else {
+            throw Refusal("names come before the values; expected colour, line-type or thickness");
+        }
+    }
+    if (elements.empty())
+        throw Refusal("nothing is named; expected graphic NAME... [colour R G B] [line-type N] [thickness N]");
+    user.Declare([&] {
+        for (const KOVIVisProperties_var& element : elements)
+            element->SetPropertiesAtt(values, KOVVisPropertyType::All, KOVVisGeomType::Global);
+    });
 }
 
 void Projection(User&, Words& words)
@@ -166,6 +208,7 @@ const bool added = AddVerbs({
     {"set REPOSITORY KEY VALUE", Set},
     {"projection first|third", Projection},
     {"view NAME X Y [scale S] [angle A] [type TYPE] [generated]", View},
+    {"graphic NAME... [colour RED GREEN BLUE] [line-type N] [thickness N]", Graphic},
     {"activate VIEW", [](User& user, Words& words) { user.Activate(words.Word("VIEW")); }},
     {"lock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(true); }},
     {"unlock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(false); }},

@@ -32,6 +32,7 @@ class Element : public Feature,
                                                            KOVVisGeomType geometry) const override;
     KOVResult SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
                                KOVVisGeomType geometry) override;
+    KOVVisPropertiesValues GetOwnProperties() const override { return *_visProperties; }
     KOVHandle<KOVRep> BuildRep() override { return RenewRep({}); }
 
 protected:

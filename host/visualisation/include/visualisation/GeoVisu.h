@@ -94,4 +94,6 @@ class KOVIVisProperties : public virtual KOVBaseUnknown
                                                                    KOVVisGeomType geometry) const = 0;
     virtual KOVResult SetPropertiesAtt(const KOVVisPropertiesValues& values, KOVVisPropertyType type,
                                        KOVVisGeomType geometry) = 0;
+    /// Only what was chosen for the element, none of its defaults.
+    virtual KOVVisPropertiesValues GetOwnProperties() const { return {}; }
 };
