@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +41,22 @@ double SecondsToImport(const std::filesystem::path& path)
     return Import(path).seconds;
 }
 
+/// A shared machine, and Ghostscript's start, vary by tens of milliseconds from one run to the next: the quickest of a
+/// few is the cost.
+Imported QuickestImport(const std::filesystem::path& path)
+{
+    constexpr int runs = 5;
+    Imported quickest = Import(path);
+    for (int run = 1; run < runs; ++run)
+        quickest.seconds = std::min(quickest.seconds, Import(path).seconds);
+    return quickest;
+}
+
+double QuickestSecondsToImport(const std::filesystem::path& path)
+{
+    return QuickestImport(path).seconds;
+}
+
 void WritePaths(const std::filesystem::path& path, int count, const char* shape)
 {
     std::ofstream svg(path);
@@ -58,8 +74,8 @@ void BeziersOverLines(benchmark::State& state)
     WritePaths(beziers, static_cast<int>(state.range(0)), "c4 5 10 5 14 0");
     WritePaths(lines, static_cast<int>(state.range(0)), "l14 0");
     for (auto _ : state) {
-        const Imported bezier = Import(beziers);
-        const double line = SecondsToImport(lines);
+        const Imported bezier = QuickestImport(beziers);
+        const double line = QuickestSecondsToImport(lines);
         state.counters["beziers_s"] = bezier.seconds;
         state.counters["lines_s"] = line;
         state.counters["elements_per_bezier"] =
@@ -94,8 +110,8 @@ void LongDocumentOverFirstPage(benchmark::State& state)
     WritePostScript(document, static_cast<int>(state.range(0)));
     WritePostScript(page, 1);
     for (auto _ : state) {
-        const double whole = SecondsToImport(document);
-        const double first = SecondsToImport(page);
+        const double whole = QuickestSecondsToImport(document);
+        const double first = QuickestSecondsToImport(page);
         state.counters["document_s"] = whole;
         state.counters["page_s"] = first;
         state.counters["ratio"] = whole / first;
@@ -121,8 +137,8 @@ void ManyViewsOverFewer(benchmark::State& state)
     WriteInterchange(many, static_cast<int>(state.range(0)));
     WriteInterchange(fewer, static_cast<int>(state.range(0) / 10));
     for (auto _ : state) {
-        const double large = SecondsToImport(many);
-        const double small = SecondsToImport(fewer);
+        const double large = QuickestSecondsToImport(many);
+        const double small = QuickestSecondsToImport(fewer);
         state.counters["many_s"] = large;
         state.counters["fewer_s"] = small;
         state.counters["ratio"] = large / small;
@@ -131,18 +147,41 @@ void ManyViewsOverFewer(benchmark::State& state)
     std::filesystem::remove(fewer);
 }
 
-/// In a process of its own, whose peak is that of the import alone.
+/// In kilobytes: a line of /proc/self/status, such as "VmHWM".
+double StatusKilobytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field + ":"))
+            return std::stod(line.substr(field.size() + 1));
+    return 0;
+}
+
+/// What the import adds to the memory in use, at its peak. It runs in a process of its own, which first gives back
+/// the memory that earlier benchmarks freed, so that the import can't reuse it unseen.
 double PeakBytesToImport(const std::filesystem::path& path)
 {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return 0;
     const pid_t child = fork();
     if (child == 0) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const double before = StatusKilobytes("VmRSS");
         SecondsToImport(path);
+        const double peak = (StatusKilobytes("VmHWM") - before) * 1024;
+        [[maybe_unused]] const ssize_t written = write(channel[1], &peak, sizeof peak);
         _exit(0);
     }
+    close(channel[1]);
+    double peak = 0;
+    if (read(channel[0], &peak, sizeof peak) != sizeof peak)
+        peak = 0;
+    close(channel[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return static_cast<double>(usage.ru_maxrss) * 1024;
+    waitpid(child, &status, 0);
+    return peak;
 }
 
 void RefusedSvgPeakOverSize(benchmark::State& state)
@@ -157,9 +196,8 @@ void RefusedSvgPeakOverSize(benchmark::State& state)
         svg << "</svg>";
     }
     const auto size = static_cast<double>(std::filesystem::file_size(path));
-    const double empty = PeakBytesToImport(TemporaryFile("absent.svg"));
     for (auto _ : state) {
-        const double peak = PeakBytesToImport(path) - empty;
+        const double peak = PeakBytesToImport(path);
         state.counters["file_MB"] = size / 1e6;
         state.counters["peak_MB"] = peak / 1e6;
         state.counters["ratio"] = peak / size;

@@ -86,6 +86,8 @@ void PlayLine(User& user, std::string_view line)
             known.push_back(entry.first);
         throw Unknown("verb", name, known);
     }
+    if (name != "view")
+        user.ForgetViewNames();
     try {
         verb->second.run(user, words);
         words.End();

@@ -84,22 +84,31 @@ KOVIView_var User::FindView(const std::string& name) const
 KOVIView_var User::AddView(const std::string& name, const ViewPlacement& placement)
 {
     // The views that the drawing names itself, such as "Main View", are found by name too.
-    for (const KOVISheet_var& sheet : KOVDftEditorToolbox::GetActiveWorkingForm()->GetSheets()) {
-        for (const KOVIAlias_var existing : sheet->GetViews()) {
-            if (existing->GetAlias() == name)
-                throw Taken(name);
-        }
+    if (!_viewNames) {
+        _viewNames.emplace();
+        for (const KOVISheet_var& sheet : KOVDftEditorToolbox::GetActiveWorkingForm()->GetSheets())
+            for (const KOVIAlias_var existing : sheet->GetViews())
+                _viewNames->insert(existing->GetAlias());
     }
+    if (_viewNames->contains(name))
+        throw Taken(name);
+
     KOVIView_var view;
-    Declare([&] {
-        view = KOVDftEditorToolbox::GetActiveWorkingSheet()->AddView(name, placement.type);
-        const KOVIDftViewMakeUp_var makeUp = KOVDftModelToolbox::FindMakeup(view);
-        if (Failed(makeUp->SetPosition(placement.position)) || Failed(makeUp->SetScale(placement.scale)) ||
-            Failed(makeUp->SetAngle(placement.angle)))
-            throw Refusal("the view can't be placed so; expected a scale of at least 0.000001");
-        Name(name, view);
-        view->GetSheet()->SetCurrentView(view);
-    });
+    try {
+        Declare([&] {
+            view = KOVDftEditorToolbox::GetActiveWorkingSheet()->AddView(name, placement.type);
+            const KOVIDftViewMakeUp_var makeUp = KOVDftModelToolbox::FindMakeup(view);
+            if (Failed(makeUp->SetPosition(placement.position)) || Failed(makeUp->SetScale(placement.scale)) ||
+                Failed(makeUp->SetAngle(placement.angle)))
+                throw Refusal("the view can't be placed so; expected a scale of at least 0.000001");
+            Name(name, view);
+            view->GetSheet()->SetCurrentView(view);
+        });
+    } catch (...) {
+        ForgetViewNames();
+        throw;
+    }
+    _viewNames->insert(name);
     return view;
 }
 

@@ -6,6 +6,8 @@
 #include "Refusal.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace replay {
 
@@ -37,7 +39,11 @@ public:
     /// A view that the script has named, or one that the drawing has.
     KOVIView_var FindView(const std::string& name) const;
 
+    /// Refuses a name that a view of the drawing has. The names are remembered from one view to the next, so that
+    /// many views cost no more each than a few.
     KOVIView_var AddView(const std::string& name, const ViewPlacement& placement);
+    /// Anything but adding a view may name, rename or remove views: the names are read again at the next one.
+    void ForgetViewNames() { _viewNames.reset(); }
     void Activate(const std::string& viewName);
     /// In the active view.
     KOVI2DPoint_var Sketch(const std::string& name, KOVMathPoint2D point);
@@ -52,6 +58,11 @@ public:
     void Drag(KOVMathPoint2D from, KOVMathPoint2D to, KOVModifiers keys = {})
     {
         _editor->GetPointer().Drag(from, to, keys);
+    }
+    /// One drag through each point of the way, ending on its last.
+    void DragThrough(KOVMathPoint2D from, const std::vector<KOVMathPoint2D>& way, KOVModifiers keys = {})
+    {
+        _editor->GetPointer().DragThrough(from, way, keys);
     }
     /// Ends the running command; when none runs, empties the selection.
     void Escape();
@@ -69,6 +80,7 @@ public:
 private:
     KOVHandle<KOVFrmEditor> _editor;
     std::map<std::string, KOVBaseUnknown_var> _named;
+    std::optional<std::set<std::string, std::less<>>> _viewNames;
     KOVWeak<KOVCommand> _started;
     std::string _startedAs;
 };

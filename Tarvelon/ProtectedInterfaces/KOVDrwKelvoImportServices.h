@@ -18,6 +18,8 @@ public:
     KOVResult ConvertKelvo2Drawing(KOVIDrawing_var& drawing, const KOVUnicodeString& path);
     /// The panel is borrowed. Null for no reports.
     void SetProgressTask(KOVIProgressTaskUI* task);
+    /// Why the last import failed, as the user is told it; empty when it did not fail.
+    const KOVUnicodeString& GetFailure() const { return _failure; }
 
 private:
     friend class KOVDrwKelvoImportTask;
@@ -26,12 +28,16 @@ private:
     KOVDrwKelvoImportServices() = default;
 
     static KOVResult GetDraftingDataBuffer(const KOVKelvoParser& parser, std::string& buffer);
-    static std::unique_ptr<Element> DecodeDraftingNode(const std::string& buffer);
+    std::unique_ptr<Element> DecodeDraftingNode(const std::string& buffer);
     static std::optional<KOVDrwViewType> GetViewTypeFromStg(std::string_view text);
 
     KOVResult ImportKelvoInDrawing(const KOVIDrawing_var& drawing, const Element& root);
     KOVResult ImportNewSheet(const KOVIDrawing_var& drawing, const Element& element, const KOVISheet_var& before);
-    static KOVResult ImportNewView(const KOVISheet_var& sheet, const Element& element);
+    /// `number` counts the views of the sheet from 1.
+    KOVResult ImportNewView(const KOVISheet_var& sheet, const Element& element, int number);
+
+    /// Keeps the reason of the catalog's key "Reason." + `reason`, and answers E_FAIL.
+    KOVResult Refuse(std::string_view reason, std::vector<KOVUnicodeString> parameters = {});
 
     void ComputeNbStepsProgressTask(const Element& root);
     void UpdateProgressTask();
@@ -40,4 +46,5 @@ private:
     /// In percent: what each view adds, and where the import stands.
     double _step = 0;
     int _progress = 0;
+    KOVUnicodeString _failure;
 };

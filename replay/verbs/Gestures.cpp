@@ -29,8 +29,9 @@ void AtPoint(User& user, Words& words)
 
 void Drag(User& user, Words& words)
 {
-    const KOVMathSegment2D path{words.Point(), words.Point()};
-    user.Drag(path.start, path.end, words.Modifiers());
+    const KOVMathPoint2D from = words.Point();
+    const std::vector<KOVMathPoint2D> way = words.Points(1);
+    user.DragThrough(from, way, words.Modifiers());
 }
 
 void Wait(User& user, Words& words)
@@ -47,7 +48,7 @@ const bool added = AddVerbs({
     {"move X Y [shift] [control]", AtPoint<&User::Move>},
     {"click X Y [shift] [control]", AtPoint<&User::Click>},
     {"double-click X Y [shift] [control]", AtPoint<&User::DoubleClick>},
-    {"drag X1 Y1 X2 Y2 [shift] [control]", Drag},
+    {"drag X1 Y1 X2 Y2 [X3 Y3 ...] [shift] [control]", Drag},
     {"escape", [](User& user, Words&) { user.Escape(); }},
     {"undo", [](User& user, Words&) { user.Undo(); }},
     {"redo", [](User& user, Words&) { user.Redo(); }},

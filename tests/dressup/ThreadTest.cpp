@@ -1,3 +1,5 @@
+#include "KOV2DBaseThreadCmd.h"
+#include "KOV2DBaseThreadRefCmd.h"
 #include "drawing/DressUp.h"
 #include "drawing/Generated.h"
 #include "drawing/Sketch.h"
@@ -65,4 +67,74 @@ TEST_F(Thread, ARadiusThatIsNotPositiveOrAPlaceOutOfBoundsIsABadLine)
     EXPECT_THROW(Play("thread t 0 0 0"), std::runtime_error);
     EXPECT_THROW(Play("thread t 2000000 0 5"), std::runtime_error);
     EXPECT_THAT(All(), IsEmpty());
+}
+
+class ThreadCommand : public DrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        Play(R"(circle a 0 0 8.5
+                circle b 40 0 8.5
+                line l 0 30 40 30
+                view other 300 50
+                point far 0 0
+                activate "Main View")");
+    }
+    // The choice outlives a command, as it would the drawing.
+    void TearDown() override
+    {
+        KOV2DBaseThreadCmd::_DefaultLastValue = KOVDftThreadTypeEnum::Tap;
+        KOV2DBaseThreadRefCmd::_DefaultLastValue = KOVDftThreadTypeEnum::Tap;
+        DrawingTest::TearDown();
+    }
+};
+
+TEST_F(ThreadCommand, MakesTapsUntilTheUserChoosesThreadsAndRemembersTheChoice)
+{
+    Play("line edge 0 -20 40 -20\n select a edge b\n start KOVThreadCmd");
+    EXPECT_THAT(Numbers("thread", "radius"), ElementsAre(DoubleEq(10), DoubleEq(10)));
+    EXPECT_THAT(All("thread")[0].Flag("tap"), IsTrue());
+    EXPECT_FALSE(All("thread")[0].Has("reference"));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create threads"));
+    EXPECT_THAT(MessageKeys(), IsEmpty());
+
+    Play("escape\n start KOVThreadCmd\n option SystemBar Thread\n click 8.5 0");
+    ASSERT_THAT(All("thread"), SizeIs(3));
+    EXPECT_FALSE(All("thread")[2].Flag("tap"));
+    EXPECT_DOUBLE_EQ(All("thread")[2].Number("radius"), 8.5 * 0.85);
+    EXPECT_FALSE(IsRunning());
+
+    Play("start KOVThreadCmd");
+    EXPECT_EQ(KOV2DBaseThreadCmd::_DefaultLastValue, KOVDftThreadTypeEnum::Thread);
+    Play("escape\n start KOVThreadRefCmd\n click 48.5 0\n click 20 30");
+    ASSERT_THAT(All("thread"), SizeIs(4));
+    EXPECT_TRUE(All("thread")[3].Flag("tap"));
+    EXPECT_EQ(All("thread")[3].Text("reference"), "l");
+}
+
+TEST_F(ThreadCommand, WithReferenceWaitsForOneOfTheSameViewAndRemembersItsOwnChoice)
+{
+    Play("select a b\n start KOVThreadRefCmd\n option SystemBar Thread\n click 300 50");
+    EXPECT_THAT(All("thread"), IsEmpty());
+    EXPECT_TRUE(IsRunning());
+    Play("click 20 30");
+    EXPECT_THAT(Texts("thread", "reference"), ElementsAre("l", "l"));
+    EXPECT_THAT(Numbers("thread", "radius"), Each(DoubleEq(8.5 * 0.85)));
+    EXPECT_EQ(KOV2DBaseThreadRefCmd::_DefaultLastValue, KOVDftThreadTypeEnum::Thread);
+    EXPECT_EQ(KOV2DBaseThreadCmd::_DefaultLastValue, KOVDftThreadTypeEnum::Tap);
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create threads with reference"));
+}
+
+TEST_F(ThreadCommand, FollowsItsCircleAndTurnsItsOpeningToTheReference)
+{
+    Play("select a\n start KOVThreadRefCmd\n click 20 30");
+    const KOVIDrwThread_var thread = Only("thread").object;
+    EXPECT_TRUE(thread->GetCircle() == KOVBaseUnknown_var(All("circle")[0].object));
+    EXPECT_THAT(thread->GetAssociatedElements().Size(), 2);
+    // Along the line the opening starts at the x axis: the middle of the first quadrant is not drawn.
+    Play("escape\n click 7.07 7.07");
+    EXPECT_FALSE(Only("thread").selected);
+    Play("click -10 0");
+    EXPECT_TRUE(Only("thread").selected);
 }

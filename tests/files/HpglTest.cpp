@@ -28,7 +28,9 @@ TEST(Hpgl, InstructionsDrawTheirShapes)
         {"SC10,80,0,80,2;PA10,0;PD20,5;", "line 0,0 20,10"},
         {"PA-10,-10;PD0,0;", "line 0,0 10,10"},
         {"DT*;PA10,20;SI0.3,0.359;DI0,1;LBA;B\r\nC*", "'A;B' 10,20 h5 90; 'C' 17.18,20 h5 90"},
-        {"PD5,0;SP0;PD9,9;", "line 0,0 5,0"}};
+        {"PD5,0;SP0;PD9,9;", "line 0,0 5,0"},
+        {"PD10,10;PU;SP0", "line 0,0 10,10"},
+        {"PD10,10\nPU", "line 0,0 10,10"}};
     for (const auto& [instructions, shapes] : cases)
         EXPECT_EQ(Shapes(Read(instructions)), shapes) << instructions;
 }
@@ -45,6 +47,28 @@ TEST(Hpgl, PensKeepTheirColoursAndWidths)
     EXPECT_EQ(strokes[2].pen.style, KOVPrintLineAttribute::Solid);
 }
 
+TEST(Hpgl, LineTypesThatTheFileDefinesKeepTheirDashes)
+{
+    // The scaling points are 141.4 mm apart, so that a pattern of 4 % is 5.66 mm long.
+    const auto strokes = All<KOVVectorImage::Stroke>(Read(
+        "UL8,50,50;LT8;PD1,0;UL8,10,90;LT8;PD2,0;UL8,20,10,5,10,5,10,5,35;LT8;PD3,0;UL8,50,50;LT8,1,1;PD4,0;UL8;LT8;"
+        "PD5,0;UL8,50,50;DF;LT8;PD6,0;"));
+    using enum KOVPrintLineAttribute;
+    std::vector<KOVPrintLineAttribute> styles;
+    for (const KOVVectorImage::Stroke& stroke : strokes)
+        styles.push_back(stroke.pen.style);
+    EXPECT_THAT(styles, testing::ElementsAre(Dashed, Dotted, Phantom, Dotted, Phantom, Phantom));
+}
+
+TEST(Hpgl, APlotutilsDrawingKeepsItsDashedAndDottedLines)
+{
+    const auto strokes = All<KOVVectorImage::Stroke>(KOVReadHpgl(BytesOf("dashed.gl2")));
+    ASSERT_EQ(strokes.size(), 3u);
+    EXPECT_EQ(strokes[0].pen.style, KOVPrintLineAttribute::Dashed);
+    EXPECT_EQ(strokes[1].pen.style, KOVPrintLineAttribute::Dotted);
+    EXPECT_EQ(strokes[2].pen.style, KOVPrintLineAttribute::Solid);
+}
+
 TEST(Hpgl, APrinterJobAroundThePlotIsPassedOverAndWhatIsSkippedIsNamed)
 {
     const KOVVectorImage image = KOVReadHpgl("\x1B%-12345X@PJL JOB\n\x1B"
@@ -56,17 +80,12 @@ TEST(Hpgl, APrinterJobAroundThePlotIsPassedOverAndWhatIsSkippedIsNamed)
 TEST(Hpgl, BadContentIsRefused)
 {
     using enum KOVFileFault;
-    const std::pair<const char*, KOVFileFault> cases[] = {{"PU5,5;", NothingToDraw},
-                                                          {"PD5,5,6", Truncated},
-                                                          {"PD5,5;P", Truncated},
-                                                          {"LBnever ends", Truncated},
-                                                          {"PM0;PD5,5;", Truncated},
-                                                          {"PD5,5,6;", Corrupt},
-                                                          {"CI;", Corrupt},
-                                                          {"PD5,5;{}", Corrupt},
-                                                          {"PE\xD3;", Corrupt},
-                                                          {"SC0,0,0,0;PD5,5;", BadNumber},
-                                                          {"PD99999999999,0;", BadNumber}};
+    const std::pair<const char*, KOVFileFault> cases[] = {
+        {"PU5,5;", NothingToDraw},      {"PD5,5,6", Truncated},      {"PD5,5P", Truncated},
+        {"PD5,5;P", Truncated},         {"LBnever ends", Truncated}, {"PM0;PD5,5;", Truncated},
+        {"PD5,5,6;", Corrupt},          {"PD5,1e9;", Corrupt},       {"CI;", Corrupt},
+        {"PD5,5;{}", Corrupt},          {"PE\xD3;", Corrupt},        {"SC0,0,0,0;PD5,5;", BadNumber},
+        {"PD99999999999,0;", BadNumber}};
     for (const auto& [instructions, fault] : cases)
         EXPECT_EQ(FaultOf([&] { Read(instructions); }), fault) << instructions;
 }

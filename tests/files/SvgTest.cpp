@@ -120,6 +120,20 @@ TEST(Svg, NothingOutsideTheFileIsFollowedAndWhatIsSkippedIsNamed)
     EXPECT_THAT(image.skipped, ElementsAre("clip-path", "foreignObject", "transform", "use other.svg#a"));
 }
 
+TEST(Svg, SkippedRulesAndUsesAreNamedWholeAndSayWhy)
+{
+    const KOVVectorImage image = Read(R"svg(<style>@import url(print.css);
+        @media (prefers-color-scheme: dark) { line { stroke: white } @page { margin: 0 } }
+        line { stroke-width: 2 } g.first .second .third .fourth .fifth { stroke: red }</style>
+        <g id='a'><line x2='1'/><use href='#a'/></g><use id='b' href='#b'/>)svg");
+    const auto strokes = All<KOVVectorImage::Stroke>(image);
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes[0].pen.color, (KOVColor{0, 0, 0}));
+    EXPECT_NEAR(strokes[0].pen.width, 2, 1e-9);
+    EXPECT_THAT(image.skipped, ElementsAre("@import rules", "@media rules", "g.first .second .third .fourth\u2026",
+                                           "use #a, which refers to itself", "use #b, which refers to itself"));
+}
+
 TEST(Svg, BadContentIsRefused)
 {
     std::string nested = "<line x2='1'/>";
@@ -138,6 +152,10 @@ TEST(Svg, BadContentIsRefused)
     for (int copy = 0; copy < 300; ++copy)
         curves += "<use href='#c'/>";
 
+    std::string crowded;
+    for (int element = 0; element < 1'000'000; ++element)
+        crowded += "<g/>";
+
     using enum KOVFileFault;
     const std::pair<std::string, KOVFileFault> cases[] = {{"", NothingToDraw},
                                                           {"<g><line></g><g/>", Corrupt},
@@ -147,10 +165,11 @@ TEST(Svg, BadContentIsRefused)
                                                           {"<line x2='NaN'/>", BadNumber},
                                                           {"<line x2='1e999'/>", BadNumber},
                                                           {"<circle r='1e200' transform='scale(1e200)'/>", BadNumber},
-                                                          {"<g id='a'><use href='#a'/></g>", TooComplex},
+                                                          {"<svg viewBox='0 0 1e-300 1e-300'/>", TooSmall},
                                                           {nested, TooComplex},
                                                           {curves, TooComplex},
-                                                          {doubling, TooComplex}};
+                                                          {doubling, TooComplex},
+                                                          {crowded, TooComplex}};
     for (const auto& [body, fault] : cases)
         EXPECT_EQ(FaultOf([&] { Read(body); }), fault) << body.substr(0, 60);
 }

@@ -89,6 +89,22 @@ TEST_F(DrawingDevice, BeziersKeepTheirOnCurvePointsAndOnlyTheyCanBeMadeRed)
     EXPECT_EQ(LookOf(sampled).color, KOVColors::Black);
 }
 
+TEST_F(DrawingDevice, ASplineThatTheCallerBuiltThroughTheEndsIsTakenAsItStandsAndNoOther)
+{
+    const Polygon bezier{{0, 0}, {9, 9}, {9, 9}, {3, 1}, {9, 9}, {9, 9}, {6, 0}};
+    const KOVMathSpline2D offered =
+        KOVMathSpline2D::FromControlPoints({{0, 0}, {0, 5}, {3, 6}, {3, 1}, {3, -4}, {6, -4}, {6, 0}});
+    const KOVMathSpline2D elsewhere = KOVMathSpline2D::FromControlPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+    for (const KOVMathSpline2D& spline : {offered, elsewhere}) {
+        Generator().OfferSpline(spline);
+        Generator().DrvDrawPolyBezier(bezier);
+    }
+    const auto curves = All("spline");
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_EQ(PUXCurve2D_var(curves[0].object)->GetCurve(), KOVMathCurve2D(offered));
+    EXPECT_EQ(PUXCurve2D_var(curves[1].object)->GetCurve(), KOVMathCurve2D(KOVMathSpline2D({{0, 0}, {3, 1}, {6, 0}})));
+}
+
 TEST_F(DrawingDevice, ARationalCurveIsSampledUpToItsLastKnot)
 {
     const std::array knots{0.f, 0.f, 0.f, 3.f, 3.f, 3.f};

@@ -1,4 +1,7 @@
 #include "ImportTest.h"
+#include "system/Log.h"
+
+#include <set>
 
 namespace {
 
@@ -85,33 +88,73 @@ TEST_F(Interchange, UnusableValuesFallBackAndUnnamedViewsAreNamedByTheirType)
     EXPECT_THAT(MessageKeys(), IsEmpty());
 }
 
+TEST_F(Interchange, AScriptCantGiveAViewTheNameThatAnImportedViewWasGiven)
+{
+    Play("view first 300 200");
+    ImportSheets(Sheet("S", View("viewType='TOP'")));
+    EXPECT_THROW(Play("view \"Top view\" 100 100"), replay::Refusal);
+    Play("view second 100 100");
+    EXPECT_THROW(Play("view first 100 100"), replay::Refusal);
+}
+
 TEST_F(Interchange, AFaultyViewStopsTheImportAndKeepsWhatCameBefore)
 {
-    const std::pair<std::string, Matcher<std::vector<std::string>>> cases[] = {
-        {View("viewType='section'"), ElementsAre(HasSubstr("Invalid view type"))},
-        {"<drwg:View viewType='MAIN'/>", ElementsAre(HasSubstr("No SVG node under DrawingViewType"))},
-        {View("viewType='MAIN'", "", "<line x2='5'/><path d='M0 0L'/>"), IsEmpty()}};
-    for (const auto& [view, checks] : cases) {
-        SCOPED_TRACE(view);
+    const std::tuple<std::string, Matcher<std::vector<std::string>>, std::string> cases[] = {
+        {View("viewType='section'"), ElementsAre(HasSubstr("Invalid view type")),
+         "view 1 of the sheet B has the type section, which is none of MAIN, BACKGROUND, FRONT, LEFT, RIGHT, TOP, "
+         "BOTTOM, REAR, AUXILIARY, ISOMETRIC, SECTION, SECTION CUT, DETAIL and UNFOLDED"},
+        {View("viewType='MAIN'", "", "<line x2='5'/>") + "<drwg:View viewType='MAIN'/>",
+         ElementsAre(HasSubstr("No SVG node under DrawingViewType")),
+         "view 2 of the sheet B has no drwg:View2DGeometry"},
+        {View("viewType='MAIN'", "", "<path d='M0 0L'/>"), IsEmpty(),
+         "the geometry of view 1 of the sheet B can't be drawn"}};
+    for (const auto& [views, checks, reason] : cases) {
+        SCOPED_TRACE(views);
         Restart();
-        ImportSheets(Sheet("A", View("viewType='MAIN'", "", "<circle r='5'/>")) + Sheet("B", view) + Sheet("C", ""));
+        ImportSheets(Sheet("A", View("viewType='MAIN'", "", "<circle r='5'/>")) + Sheet("B", views) + Sheet("C", ""));
         EXPECT_THAT(SheetNames(), ElementsAre("Sheet.1", "A", "B"));
-        EXPECT_EQ(All().size(), 1u);
         EXPECT_THAT(MessageKeys(), ElementsAre("ErrorMsg"));
+        EXPECT_EQ(KOVLog::Get().messages.at(0).text,
+                  "a.kelvo could not be imported in full: " + reason +
+                      ". Any sheets that were read before the fault have been kept.");
         EXPECT_THAT(TakeFailedChecks(), checks);
     }
 }
 
-TEST_F(Interchange, WhatIsNotADrawingImportsNothing)
+TEST_F(Interchange, WhatIsNotADrawingImportsNothingAndSaysWhy)
 {
-    for (const std::string content : {"", "<Drawing><a/></Drawing>", "<drwg:Drawing><a>", "<drwg:Drawing/>"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "it is empty"},
+        {" \n ", "it is empty"},
+        {"\x89PNG\r\n\x1a\n\x01\xff", "it is not well-formed XML"},
+        {"<drwg:Drawing><a>", "it is not well-formed XML"},
+        {"<Drawing><a/></Drawing>", "its root element is Drawing, where drwg:Drawing was expected"},
+        {"<drwg:Drawing/>", "it holds no sheet"}};
+    for (const auto& [content, reason] : cases) {
         SCOPED_TRACE(content);
         Restart();
         Import("a.kelvo", content);
         EXPECT_THAT(SheetNames(), ElementsAre("Sheet.1"));
         EXPECT_THAT(MessageKeys(), ElementsAre("ErrorMsg"));
+        EXPECT_THAT(KOVLog::Get().messages.at(0).text,
+                    StartsWith("a.kelvo could not be imported in full: " + reason + "."));
         EXPECT_EQ(TakeFailedChecks().size(), 1u);
     }
+}
+
+TEST_F(Interchange, EachFailedCheckNamesTheLineThatMakesIt)
+{
+    std::set<std::string> places;
+    for (const std::string& view : {View("viewType='section'"), std::string("<drwg:View viewType='MAIN'/>")}) {
+        Restart();
+        ImportSheets(Sheet("A", view));
+        const std::vector<std::string> checks = TakeFailedChecks();
+        ASSERT_EQ(checks.size(), 1u);
+        const std::size_t file = checks[0].find("KOVDrwKelvoImportServices.cpp:");
+        ASSERT_NE(file, std::string::npos) << checks[0];
+        places.insert(checks[0].substr(file));
+    }
+    EXPECT_EQ(places.size(), 2u);
 }
 
 } // namespace

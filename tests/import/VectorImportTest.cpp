@@ -1,10 +1,12 @@
 #include "ImportTest.h"
-
 #include "dialog/FileBox.h"
 #include "dialog/User.h"
 #include "drawing/Annotation.h"
 #include "drawing/TextProperties.h"
 #include "system/Log.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,6 +135,18 @@ TEST_F(VectorImport, ASplineFollowsItsBezierCurveWithinATwentiethOfAMillimetre)
     }
 }
 
+TEST_F(VectorImport, APlotutilsDrawingArrivesWithItsDashedAndDottedLines)
+{
+    Import(ProjectPath("tests/files/data/dashed.gl2"));
+    std::vector<std::pair<double, KOVLineType>> lines;
+    for (const Item& line : All("line"))
+        lines.emplace_back(line.Point("from").y, LookOf(line).lineType.value_or(KOVLineType::Solid));
+    std::ranges::sort(lines);
+    EXPECT_THAT(lines,
+                ElementsAre(Pair(_, KOVLineType::Dashed), Pair(_, KOVLineType::Dotted), Pair(_, KOVLineType::Solid)));
+    EXPECT_THAT(KOVLog::Get().messages, IsEmpty());
+}
+
 TEST_F(VectorImport, ABadFileGetsOneMessageAndLeavesTheDrawingAlone)
 {
     const std::tuple<std::string, std::string, std::string> cases[] = {
@@ -140,6 +154,9 @@ TEST_F(VectorImport, ABadFileGetsOneMessageAndLeavesTheDrawingAlone)
         {"b.ps", "<svg/>", "b.ps was not imported: it is not a PostScript file."},
         {"c.svg", "<svg><rect width='9' height='9'/><rect wi", "c.svg was not imported: it is cut short."},
         {"d.gl2", "IN;PD400,400;CI;", "d.gl2 was not imported: it is corrupt (CI)."},
+        {"d.gl2", "IN;PD400,4e9;", "d.gl2 was not imported: it is corrupt (PD)."},
+        {"h.svg", "<svg width='9' height='9' viewBox='0 0 1e-300 1e-300'><line x2='1'/></svg>",
+         "h.svg was not imported: it holds a size too small to be drawn (viewBox)."},
         {"e.ps", "%!\n0 0 9 9 rectfill oops\n", "e.ps was not imported: it is corrupt (undefined in oops)."},
         {"f.dxf", "0", "f.dxf was not imported: this host can't insert DXF or DWG files."},
         {"g.dwg", "0", "g.dwg was not imported: this host can't insert DXF or DWG files."}};
@@ -154,17 +171,32 @@ TEST_F(VectorImport, ABadFileGetsOneMessageAndLeavesTheDrawingAlone)
 
 TEST_F(VectorImport, WhatIsSkippedIsNamedInOneMessage)
 {
-    ImportSvg(10, 10, "<line x2='5' marker-end='url(#a)'/><video/><video/>");
+    ImportSvg(10, 10,
+              "<style>@media (prefers-color-scheme: dark) { line { stroke: white } }</style>"
+              "<line x2='5' marker-end='url(#a)'/><video/><video/>");
     EXPECT_THAT(KOVLog::Get().messages,
-                ElementsAre(Field(&KOVShownMessage::text, "picture.svg was imported without: marker-end, video.")));
+                ElementsAre(Field(&KOVShownMessage::text,
+                                  "picture.svg was imported without: @media rules, marker-end, video.")));
     EXPECT_EQ(All("line").size(), 1u);
 }
 
-TEST_F(VectorImport, AMissingFileIsReportedAndAnUnknownExtensionImportsNothing)
+TEST_F(VectorImport, AMissingFileOrWhatIsNoFileIsReportedAndAnUnknownExtensionImportsNothing)
 {
     Import(ProjectPath("tests/import/absent.svg"));
     EXPECT_THAT(MessageKeys(), ElementsAre("ERR_0002"));
     EXPECT_THAT(KOVLog::Get().messages.at(0).text, HasSubstr("absent.svg"));
+
+    const std::filesystem::path pipe =
+        std::filesystem::temp_directory_path() / ("tarvelon-" + std::to_string(getpid()));
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::filesystem::path& path : {ProjectPath("tests/import"), pipe, std::filesystem::path("/dev/null")}) {
+        Restart();
+        Import(path);
+        EXPECT_THAT(MessageKeys(), ElementsAre("NotAFile"));
+        EXPECT_EQ(KOVLog::Get().messages.at(0).text, path.string() + " is not a regular file: a folder, a device or a "
+                                                                     "pipe can't be imported.");
+    }
+    std::filesystem::remove(pipe);
 
     Import("upper.SVG", "<svg><rect width='9' height='9'/></svg>");
     EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("Unsupported format")));

@@ -21,6 +21,8 @@ class FullView : public KOVIView, public KOVI2DWFFactory, public KOVI2DConstrain
         return {};
     }
 
+    KOVI2DFixTogether_var CreateFixTogether(const std::vector<KOVBaseUnknown_var>&) override { return {}; }
+
     int pointsAsked = 0;
     int constraintsAsked = 0;
 
@@ -33,6 +35,7 @@ private:
     bool IsInteractive() const override { return true; }
     void SetInteractive(bool) override {}
     bool IsLocked() const override { return false; }
+    bool IsActive() const override { return false; }
     void SetLocked(bool) override {}
     KOVDrwUpdateStatus GetUpdateStatus() const override { return {}; }
     void SetUpdateStatus(KOVDrwUpdateStatus) override {}

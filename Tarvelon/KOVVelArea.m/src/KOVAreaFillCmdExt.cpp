@@ -132,6 +132,8 @@ bool KOVAreaFillCmdExt::Action_SwitchToAutomatic(void*)
     KOVSktEditorToolbox::EmptySO();
     _selectionAgent->Reset();
     _modeAgent->InitializeAcquisition();
+    // The picks that greyed isolation out are gone: left greyed, it could not be chosen for the fill found around a
+    // point either.
     UpdateIsolateSensitivity();
     return true;
 }

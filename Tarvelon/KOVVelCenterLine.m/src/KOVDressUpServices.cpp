@@ -7,6 +7,7 @@
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Standard.h"
 #include "frame/Editor.h"
+#include "frame/StateCommand.h"
 
 namespace KOVDressUpServices {
 
@@ -57,6 +58,14 @@ bool IsLocked(const KOVIView_var& view)
     return KOVPemWIVToolbox::GetLockStatus(view);
 }
 
+KOVResult EndIfLocked(KOVCommand& command, const KOVIView_var& view)
+{
+    if (!IsLocked(view))
+        return S_OK;
+    command.RequestDelayedDestruction();
+    return E_FAIL;
+}
+
 KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAgent& indication)
 {
     const KOVI2DWFFactory_var geometryFactory = view;
@@ -69,3 +78,46 @@ KOVI2DPoint_var CreateIndicatedPoint(const KOVIView_var& view, const KOVPointAge
 }
 
 } // namespace KOVDressUpServices
+
+bool KOVThreadKindBar::Build(KOVStateCommand& command, KOVDftThreadTypeEnum kind)
+{
+    _bar = KOVSktAgentFactory::CreateSwitchAgent("SystemBar", "SystemBarRessource", AgentBehavior::Repeat);
+    if (!_bar) {
+        command.RequestDelayedDestruction();
+        return false;
+    }
+    _tap = _bar->AddChoice("Tap");
+    _thread = _bar->AddChoice("Thread");
+    _bar->SetCurrentChoice(kind == KOVDftThreadTypeEnum::Tap ? _tap : _thread);
+    return true;
+}
+
+std::optional<KOVDftThreadTypeEnum> KOVThreadKindBar::Read(bool& unknown) const
+{
+    unknown = false;
+    const std::optional<int> current = _bar ? _bar->GetCurrentChoice() : std::nullopt;
+    if (!current)
+        return std::nullopt;
+    if (*current == _tap)
+        return KOVDftThreadTypeEnum::Tap;
+    if (*current == _thread)
+        return KOVDftThreadTypeEnum::Thread;
+    unknown = true;
+    return std::nullopt;
+}
+
+bool KOVThreadKindBar::TakeChoice(int remember, KOVDftThreadTypeEnum& kind, KOVDftThreadTypeEnum& remembered) const
+{
+    bool unknown = false;
+    const std::optional<KOVDftThreadTypeEnum> chosen = Read(unknown);
+    if (unknown)
+        return false;
+    if (!chosen)
+        return true;
+    kind = *chosen;
+    if (remember == 0)
+        _bar->InitializeAcquisition();
+    else
+        remembered = kind;
+    return true;
+}

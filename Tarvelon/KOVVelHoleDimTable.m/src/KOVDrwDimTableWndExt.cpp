@@ -88,6 +88,9 @@ void KOVDrwDimTableWndExt::OnAxisSystemSelect()
     for (KOVDialog* control : std::initializer_list<KOVDialog*>{_angleSpinner, _flipHorizontalPush, _flipVerticalPush,
                                                                 _xSpinner, _ySpinner, _axisCreationCheck})
         control->SetSensitivity(own);
+    // The symbol of the table's own axes is deleted at the end while a listed axis system is chosen: it is hidden
+    // meanwhile, where a thinner line would still show axes that the table won't use. This host has no lineic
+    // property for the thinner line either.
     ShowAxisSymbol();
     OnAxisSystemChanged(own ? AxisChoice::Own : AxisChoice::Listed);
 }

@@ -250,5 +250,5 @@ void KOVDrawingGenerator::CreateSpline(const std::vector<KOVMathPoint2D>& points
     for (const KOVMathPoint2D point : points)
         SetVisProperties(_wireframeFactory->CreatePoint(point), {.symbol = KOVSymbol::SmallDot},
                          KOVVisPropertyType::Symbol, KOVVisGeomType::Point);
-    CreateCurve(KOVMathSpline2D(points), color);
+    CreateCurve(SplineThrough(points), color);
 }

@@ -3,11 +3,13 @@
 #include "KOVDrawingDevice.h"
 #include "drawing/ViewName.h"
 #include "files/Interchange.h"
+#include "system/Catalog.h"
 #include "system/Check.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <source_location>
 
 namespace {
 
@@ -23,10 +25,17 @@ constexpr std::pair<std::string_view, KOVDrwViewType> ViewTypes[] = {
     {"SECTION", KOVDrwViewType::Section},     {"SECTION CUT", KOVDrwViewType::SectionCut},
     {"DETAIL", KOVDrwViewType::Detail},       {"UNFOLDED", KOVDrwViewType::Unfolded}};
 
-KOVResult Failure(const char* text)
+/// A failed check, reported at the line that makes it.
+KOVResult Failure(const char* text, std::source_location where = std::source_location::current())
 {
-    KOV_FAIL_CHECK(text);
+    KOVSysCheckFailure("", text, where.file_name(), static_cast<int>(where.line()));
     return E_FAIL;
+}
+
+/// Whether it holds nothing but white space.
+bool IsBlank(std::string_view text)
+{
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
 /// The longest number with which an attribute starts, after any white space, so that " 2", "2mm" and "2.0.1" are all
@@ -126,14 +135,17 @@ KOVResult KOVDrwKelvoImportServices::ConvertKelvo2Drawing(KOVIDrawing_var& drawi
         return E_INVALIDARG;
     }
 
+    _failure.clear();
     KOVKelvoParser parser;
     std::string buffer;
     if (!KOV_CHECK_TEXT(Succeeded(parser.InitParsing(path)), "Failed to initialize the parser") ||
         !KOV_CHECK_TEXT(GetDraftingDataBuffer(parser, buffer) == S_OK, "Failed to get drafting data"))
-        return E_FAIL;
+        return Refuse("Unreadable");
     const std::unique_ptr<Element> root = DecodeDraftingNode(buffer);
-    if (!root)
-        return Failure("Impossible to retrieve Drawing specific node");
+    if (!root) {
+        Failure("Impossible to retrieve Drawing specific node");
+        return E_FAIL;
+    }
 
     const KOVResult result = ImportKelvoInDrawing(drawing, *root);
     UpdateProgressTask();
@@ -168,7 +180,15 @@ KOVResult KOVDrwKelvoImportServices::GetDraftingDataBuffer(const KOVKelvoParser&
 
 std::unique_ptr<KOVLightXmlElementItf> KOVDrwKelvoImportServices::DecodeDraftingNode(const std::string& buffer)
 {
+    if (IsBlank(buffer)) {
+        Refuse("Empty");
+        return nullptr;
+    }
     std::unique_ptr<Element> root = KOVLightXmlParser::Parse(buffer);
+    if (!root)
+        Refuse("NotXml");
+    else if (root->name != "drwg:Drawing")
+        Refuse("NotDrawing", {root->name});
     return root && root->name == "drwg:Drawing" ? std::move(root) : nullptr;
 }
 
@@ -196,7 +216,11 @@ KOVResult KOVDrwKelvoImportServices::ImportKelvoInDrawing(const KOVIDrawing_var&
     }
 
     ComputeNbStepsProgressTask(root);
-    KOVResult result = root.children.empty() ? Failure("No sheet node under drawing type") : S_OK;
+    KOVResult result = S_OK;
+    if (root.children.empty()) {
+        Failure("No sheet node under drawing type");
+        result = Refuse("NoSheet");
+    }
     for (auto sheet = root.children.begin(); sheet != root.children.end() && Succeeded(result); ++sheet)
         result = ImportNewSheet(drawing, *sheet, before);
 
@@ -208,30 +232,50 @@ KOVResult KOVDrwKelvoImportServices::ImportKelvoInDrawing(const KOVIDrawing_var&
 KOVResult KOVDrwKelvoImportServices::ImportNewSheet(const KOVIDrawing_var& drawing, const Element& element,
                                                     const KOVISheet_var& before)
 {
-    const KOVISheet_var sheet = drawing->AddSheet(KOVUnicodeString(element.Attribute("name")), false, before);
+    const KOVUnicodeString name(element.Attribute("name"));
+    const KOVISheet_var sheet = drawing->AddSheet(name, false, before);
     if (!sheet)
-        return E_FAIL;
+        return Refuse("SheetRefused", {name});
+    int number = 0;
     for (const Element& view : element.children) {
-        if (Failed(ImportNewView(sheet, view)))
+        if (Failed(ImportNewView(sheet, view, ++number)))
             return E_FAIL;
         UpdateProgressTask();
     }
     return S_OK;
 }
 
-KOVResult KOVDrwKelvoImportServices::ImportNewView(const KOVISheet_var& sheet, const Element& element)
+KOVResult KOVDrwKelvoImportServices::ImportNewView(const KOVISheet_var& sheet, const Element& element, int number)
 {
+    const KOVIAlias_var sheetName = sheet;
+    const KOVUnicodeString where = KOVText::BuildFromNum(number);
+    const KOVUnicodeString onSheet = sheetName ? sheetName->GetAlias() : KOVUnicodeString();
+
     const std::optional<KOVDrwViewType> type = GetViewTypeFromStg(element.Attribute("viewType"));
-    if (!type)
-        return Failure("Invalid view type");
+    if (!type) {
+        Failure("Invalid view type");
+        return Refuse("ViewType", {where, onSheet, KOVUnicodeString(element.Attribute("viewType"))});
+    }
 
     const KOVIView_var view = type == KOVDrwViewType::Main         ? sheet->GetMainView()
                               : type == KOVDrwViewType::Background ? sheet->GetBackgroundView()
                                                                    : CreateView(sheet, *type, element);
-    if (!view)
-        return Failure("No view to import SVG node");
+    if (!view) {
+        Failure("No view to import SVG node");
+        return Refuse("NoView", {where, onSheet});
+    }
     const Element* geometry = element.FirstChild(GeometryElement);
-    return geometry ? DrawGeometry(view, *geometry) : Failure("No SVG node under DrawingViewType");
+    if (!geometry) {
+        Failure("No SVG node under DrawingViewType");
+        return Refuse("NoGeometry", {where, onSheet});
+    }
+    return Succeeded(DrawGeometry(view, *geometry)) ? S_OK : Refuse("Geometry", {where, onSheet});
+}
+
+KOVResult KOVDrwKelvoImportServices::Refuse(std::string_view reason, std::vector<KOVUnicodeString> parameters)
+{
+    _failure = KOVMsgCatalog::BuildMessage("KOVDrwKelvoImportTask", "Reason." + KOVString(reason), parameters);
+    return E_FAIL;
 }
 
 void KOVDrwKelvoImportServices::ComputeNbStepsProgressTask(const Element& root)

@@ -18,5 +18,7 @@ KOVResult KOVDrwKelvoImportTask::PerformTask(KOVIProgressTaskUI* panel)
         return E_UNEXPECTED;
     KOVDrwKelvoImportServices services;
     services.SetProgressTask(panel);
-    return services.ConvertKelvo2Drawing(_drawing, _path);
+    const KOVResult result = services.ConvertKelvo2Drawing(_drawing, _path);
+    _failure = services.GetFailure();
+    return result;
 }

@@ -13,8 +13,11 @@ class KOVDrwKelvoImportTask : public KOVIProgressTask
     KOVResult PerformTask(KOVIProgressTaskUI* panel) override;
     KOVString GetCatalogName() const override { return ClassName(); }
     KOVString GetIcon() const override { return "I_VectorCapture"; }
+    /// Why the task failed, as the user is told it; empty until it has.
+    const KOVUnicodeString& GetFailure() const { return _failure; }
 
 private:
     KOVIDrawing_var _drawing;
     KOVUnicodeString _path;
+    KOVUnicodeString _failure;
 };

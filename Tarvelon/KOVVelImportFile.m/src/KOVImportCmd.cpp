@@ -10,6 +10,7 @@
 #include "system/Dictionary.h"
 
 #include <algorithm>
+#include <filesystem>
 
 /// Asks for a file, and brings it into the drawing in the way that its extension calls for.
 class KOVImportCmd : public KOVCommand
@@ -66,9 +67,10 @@ std::vector<KOVIWepDialogBox::Filter> OfferedFilters()
     return filters;
 }
 
+/// A folder, a device or a pipe is not called missing: the user can see that it is there.
 void ReportMissingFile(const KOVUnicodeString& path)
 {
-    KOVSaveLoadError error("ERR_0002", "KOVFMSaveLoadError");
+    KOVSaveLoadError error(ExistsButIsNoFile(path) ? "NotAFile" : "ERR_0002", "KOVFMSaveLoadError");
     error.SetNLSParameters({path});
     KOVDlgNotify::Show("Insert", KOVDlgNotify::Kind::Error, error.GetNLSMessage(), "Insert");
 }
@@ -78,9 +80,14 @@ void ImportInterchangeFile(const KOVIDrawing_var& drawing, const KOVUnicodeStrin
     const auto task = KOVMake<KOVDrwKelvoImportTask>(drawing, path);
     if (Succeeded(KOVTaskController().Schedule(*task)))
         return;
+    // The box names the file and the fault, as the vector readers' messages do.
     const KOVString catalog = task->GetCatalogName();
-    if (KOVDlgNotify* box = KOVPemCreateProblemMsgBox(
-            "KOVDrwKelvoImportPb", KOVMsgCatalog::BuildMessage(catalog, "ErrorMsg"), KOVDlgNotify::Kind::Error))
+    const KOVUnicodeString reason =
+        !task->GetFailure().empty() ? task->GetFailure() : KOVMsgCatalog::BuildMessage(catalog, "Reason.Unknown");
+    const KOVUnicodeString file = std::filesystem::path(path).filename().string();
+    if (KOVDlgNotify* box = KOVPemCreateProblemMsgBox("KOVDrwKelvoImportPb",
+                                                      KOVMsgCatalog::BuildMessage(catalog, "ErrorMsg", {file, reason}),
+                                                      KOVDlgNotify::Kind::Error))
         box->SetTitle(KOVMsgCatalog::BuildMessage(catalog, "TitlePanel"));
 }
 

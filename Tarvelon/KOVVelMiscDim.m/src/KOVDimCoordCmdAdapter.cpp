@@ -78,6 +78,8 @@ bool KOVDimCoordCmdAdapter::FilterSelection(KOVDialogAgent* agent, void*)
     if (!KOV_CHECK_POINTER(picks))
         return false;
 
+    // An element of a locked view is let go as well: taken, it would only have the host refuse the dimension, and the
+    // command would end having made nothing. Left, it lets the user pick again in another view.
     const int count = picks->GetNbElementInSO();
     for (int index = count - 1; index >= 0; --index) {
         if (!KeepSelection(picks->GetSelectedFeature(index), count > 1) ||

@@ -59,8 +59,8 @@ void Append(std::vector<KOVMathPoint2D>& points, const Span& span)
     points.insert(points.end(), span.begin() + 1, span.end());
 }
 
-/// Halves the spans that the spline through their ends strays from.
-std::vector<KOVMathPoint2D> Refined(const std::vector<KOVMathPoint2D>& points)
+/// Halves the spans that the spline through their ends strays from; also gives that spline.
+std::pair<std::vector<KOVMathPoint2D>, KOVMathSpline2D> Refined(const std::vector<KOVMathPoint2D>& points)
 {
     std::vector<KOVMathPoint2D> ends;
     for (std::size_t index = 0; index < points.size(); index += 3)
@@ -82,21 +82,23 @@ std::vector<KOVMathPoint2D> Refined(const std::vector<KOVMathPoint2D>& points)
         Append(refined, first);
         Append(refined, second);
     }
-    return refined;
+    return {std::move(refined), std::move(spline)};
 }
 
 } // namespace
 
-std::vector<KOVMathPoint2D> SubdividedForInterpolation(const std::vector<KOVMathPoint2D>& controlPoints)
+Interpolation SubdividedForInterpolation(const std::vector<KOVMathPoint2D>& controlPoints)
 {
     std::vector<KOVMathPoint2D> points = controlPoints;
     for (int round = 0; round < MaxRounds && points.size() < controlPoints.size() * MaxSpansPerSpan; ++round) {
-        std::vector<KOVMathPoint2D> refined = Refined(points);
-        if (refined == points || refined.size() == 1)
+        auto [refined, spline] = Refined(points);
+        if (refined == points)
+            return {std::move(points), std::move(spline)};
+        if (refined.size() == 1)
             break;
         points = std::move(refined);
     }
-    return points;
+    return {std::move(points), std::nullopt};
 }
 
 } // namespace host

@@ -18,6 +18,13 @@ bool ExistUnicodeName(const KOVUnicodeString& path)
     return KOVGetFileInfo(path).has_value();
 }
 
+bool ExistsButIsNoFile(const KOVUnicodeString& path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+}
+
 KOVUnicodeString GetFileExtensionName(const KOVUnicodeString& path)
 {
     const std::string extension = std::filesystem::path(path).extension();

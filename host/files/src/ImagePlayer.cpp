@@ -119,7 +119,10 @@ void ImagePlayer::Trace(KOVMathPolyline2D polyline)
 
 void ImagePlayer::Trace(const KOVMathSpline2D& spline)
 {
-    _generator.DrvDrawPolyBezier(SubdividedForInterpolation(spline.ControlPoints()));
+    Interpolation interpolation = SubdividedForInterpolation(spline.ControlPoints());
+    _generator.OfferSpline(std::move(interpolation.spline));
+    _generator.DrvDrawPolyBezier(interpolation.controlPoints);
+    _generator.OfferSpline(std::nullopt);
 }
 
 void ImagePlayer::UsePen(const KOVVectorImage::Pen& pen)

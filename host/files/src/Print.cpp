@@ -24,6 +24,8 @@ const char* KeyOf(KOVFileFault fault)
         return "BadNumber";
     case KOVFileFault::TooComplex:
         return "TooComplex";
+    case KOVFileFault::TooSmall:
+        return "TooSmall";
     case KOVFileFault::NothingToDraw:
         return "NothingToDraw";
     case KOVFileFault::GhostscriptMissing:

@@ -3,6 +3,7 @@
 #include "geometry/Curve.h"
 
 #include <algorithm>
+#include <utility>
 
 std::optional<float> KOVPrintGenerator::GetTextAttribute(KOVPrintTextAttribute attribute) const
 {
@@ -13,6 +14,23 @@ std::optional<float> KOVPrintGenerator::GetTextAttribute(KOVPrintTextAttribute a
 void KOVPrintGenerator::DrvSetTextAttribute(KOVPrintTextAttribute attribute, float value)
 {
     _textAttributes[attribute] = value;
+}
+
+KOVMathSpline2D KOVPrintGenerator::SplineThrough(const std::vector<KOVMathPoint2D>& points)
+{
+    std::optional<KOVMathSpline2D> offered = std::exchange(_offeredSpline, std::nullopt);
+    const auto passesThrough = [&](const KOVMathSpline2D& spline) {
+        const std::vector<KOVMathPoint2D>& controlPoints = spline.ControlPoints();
+        if (points.empty() || controlPoints.size() != 3 * (points.size() - 1) + 1)
+            return false;
+        for (std::size_t index = 0; index < points.size(); ++index)
+            if (controlPoints[3 * index] != points[index])
+                return false;
+        return true;
+    };
+    if (offered && passesThrough(*offered))
+        return std::move(*offered);
+    return KOVMathSpline2D(points);
 }
 
 double KOVPrintGenerator::ComputeBSplineBase(int index, int order, double parameter, std::span<const float> knots)

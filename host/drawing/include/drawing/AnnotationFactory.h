@@ -14,6 +14,8 @@ KOV_HANDLE(KOVIDrwPattern);
 KOV_HANDLE(KOVIDrwText);
 KOV_HANDLE(KOVIDrwThread);
 
+enum class KOVDftThreadTypeEnum : int;
+
 /// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
 class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
 {
@@ -36,6 +38,11 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
     /// A thread at a place, whose drawn circle has that radius. Refused for a radius that is not positive, and beyond
     /// the bounds of a drawing.
     virtual KOVIDrwThread_var CreateThread(KOVMathPoint2D centre, double radius) = 0;
+    /// On a circle of the view, which it follows: a tap's drawn circle is larger than it, a thread's smaller. Its
+    /// opening starts along a reference line, or towards a reference point or centre. `value` must be 0. Refused for
+    /// anything but a circle of the view.
+    virtual KOVIDrwThread_var CreateThread(const KOVBaseUnknown_var& circle, const KOVBaseUnknown_var& reference,
+                                           int value, KOVDftThreadTypeEnum kind) = 0;
     /// Between two elements of the view: two lines give their symmetry axis over their common span, two circles the
     /// line of their centres across both, and others the line through their centres. Without a second element, on a
     /// generated straight outline whose feature has another, parallel one: midway between them. Refused otherwise.

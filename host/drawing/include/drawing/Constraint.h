@@ -7,7 +7,11 @@
 
 KOV_HANDLE(KOVI2DConstraint);
 KOV_HANDLE(KOVI2DConstraintFactory);
+KOV_HANDLE(KOVI2DFixTogether);
 KOV_HANDLE(KOVICst);
+KOV_HANDLE(KOVIMechanicalProperties);
+KOV_HANDLE(KOVISketchElement);
+KOV_HANDLE(KOVIView);
 
 enum class KOVCstType : int
 {
@@ -33,6 +37,12 @@ enum class KOVCstType : int
     Vertical,
     Unknown = 255
 };
+
+/// The type of that name, as the constraint panel's buttons spell it ("Coincidence" for On) or as the enumeration
+/// does; nothing for another name.
+std::optional<KOVCstType> KOVCstTypeNamed(std::string_view name);
+/// Those names, in the order of the enumeration.
+std::vector<std::string> KOVCstTypeNames();
 
 enum class KOVCstValMode
 {
@@ -67,10 +77,38 @@ class KOVICst : public virtual KOVBaseUnknown
 /// driving values: a host with a solver then updates the drawing.
 KOV_HOST_NOTIFICATION(KOVDrivingValuesChanged, KOVNotification);
 
+/// Whether a constraint or a group of sketched elements takes part in the solving of its sketch. A new one does.
+class KOVIMechanicalProperties : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIMechanicalProperties);
+
+    virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
+    virtual bool IsActive() const = 0;
+};
+
 /// A constraint that is an element of a view's sketch.
 class KOVI2DConstraint : public KOVICst
 {
     KOV_INTERFACE(KOVI2DConstraint);
+
+    virtual KOVIView_var GetView() const = 0;
+};
+
+/// What belongs to a view's sketch without being geometry.
+class KOVISketchElement : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVISketchElement);
+
+    virtual KOVIView_var GetView() const = 0;
+};
+
+/// Sketched elements that keep their places relative to one another, as if they were one.
+class KOVI2DFixTogether : public KOVISketchElement
+{
+    KOV_INTERFACE(KOVI2DFixTogether);
+
+    virtual std::vector<KOVBaseUnknown_var> GetElements() const = 0;
 };
 
 /// A face of a view.
@@ -80,4 +118,6 @@ class KOVI2DConstraintFactory : public virtual KOVBaseUnknown
 
     /// Empty unless there are one to three legs, each with an element.
     virtual KOVI2DConstraint_var CreateConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs) = 0;
+    /// Empty for fewer than two elements, or for one that is not geometry of the view.
+    virtual KOVI2DFixTogether_var CreateFixTogether(const std::vector<KOVBaseUnknown_var>& elements) = 0;
 };

@@ -74,8 +74,17 @@ class KOVIDrwAxisLine : public KOVIDrwDressUpLine
     virtual void SetExtensions(const KOVRawColldouble& start, const KOVRawColldouble& end) = 0;
 };
 
+/// What a thread dresses.
+enum class KOVDftThreadTypeEnum : int
+{
+    /// On a shaft: its thin circle lies inside the circle that it dresses.
+    Thread = 0,
+    /// In a hole: its thin circle lies outside.
+    Tap = 1
+};
+
 /// A thread on a shaft or in a tapped hole, seen along its axis: three quarters of a thin circle, open in its first
-/// quadrant.
+/// quadrant, or in the quadrant that its reference turns it to.
 class KOVIDrwThread : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDrwThread);
@@ -85,8 +94,12 @@ class KOVIDrwThread : public virtual KOVBaseUnknown
     virtual double GetRadius() const = 0;
     /// A tapped hole, as opposed to a thread on a shaft.
     virtual bool IsTap() const = 0;
-    /// The circle that it dresses; empty for one made at a place.
+    /// The circle that it dresses, which it follows; empty for one made at a place.
+    virtual KOVBaseUnknown_var GetCircle() const = 0;
+    /// The point, line or circle that turns its opening; empty for none.
     virtual KOVBaseUnknown_var GetReference() const = 0;
+    /// Its circle and its reference, those that still stand.
+    virtual KOVListValKOVISpecObject_var GetAssociatedElements() const = 0;
     /// What the 3D model declares of it, a KOVIThreadSpecification; empty when it declares nothing.
     virtual KOVISpecObject_var Get3DSpecification() const = 0;
 };

@@ -86,8 +86,15 @@ class KOVIDftElementWithLeader : public virtual KOVBaseUnknown
     virtual KOVIDftLeader_var AddLeader(int anchor, KOVMathPoint2D end, KOVDrwSymbolType symbol) = 0;
 };
 
-/// An arrow of the dress-up, which is a leader without a text.
+/// An arrow of the dress-up, which is a leader without a text: a thin line from its tail to its head, which may stay
+/// on an element.
 class KOVIDftArrow : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDftArrow);
+
+    virtual KOVMathPoint2D GetTail() const = 0;
+    /// An attached head goes to the nearest place of its element, and follows it.
+    virtual KOVMathPoint2D GetHead() const = 0;
+    /// Empty for a free head, and once the element is deleted.
+    virtual KOVBaseUnknown_var GetAttachedElement() const = 0;
 };

@@ -6,6 +6,7 @@
 #include "system/Notification.h"
 
 KOV_HANDLE(KOVIDftAnnotationFactory);
+KOV_HANDLE(KOVIDftArrow);
 KOV_HANDLE(KOVIDftBalloon);
 KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDftDatumFeature);
@@ -213,6 +214,10 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
     virtual KOVIDftGDT_var CreateGDT(KOVMathPoint2D anchor, KOVMathPoint2D position, const KOVUnicodeString& text) = 0;
     virtual KOVIDftWelding_var CreateWelding(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                              const KOVUnicodeString& text) = 0;
+    /// From `tail` to `head`, which stays on the element when one is given. Empty when the view takes no annotation,
+    /// or when the two ends meet.
+    virtual KOVIDftArrow_var CreateArrow(KOVMathPoint2D tail, KOVMathPoint2D head,
+                                         const KOVBaseUnknown_var& element) = 0;
 };
 
 /// A face of the drawing.

@@ -46,6 +46,8 @@ class KOVIView : public KOVICoordinateSpace
     virtual void SetInteractive(bool interactive) = 0;
     virtual bool IsLocked() const = 0;
     virtual void SetLocked(bool locked) = 0;
+    /// Whether it is the current view of its sheet.
+    virtual bool IsActive() const = 0;
     virtual KOVDrwUpdateStatus GetUpdateStatus() const = 0;
     virtual void SetUpdateStatus(KOVDrwUpdateStatus status) = 0;
     /// Where it looks at the 3D model from.

@@ -27,8 +27,8 @@ std::optional<KOVMathSegment2D> SymmetryAxis(KOVMathSegment2D first, KOVMathSegm
         axis = {KOVInterpolate(first.start, foot, 0.5), way};
     }
     const auto along = [&axis](KOVMathPoint2D point) { return axis.direction.Dot(point - axis.origin); };
-    const auto [low1, high1] = std::minmax(along(first.start), along(first.end));
-    const auto [low2, high2] = std::minmax(along(second.start), along(second.end));
+    const auto [low1, high1] = std::minmax({along(first.start), along(first.end)});
+    const auto [low2, high2] = std::minmax({along(second.start), along(second.end)});
     double low = std::max(low1, low2);
     double high = std::min(high1, high2);
     if (high - low <= KOVMathLengthTolerance)
@@ -82,7 +82,8 @@ KOVBaseUnknown_var OtherSilhouette(const KOVIView_var& view, const KOVBaseUnknow
 {
     const KOVIDrawItem_var item = element;
     const PUXLine2D_var line = element;
-    const KOVIHlrView_var generated = view;
+    const KOVIDrwResult_var result = view;
+    const KOVIHlrView_var generated = result ? result->GetResult() : nullptr;
     if (!item || !line || !generated || item->GetItemCode() != KOVIDrawItem::Code::Silhouette || !item->GetProduct())
         return {};
     const KOVMathVector2D way = line->GetSegment().end - line->GetSegment().start;

@@ -51,6 +51,25 @@ private:
     mutable KOVMathCurve2D _circle;
 };
 
+/// How much larger than its circle a tap's drawn circle is, and how much smaller a thread's.
+constexpr double threadDepth = 0.85;
+
+/// The centre of a reference point or circle, or the direction of a reference line, as an angle from the x axis of the
+/// view; nothing when it gives none.
+std::optional<double> OpeningAngle(const KOVBaseUnknown_var& reference, KOVMathPoint2D centre)
+{
+    if (const PUXLine2D_var line = reference; line.IsAlive())
+        return (line->GetSegment().end - line->GetSegment().start).Angle();
+    std::optional<KOVMathPoint2D> target;
+    if (const PUXPoint2D_var point = reference; point.IsAlive())
+        target = point->GetPoint();
+    else if (const PUXCircle2D_var circle = reference; circle.IsAlive())
+        target = circle->GetArc().centre;
+    if (!target || target->DistanceTo(centre) <= GetDrwTolerance(KOVDrwTolerance::Length))
+        return std::nullopt;
+    return (*target - centre).Angle();
+}
+
 class Thread final : public Element, public KOVIDrwThread, public KOVIPathObjectOwner
 {
     KOV_ELEMENT(Thread, Element, "DrwThread");
@@ -61,18 +80,30 @@ class Thread final : public Element, public KOVIDrwThread, public KOVIPathObject
         double radius = 0;
     };
 
-    Thread(KOVMathPoint2D centre, double radius, bool tap = false, KOVBaseUnknown_var reference = {})
-        : _shape(*this, {centre, radius}), _tap(tap), _reference(std::move(reference))
+    Thread(KOVMathPoint2D centre, double radius) : _shape(*this, {centre, radius}), _tap(false) {}
+    Thread(KOVBaseUnknown_var circle, KOVBaseUnknown_var reference, bool tap, const Shape& shape)
+        : _shape(*this, shape), _tap(tap), _circle(std::move(circle)), _reference(std::move(reference))
     {
+        DependOn(_circle);
         DependOn(_reference);
     }
 
-    KOVMathPoint2D GetCenter() const override { return _shape->centre; }
-    double GetRadius() const override { return _shape->radius; }
+    KOVMathPoint2D GetCenter() const override { return GetShape().centre; }
+    double GetRadius() const override { return GetShape().radius; }
     bool IsTap() const override { return _tap; }
+    KOVBaseUnknown_var GetCircle() const override { return _circle.IsAlive() ? _circle : KOVBaseUnknown_var(); }
     KOVBaseUnknown_var GetReference() const override
     {
         return _reference.IsAlive() ? _reference : KOVBaseUnknown_var();
+    }
+    KOVListValKOVISpecObject_var GetAssociatedElements() const override
+    {
+        KOVListValKOVISpecObject_var elements;
+        for (const KOVISpecObject_var element : {GetCircle(), GetReference()}) {
+            if (element)
+                elements.Append(element);
+        }
+        return elements;
     }
     KOVISpecObject_var Get3DSpecification() const override { return _specification.Get(); }
 
@@ -81,35 +112,56 @@ class Thread final : public Element, public KOVIDrwThread, public KOVIPathObject
         _specification = Create<ThreadSpecification>(specification).Get();
     }
 
-    KOVIPathObject_var GetPathObjectAt(KOVMathPoint2D /*sheetPoint*/) override { return Circle(); }
+    KOVIPathObject_var GetPathObjectAt(KOVMathPoint2D /*sheetPoint*/) override { return WholeCircle(); }
 
-    KOVIPathObject_var Circle()
+    KOVIPathObject_var WholeCircle()
     {
-        if (!_circle) {
+        if (!_wholeCircle) {
             // Pointing at an element is no change to the drawing.
             const KOVUndoJournal::Suspension unrecorded(*GetDrawing()->Journal());
-            _circle = Create<ThreadCircle>().Get();
+            _wholeCircle = Create<ThreadCircle>().Get();
         }
-        return _circle.Get();
+        return _wholeCircle.Get();
     }
 
     KOVDescription Describe() const override
     {
-        return KOVDescription{"thread"}.Add("centre", GetCenter()).Add("radius", GetRadius());
+        KOVDescription description{"thread"};
+        description.Add("centre", GetCenter()).Add("radius", GetRadius()).Add("tap", _tap);
+        if (const KOVBaseUnknown_var reference = GetReference())
+            description.Add("reference", KOVDescribedName(reference));
+        return description;
+    }
+
+    /// The drawn circle of a thread on that circle.
+    static Shape On(const KOVMathArc2D& circle, bool tap)
+    {
+        return {circle.centre, tap ? circle.radius / threadDepth : circle.radius * threadDepth};
     }
 
 protected:
     void Draw(KOV2DBagRep& bag) const override
     {
-        bag.Add<KOV2DCurveRep>(KOVMathArc2D::Between(GetCenter(), GetRadius(), openTo, openFrom));
+        const Shape shape = GetShape();
+        const double from = OpeningAngle(GetReference(), shape.centre).value_or(openFrom);
+        bag.Add<KOV2DCurveRep>(KOVMathArc2D::Between(shape.centre, shape.radius, from + openTo, from));
     }
 
 private:
+    /// While its circle stands it follows it; else it stays where it last was.
+    Shape GetShape() const
+    {
+        if (const PUXCircle2D_var circle = GetCircle())
+            return On(circle->GetArc(), _tap);
+        return *_shape;
+    }
+
     Journaled<Shape> _shape;
     bool _tap;
+    KOVBaseUnknown_var _circle;
     KOVBaseUnknown_var _reference;
     KOVWeak<ThreadSpecification> _specification;
-    KOVWeak<ThreadCircle> _circle;
+    KOVWeak<ThreadCircle> _wholeCircle;
 };
 
 Thread* ThreadOf(const KOVIDrwThread_var& thread)
@@ -127,12 +179,26 @@ KOVIDrwThread_var AnnotationFactory::CreateThread(KOVMathPoint2D centre, double 
     return Self().Create<Thread>(centre, radius);
 }
 
+KOVIDrwThread_var AnnotationFactory::CreateThread(const KOVBaseUnknown_var& circle, const KOVBaseUnknown_var& reference,
+                                                  int value, KOVDftThreadTypeEnum kind)
+{
+    const PUXCircle2D_var dressed = circle;
+    const KOVIDrwEltInView_var link = circle;
+    if (value != 0 || !dressed.IsAlive() || !link.IsAlive() || !Self().IsEqual(link->GetView().Get()))
+        return {};
+    const bool tap = kind == KOVDftThreadTypeEnum::Tap;
+    const auto shape = Thread::On(dressed->GetArc(), tap);
+    if (shape.centre.AsVector().Norm() > GetDrwTolerance(KOVDrwTolerance::Infinite))
+        return {};
+    return Self().Create<Thread>(circle, reference, tap, shape);
+}
+
 } // namespace host
 
 KOVIPathObject_var KOVDrwThreadServices::GetPathObject(const KOVIDrwThread_var& thread, const KOVString& name)
 {
     host::Thread* const element = host::ThreadOf(thread);
-    return element && name == ThreadCircle ? element->Circle() : KOVIPathObject_var();
+    return element && name == ThreadCircle ? element->WholeCircle() : KOVIPathObject_var();
 }
 
 void KOVDrwGeneration::DeclareThreadSpecification(const KOVIDrwThread_var& thread,

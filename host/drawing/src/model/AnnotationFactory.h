@@ -18,6 +18,8 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
     KOVIDrwCenterLine_var CreateCenterLine(const KOVBaseUnknown_var& element,
                                            const KOVBaseUnknown_var& reference) override;
     KOVIDrwThread_var CreateThread(KOVMathPoint2D centre, double radius) override;
+    KOVIDrwThread_var CreateThread(const KOVBaseUnknown_var& circle, const KOVBaseUnknown_var& reference, int value,
+                                   KOVDftThreadTypeEnum kind) override;
     KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) override;
 };
 

@@ -29,6 +29,14 @@ private:
     std::vector<KOVWeak<Interface>> _line;
 };
 
+/// How many views of each type a sheet's children hold, all but the youngest one, whose type may still change.
+struct ViewCensus
+{
+    std::size_t children = 0;
+    KOVWeak<Feature> youngest;
+    std::map<KOVDrwViewType, int> counts;
+};
+
 class Sheet : public Container, public KOVISheet
 {
     KOV_ELEMENT(Sheet, Container, "Sheet");
@@ -66,14 +74,7 @@ private:
     Succession<KOVIView> _current;
     KOVHandle<KOV2DBagRep> _emptyViewMarks = KOVMake<KOV2DBagRep>();
 
-    /// How many views of each type the children hold, all but the youngest one, whose type may still change.
-    struct Census
-    {
-        std::size_t children = 0;
-        KOVWeak<Feature> youngest;
-        std::map<KOVDrwViewType, int> counts;
-    };
-    mutable std::optional<Census> _census;
+    mutable std::optional<ViewCensus> _census;
 };
 
 /// The root of the model. It keeps the viewer's scene in step with its current sheet.

@@ -33,6 +33,12 @@ KOVISheet_var View::GetSheet() const
     return Father() ? Father()->Father() : nullptr;
 }
 
+bool View::IsActive() const
+{
+    const KOVISheet_var sheet = GetSheet();
+    return sheet && sheet->GetCurrentView().Get() == this;
+}
+
 void View::OnTouch()
 {
     // The sheet counts the types of all views but the last: a change to another may be a change of its type.

@@ -38,6 +38,7 @@ class View : public Container, public KOVIView, public KOVIModelEvents
     void SetInteractive(bool interactive) override { _state.Set(&State::interactive, interactive); }
     bool IsLocked() const override { return _locked; }
     void SetLocked(bool locked) override { _locked = locked; }
+    bool IsActive() const override;
     KOVDrwUpdateStatus GetUpdateStatus() const override { return _updateStatus; }
     void SetUpdateStatus(KOVDrwUpdateStatus status) override { _updateStatus = status; }
     KOVMathPlane GetPlane() const override { return _state->plane; }

@@ -14,6 +14,8 @@ enum class KOVFileFault
     BadNumber,
     /// The file nests or expands beyond what a reader is willing to hold.
     TooComplex,
+    /// A size is so small that what it holds can't be drawn.
+    TooSmall,
     NothingToDraw,
     GhostscriptMissing,
     TimedOut

@@ -14,6 +14,8 @@ struct KOVFileInfo
 std::optional<KOVUnicodeString> KOVGetRealPath(const KOVUnicodeString& name);
 /// Whether the path names a file; a folder is not one.
 bool ExistUnicodeName(const KOVUnicodeString& path);
+/// Whether the path names something other than a regular file: a folder, a device or a pipe.
+bool ExistsButIsNoFile(const KOVUnicodeString& path);
 /// What follows the last point of the file's name, in the case in which it is written.
 KOVUnicodeString GetFileExtensionName(const KOVUnicodeString& path);
 std::optional<KOVFileInfo> KOVGetFileInfo(const KOVUnicodeString& path);

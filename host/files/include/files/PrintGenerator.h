@@ -1,10 +1,12 @@
 #pragma once
 
 #include "files/PrintAttributes.h"
+#include "geometry/Curve.h"
 #include "geometry/Math.h"
 #include "system/Object.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -56,6 +58,11 @@ class KOVPrintGenerator : public virtual KOVBaseUnknown
     /// Nothing until it has been set.
     std::optional<float> GetTextAttribute(KOVPrintTextAttribute attribute) const;
 
+    /// Hands on the spline through the ends of the spans of the next DrvDrawPolyBezier, which its caller has built.
+    void OfferSpline(std::optional<KOVMathSpline2D> spline) { _offeredSpline = std::move(spline); }
+    /// The spline through the points: the one offered when it passes through them, else a new one.
+    KOVMathSpline2D SplineThrough(const std::vector<KOVMathPoint2D>& points);
+
     /// The B-spline basis function of that index and order. The last span includes its end; outside the knots, and for
     /// an index that they don't reach, it is 0.
     static double ComputeBSplineBase(int index, int order, double parameter, std::span<const float> knots);
@@ -96,4 +103,5 @@ private:
     std::map<KOVPrintTextAttribute, float> _textAttributes;
     const KOVFont* _font = nullptr;
     bool _nurbsSupport = false;
+    std::optional<KOVMathSpline2D> _offeredSpline;
 };

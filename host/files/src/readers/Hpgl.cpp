@@ -12,9 +12,9 @@ constexpr double MillimetresPerUnit = 0.025;
 constexpr KOVMathVector2D DefaultPlotSize{11880, 8400};
 
 /// They prepare the plotter or the paper, or choose what makes no difference to a drawing.
-constexpr std::string_view SilentInstructions[] = {"AP", "AS", "CA", "CF", "CO", "CS", "CT", "CV", "DT", "EC", "FS",
-                                                   "LA", "MC", "MG", "MT", "NP", "PP", "QL", "RP", "SA", "AD", "SS",
-                                                   "ST", "TD", "TR", "VS", "AC", "UL", "SV", "LM", "NR"};
+constexpr std::string_view SilentInstructions[] = {"AP", "AS", "CA", "CF", "CO", "CS", "CT", "CV", "DT", "EC",
+                                                   "FS", "LA", "MC", "MG", "MT", "NP", "PP", "QL", "RP", "SA",
+                                                   "AD", "SS", "ST", "TD", "TR", "VS", "AC", "SV", "LM", "NR"};
 
 constexpr KOVColor DefaultPalette[] = {KOVColors::White, {0, 0, 0},   {255, 0, 0},   {0, 255, 0},
                                        {255, 255, 0},    {0, 0, 255}, {255, 0, 255}, {0, 255, 255}};
@@ -37,9 +37,9 @@ public:
     KOVVectorImage Plot(std::string_view bytes)
     {
         InstructionReader reader(bytes);
-        Run(FirstInstruction(reader));
+        RunRead(FirstInstruction(reader));
         while (const std::optional<Instruction> instruction = reader.Next())
-            Run(*instruction);
+            RunRead(*instruction);
         if (_inPolygon)
             throw KOVFileError{KOVFileFault::Truncated, "PM"};
         // A plot that opens with BP closes with PG, unless it lies in a printer job, which ejects the page itself.
@@ -98,6 +98,7 @@ private:
                                                                          {"PW", {&Plotter::PenWidth}},
                                                                          {"WU", {&Plotter::WidthUnit}},
                                                                          {"LT", {&Plotter::LineType}},
+                                                                         {"UL", {&Plotter::UserLineType}},
                                                                          {"IN", {&Plotter::Initialize}},
                                                                          {"DF", {&Plotter::Defaults}},
                                                                          {"PS", {&Plotter::PlotSize}},
@@ -124,6 +125,18 @@ private:
                 throw;
         }
         throw KOVFileError{KOVFileFault::WrongFormat};
+    }
+
+    /// The end of the file ends the last instruction; what is then wrong with it is that the file was cut in it.
+    void RunRead(const Instruction& instruction)
+    {
+        try {
+            Run(instruction);
+        } catch (KOVFileError& error) {
+            if (error.fault == KOVFileFault::Corrupt && instruction.endedByFile)
+                error.fault = KOVFileFault::Truncated;
+            throw;
+        }
     }
 
     void Run(const Instruction& instruction)
@@ -221,8 +234,10 @@ private:
             return;
         const auto own = _widths.find(_pen);
         const double width = own == _widths.end() ? _width : own->second;
-        const double unit = _widthIsRelative ? (_p2 - _p1).Norm() * MillimetresPerUnit / 100 : 1;
-        _builder.Stroke(path, {Ink(), std::abs(width) * unit, _lineStyle});
+        const double unit = _widthIsRelative ? PercentOfDiagonal() : 1;
+        const double inMillimetres = std::abs(width) * unit;
+        const KOVPrintLineAttribute style = _dashes.empty() ? _lineStyle : StyleOfDashes(_dashes, inMillimetres);
+        _builder.Stroke(path, {Ink(), inMillimetres, style});
     }
 
     void Paint(const Path& path, bool filled)
@@ -487,13 +502,43 @@ private:
         PenWidth({});
     }
 
+    /// In millimetres: a hundredth of the distance between the scaling points.
+    double PercentOfDiagonal() const { return (_p2 - _p1).Norm() * MillimetresPerUnit / 100; }
+
     void LineType(const Instruction& instruction)
     {
         using enum KOVPrintLineAttribute;
         constexpr KOVPrintLineAttribute styles[] = {Dotted,    Dotted,  Dashed,  Dashed, DotDashed,
                                                     DotDashed, Phantom, Phantom, Phantom};
+        constexpr double defaultLength = 4;
+        constexpr int absoluteLength = 1;
         const auto type = static_cast<std::size_t>(std::abs(instruction.Number(0, std::size(styles))));
         _lineStyle = type < std::size(styles) ? styles[type] : Solid;
+
+        // A type that the file defined with UL has its own dashes, in percent of the pattern's length.
+        _dashes.clear();
+        const auto defined = _userLineTypes.find(static_cast<int>(type));
+        if (instruction.numbers.empty() || defined == _userLineTypes.end())
+            return;
+        const double length = std::abs(instruction.Number(1, defaultLength)) *
+                              (instruction.Number(2) == absoluteLength ? 1 : PercentOfDiagonal());
+        for (const double percent : defined->second)
+            _dashes.push_back(std::abs(percent) * length / 100);
+    }
+
+    /// Its first number is the type; those that follow alternate between drawn and blank, and a type alone takes
+    /// back its definition.
+    void UserLineType(const Instruction& instruction)
+    {
+        if (instruction.numbers.empty()) {
+            _userLineTypes.clear();
+            return;
+        }
+        const int type = static_cast<int>(std::abs(instruction.Number(0)));
+        if (instruction.numbers.size() == 1)
+            _userLineTypes.erase(type);
+        else
+            _userLineTypes[type].assign(instruction.numbers.begin() + 1, instruction.numbers.end());
     }
 
     void Initialize(const Instruction&)
@@ -515,6 +560,8 @@ private:
         _lettering = {};
         _shading = 1;
         _lineStyle = KOVPrintLineAttribute::Solid;
+        _dashes.clear();
+        _userLineTypes.clear();
         _polygon = Path();
         _relative = _inPolygon = false;
     }
@@ -583,6 +630,9 @@ private:
     std::map<int, double> _widths;
     bool _widthIsRelative = false;
     KOVPrintLineAttribute _lineStyle = KOVPrintLineAttribute::Solid;
+    /// In millimetres, of a line type that the file defined; empty for the others.
+    std::vector<double> _dashes;
+    std::map<int, std::vector<double>> _userLineTypes;
     /// The share of ink in a fill. Nothing for a hatch or a pattern.
     std::optional<double> _shading = 1;
     Lettering _lettering;

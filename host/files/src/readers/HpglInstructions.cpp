@@ -155,7 +155,6 @@ std::string_view InstructionReader::CharactersUntil(char terminator, const Instr
 
 void InstructionReader::ReadNumbers(Instruction& instruction)
 {
-    const std::string_view parameters = _scanner.Rest();
     for (;;) {
         if (const std::optional<double> number = _scanner.PlainNumber())
             instruction.numbers.push_back(Checked(*number));
@@ -164,9 +163,14 @@ void InstructionReader::ReadNumbers(Instruction& instruction)
         else
             break;
     }
-    // Only another instruction, or the end of a line, can stand in for the semicolon.
-    if (_scanner.AtEnd() && !parameters.ends_with('\n'))
-        throw KOVFileError{KOVFileFault::Truncated, instruction.name};
+    // Another instruction, or the end of the file, can stand in for the semicolon; anything else is the number's own.
+    instruction.endedByFile = _scanner.AtEnd();
+    const std::string_view next = _scanner.Rest().substr(0, 2);
+    const bool separated = next.empty() || static_cast<unsigned char>(next.front()) <= ' ' || next.front() == ';' ||
+                           next.front() == ',' || next.front() == Escape;
+    if (!separated && !(next.size() == 2 && IsLetter(next[0]) && IsLetter(next[1])))
+        throw KOVFileError{next.size() == 1 && IsLetter(next[0]) ? KOVFileFault::Truncated : KOVFileFault::Corrupt,
+                           instruction.name};
 }
 
 std::vector<Instruction> DecodePolyline(std::string_view characters)

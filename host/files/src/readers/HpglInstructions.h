@@ -13,6 +13,8 @@ struct Instruction
     std::vector<double> numbers;
     /// Of a label, or of an encoded polyline.
     std::string_view characters;
+    /// Whether the end of the file, and no terminator or other instruction, ended its parameters.
+    bool endedByFile = false;
 
     double Number(std::size_t index, double absent = 0) const
     {

@@ -252,8 +252,14 @@ void ImageBuilder::AddBitmap(const KOVMathTransformation2D& placement, int colum
 
 void ImageBuilder::Skip(std::string_view what)
 {
-    if (_image.skipped.size() < MaxSkippedNames)
-        _image.skipped.insert(ToUtf8(what.substr(0, MaxNameLength)));
+    if (_image.skipped.size() == MaxSkippedNames)
+        return;
+    if (what.size() <= MaxNameLength)
+        return void(_image.skipped.insert(ToUtf8(what)));
+    // A long name is cut between words where it can be, and says that it was cut.
+    const std::size_t space = what.substr(0, MaxNameLength + 1).find_last_of(' ');
+    const std::string_view start = what.substr(0, space == std::string_view::npos ? MaxNameLength : space);
+    _image.skipped.insert(ToUtf8(Trimmed(start)) + "\u2026");
 }
 
 void ImageBuilder::Spend(std::size_t effort)

@@ -11,7 +11,7 @@
 namespace host::svg {
 namespace {
 
-/// Of elements within elements, `use` included; it also ends a `use` that refers to itself.
+/// Of elements within elements, `use` included.
 constexpr int MaxDepth = 256;
 /// What a browser gives a picture that states no size.
 constexpr KOVMathVector2D DefaultViewport{300, 150};
@@ -68,8 +68,12 @@ std::optional<KOVMathBox2D> ViewBoxOf(const Element& element)
 
 void EnterViewport(const Element& element, KOVMathVector2D size, Context& context)
 {
+    // A box so small that what it holds would be magnified past any drawing.
+    constexpr double maxMagnification = 1e9;
     context.viewport = size;
     if (const std::optional<KOVMathBox2D> viewBox = ViewBoxOf(element)) {
+        if (!(viewBox->Width() * maxMagnification >= size.x && viewBox->Height() * maxMagnification >= size.y))
+            throw KOVFileError{KOVFileFault::TooSmall, "viewBox"};
         context.Apply(FitViewBox(*viewBox, size, element.Attribute("preserveAspectRatio")));
         context.viewport = viewBox->max - viewBox->min;
     }
@@ -233,8 +237,25 @@ private:
             Draw(child, context);
     }
 
+    /// Keeps the element among those being drawn while it lives.
+    class Drawing
+    {
+    public:
+        Drawing(std::vector<const Element*>& drawn, const Element& element) : _drawn(drawn)
+        {
+            _drawn.push_back(&element);
+        }
+        ~Drawing() { _drawn.pop_back(); }
+        Drawing(const Drawing&) = delete;
+        Drawing& operator=(const Drawing&) = delete;
+
+    private:
+        std::vector<const Element*>& _drawn;
+    };
+
     void Draw(const Element& element, Context context)
     {
+        const Drawing drawing(_drawn, element);
         Charge(element);
         const std::string_view name = element.LocalName();
         if (std::ranges::count(SilentElements, name) > 0 || !Enter(element, context))
@@ -299,9 +320,13 @@ private:
             return _builder.Skip("use " + std::string(reference));
 
         const Element& target = *found->second;
+        // The use lies within what it refers to, or within another use of it.
+        if (std::ranges::count(_drawn, &target) > 0)
+            return _builder.Skip("use " + std::string(reference) + ", which refers to itself");
         context.Apply(KOVMathTransformation2D::Translation(context.Vector(use, "x", "y")));
         if (target.LocalName() != "symbol" && target.LocalName() != "svg")
             return Draw(target, context);
+        const Drawing drawing(_drawn, target);
         Charge(target);
         if (Enter(target, context))
             DrawViewport(target, use, context);
@@ -369,6 +394,8 @@ private:
     ImageBuilder _builder;
     Cascade _cascade;
     std::unordered_map<std::string_view, const Element*> _byId;
+    /// From the root to the element being drawn, through the targets of uses.
+    std::vector<const Element*> _drawn;
     bool _isFragment = false;
 };
 

@@ -68,12 +68,36 @@ std::optional<KOVColor> Style::ColorOf(const Paint& paint) const
     return paint.kind == Paint::Kind::CurrentColor ? color : paint.color;
 }
 
+void Cascade::SkipAtRule(std::string_view rule)
+{
+    Scanner scanner(rule.substr(1));
+    std::string name;
+    while (IsLetter(scanner.Peek()) || scanner.Peek() == '-')
+        name += scanner.Take();
+    _builder.Skip("@" + name + " rules");
+}
+
 void Cascade::AddStyleSheet(std::string_view text)
 {
     Scanner scanner(text);
-    while (const std::optional<std::string_view> selectors = scanner.Until('{')) {
+    while (const std::optional<std::string_view> prelude = scanner.Until('{')) {
+        std::string_view selectors = AfterComments(*prelude);
+        // A statement such as @import ends at its semicolon, and the rule that follows it is the next one's.
+        for (std::size_t end; selectors.starts_with('@') && (end = selectors.find(';')) != std::string_view::npos;) {
+            SkipAtRule(selectors.substr(0, end));
+            selectors = AfterComments(selectors.substr(end + 1));
+        }
+        if (selectors.starts_with('@')) {
+            // Its block may hold rules of its own: it ends at the brace that balances its first.
+            SkipAtRule(selectors);
+            for (int depth = 1; depth > 0 && !scanner.AtEnd();) {
+                const char character = scanner.Take();
+                depth += character == '{' ? 1 : character == '}' ? -1 : 0;
+            }
+            continue;
+        }
         const std::string_view body = scanner.Until('}').value_or("");
-        for (const std::string_view selector : Split(AfterComments(*selectors), ',')) {
+        for (const std::string_view selector : Split(selectors, ',')) {
             _builder.Spend(body.size());
             if (selector.find_first_of(" >+~:[@") == std::string_view::npos)
                 ReadDeclarations(body, _rules[std::string(selector)]);

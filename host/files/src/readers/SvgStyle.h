@@ -57,6 +57,9 @@ public:
 private:
     using Declarations = std::map<std::string_view, std::string_view>;
 
+    /// Names what an at-rule, from its @ on, would have set.
+    void SkipAtRule(std::string_view rule);
+
     Declarations DeclarationsOf(const Element& element) const;
     void Apply(std::string_view property, std::string_view value, Style& style, double diagonal) const;
     void ApplyPaint(std::string_view value, Style::Paint& paint) const;

@@ -6,20 +6,52 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace host {
 namespace {
 
 constexpr int MaxNesting = 200;
+/// As many as a drawing takes primitives: a document of more is refused before it is held.
+constexpr std::size_t MaxElements = 1'000'000;
 
+/// The start tags, outside comments, character data, processing instructions and declarations. In well-formed XML
+/// no other '<' stands in an attribute or a text.
+std::size_t CountElements(std::string_view bytes)
+{
+    constexpr std::pair<std::string_view, std::string_view> passedOver[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
+    std::size_t count = 0;
+    for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
+        const std::string_view rest = bytes.substr(at);
+        const auto skipped =
+            std::ranges::find_if(passedOver, [&](const auto& pair) { return rest.starts_with(pair.first); });
+        if (skipped != std::end(passedOver))
+            at = std::min(bytes.find(skipped->second, at + skipped->first.size()), bytes.size() - 1);
+        else if (rest.size() > 1 && rest[1] != '/')
+            ++count;
+    }
+    return count;
+}
+
+std::size_t CountOf(const auto& range)
+{
+    return static_cast<std::size_t>(std::distance(range.begin(), range.end()));
+}
+
+/// Each list is given its size before it is filled, so that a large document is held with nothing to spare.
 KOVLightXmlElementItf Convert(pugi::xml_node node, int depth)
 {
     KOVLightXmlElementItf element{.name = ToUtf8(node.name())};
     if (depth > MaxNesting)
         throw KOVFileError{KOVFileFault::TooComplex, element.name};
 
+    element.attributes.reserve(CountOf(node.attributes()));
     for (const pugi::xml_attribute attribute : node.attributes())
         element.attributes.emplace_back(attribute.name(), ToUtf8(attribute.value()));
+    element.children.reserve(static_cast<std::size_t>(
+        std::count_if(node.children().begin(), node.children().end(),
+                      [](pugi::xml_node child) { return child.type() == pugi::node_element; })));
     for (const pugi::xml_node child : node.children()) {
         if (child.type() == pugi::node_element)
             element.children.push_back(Convert(child, depth + 1));
@@ -44,6 +76,8 @@ KOVFileFault FaultOf(const pugi::xml_parse_result& result, const pugi::xml_docum
 
 KOVLightXmlElementItf ReadXml(std::string_view bytes)
 {
+    if (CountElements(bytes) > MaxElements)
+        throw KOVFileError{KOVFileFault::TooComplex};
     pugi::xml_document document;
     const pugi::xml_parse_result result =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata);
