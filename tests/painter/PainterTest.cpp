@@ -4,7 +4,9 @@
 #include "drawing/Dimension.h"
 #include "drawing/DimensionValue.h"
 #include "drawing/Leader.h"
+#include "drawing/PainterProperties.h"
 #include "drawing/Pattern.h"
+#include "drawing/Text.h"
 #include "visualisation/GeoVisu.h"
 
 using namespace testing;
@@ -46,6 +48,24 @@ TEST_F(PainterTest, TheSelectionTakesTheColourOfThePickedElementInOneUndoEntry)
     EXPECT_EQ(ColourOf("b"), std::nullopt);
     Play("redo");
     EXPECT_EQ(ColourOf("b"), red);
+}
+
+TEST_F(PainterTest, UndoAndRedoHaveThePaintedElementsShownAgainInTheOrderOfPainting)
+{
+    Play("select a b\n start KOVDrwPainterCmd\n click 50 50");
+    std::vector<KOVBaseUnknown*> reloaded;
+    const KOVIView_var view = user->FindView("Main View");
+    KOVCallbackManager& events = KOVIModelEvents_var(view)->GetCallbackManager();
+    const KOVCallback callback = events.AddCallback(
+        view.Get(), KOVModifyReloadVisProperties::ClassName(), [&](KOVNotification* notification, void*) {
+            reloaded.push_back(static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement()->GetImpl());
+        });
+    Play("undo\n redo");
+    events.RemoveCallback(callback);
+    const std::vector<KOVBaseUnknown*> once = {user->Find("a")->GetImpl(), user->Find("b")->GetImpl()};
+    std::vector<KOVBaseUnknown*> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(reloaded, twice);
 }
 
 TEST_F(PainterTest, WithoutASelectionTheTargetsArePickedFirst)
