@@ -70,9 +70,10 @@ TEST_F(PainterTest, UndoAndRedoHaveThePaintedElementsShownAgainInTheOrderOfPaint
 
 TEST_F(PainterTest, WithoutASelectionTheTargetsArePickedFirst)
 {
-    Play(R"(start KOVDrwPainterCmd
-            click 50 0)");
-    EXPECT_TRUE(IsRunning());
+    Play("start KOVDrwPainterCmd");
+    EXPECT_EQ(Prompt(), "Select the elements to change");
+    Play("click 50 0");
+    EXPECT_EQ(Prompt(), "Select the element whose properties they take");
     Play("click 50 50");
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(ColourOf("a"), red);
