@@ -78,7 +78,7 @@ void BillOfMaterial(User&, Words& words)
 
 const bool added = AddVerbs({
     {"text NAME X Y TEXT [size S] [frame rectangle|square|circle]", Text},
-    {"old balloon|datum-target NAME X Y [TEXT]", Older},
+    {"old balloon|datum-target|roughness NAME X Y [TEXT]", Older},
     {"product NAME [in PARENT] [part PART] [instance INSTANCE] [number N]", Product},
     {"bom first-level|recursive PART N ...", BillOfMaterial},
 });

@@ -16,6 +16,12 @@ double KOVSignedAngle(double radians)
     return angle <= -KOVPi ? KOVPi : angle;
 }
 
+double KOVLineAngle(double radians)
+{
+    const double angle = std::remainder(radians, KOVPi);
+    return angle <= -KOVPi / 2 ? KOVPi / 2 : angle;
+}
+
 KOVMathVector2D KOVMathVector2D::Normalized() const
 {
     const double norm = Norm();

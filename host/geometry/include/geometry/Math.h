@@ -20,15 +20,19 @@ constexpr double KOVToRadians(double degrees)
 {
     return degrees / 180 * KOVPi;
 }
+/// Degrees in a radian.
+inline constexpr double KOVRadianToDegree = 180 / KOVPi;
 constexpr double KOVToDegrees(double radians)
 {
-    return radians / KOVPi * 180;
+    return radians * KOVRadianToDegree;
 }
 
 /// The same angle in [0, 2 pi).
 double KOVPositiveAngle(double radians);
 /// The same angle in (-pi, pi].
 double KOVSignedAngle(double radians);
+/// The angle of a line, which has no sense, in (-pi/2, pi/2]: a direction and its opposite give the same.
+double KOVLineAngle(double radians);
 
 /// A displacement in the plane.
 struct KOVMathVector2D
