@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/Model.h"
+#include "drawing/Standard.h"
 #include "geometry/Math.h"
 #include "system/Object.h"
 #include "visualisation/GraphicAttributes.h"
@@ -68,14 +69,6 @@ class KOVIDrwFactory : public virtual KOVBaseUnknown
 
     /// It offers the interface of its kind. Empty for an unknown kind.
     virtual KOVIDrwPattern_var CreatePattern(KOVDrwPatternKind kind) = 0;
-};
-
-/// Finds the container of the drawing's annotations and patterns.
-class KOVAnnViewContAccessTool
-{
-public:
-    /// The drawing that the object belongs to, as the factory of its patterns; empty for an object of none.
-    static KOVIDrwFactory_var GetDrwCont(const KOVBaseUnknown_var& object);
 };
 
 /// A new object of the container made as the original is, offering the interface of that name; empty when the
