@@ -212,7 +212,12 @@ void KOVDiaNoEngine::Close(Run run)
     if (run.revert) {
         entry.changes.Undo();
     } else if (!entry.changes.LeavesNoTrace()) {
-        if (run.title)
+        const auto named = std::ranges::find_if(entry.requests, [](const KOVHandle<KOVUndoRequest>& request) {
+            return request->GetFlag() == KOVUndoRequest::Flag::OwnTitle;
+        });
+        if (named != entry.requests.end())
+            entry.title = (*named)->GetUndoTitle();
+        else if (run.title)
             entry.title = *run.title;
         else if (!entry.requests.empty())
             entry.title = entry.requests.front()->GetUndoTitle();

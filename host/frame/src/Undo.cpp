@@ -2,6 +2,7 @@
 
 #include "Shield.h"
 #include "frame/Editor.h"
+#include "frame/Engine.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -46,6 +47,17 @@ KOVUndoRequest::KOVUndoRequest(KOVUnicodeString undoTitle, KOVUnicodeString redo
     : _undoTitle(std::move(undoTitle)), _redoTitle(std::move(redoTitle))
 {
     if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor())
+        editor->GetJournal()._requests.emplace_back(this);
+    KOVCleaner::DeleteOnTransactionEnd(this);
+}
+
+KOVUndoRequest::KOVUndoRequest(KOVUnicodeString undoTitle, KOVUnicodeString redoTitle, KOVDiaNoEngine* engine,
+                               Flag flag)
+    : _undoTitle(std::move(undoTitle)), _redoTitle(std::move(redoTitle)), _flag(flag)
+{
+    if (engine)
+        engine->_journal._requests.emplace_back(this);
+    else if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor())
         editor->GetJournal()._requests.emplace_back(this);
     KOVCleaner::DeleteOnTransactionEnd(this);
 }

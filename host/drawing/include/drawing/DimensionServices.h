@@ -11,6 +11,7 @@ bool IsDistanceLengthDim(const KOVIDrwDimDimension_var& dimension);
 bool IsAngleDim(const KOVIDrwDimDimension_var& dimension);
 bool IsRadiusDim(const KOVIDrwDimDimension_var& dimension);
 bool IsDiameterDim(const KOVIDrwDimDimension_var& dimension);
+bool IsChamferDim(const KOVIDrwDimDimension_var& dimension);
 /// Angle for an angle, otherwise Length.
 KOVDimClass IsLengthOrAngleDim(const KOVIDrwDimDimension_var& dimension);
 /// Length for all that is measured along a straight line between two extension lines.

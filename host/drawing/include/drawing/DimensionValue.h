@@ -55,7 +55,17 @@ struct KOVDimTexts
     bool operator==(const KOVDimTexts&) const = default;
 };
 
-/// The label says which pair is shown: the deviations, in millimetres or degrees, or the fits, such as "H7" and "g6".
+/// What a kind of dimension writes right around its number, such as "R" before a radius or "Ø" before a diameter.
+struct KOVDimKindTexts
+{
+    KOVUnicodeString before;
+    KOVUnicodeString after;
+
+    bool operator==(const KOVDimKindTexts&) const = default;
+};
+
+/// The label says which pair is shown, and so the kind of tolerance: the deviations, in millimetres or degrees, or the
+/// fits, such as "H7" and "g6".
 struct KOVDimTolerance
 {
     KOVUnicodeString label;
@@ -116,6 +126,9 @@ class KOVIDrwDimValueComponent : public virtual KOVBaseUnknown
     virtual void SetFormat(const KOVDimFormat& format) = 0;
     virtual KOVDimTexts GetTexts() const = 0;
     virtual void SetTexts(const KOVDimTexts& texts) = 0;
+    /// Those of the dimension's kind until others are written.
+    virtual KOVDimKindTexts GetKindTexts() const = 0;
+    virtual void SetKindTexts(const KOVDimKindTexts& texts) = 0;
     /// Nothing when the label is empty.
     virtual std::optional<KOVDimTolerance> GetTolerance() const = 0;
     virtual void SetTolerance(const std::optional<KOVDimTolerance>& tolerance) = 0;

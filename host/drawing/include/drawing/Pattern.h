@@ -1,5 +1,7 @@
 #pragma once
 
+#include "drawing/Model.h"
+#include "drawing/Standard.h"
 #include "geometry/Math.h"
 #include "system/Object.h"
 #include "visualisation/GraphicAttributes.h"
@@ -68,3 +70,10 @@ class KOVIDrwFactory : public virtual KOVBaseUnknown
     /// It offers the interface of its kind. Empty for an unknown kind.
     virtual KOVIDrwPattern_var CreatePattern(KOVDrwPatternKind kind) = 0;
 };
+
+/// A new object of the container made as the original is, offering the interface of that name; empty when the
+/// container can't make one so. Patterns are the objects that a container copies; names and associations are no part of
+/// them, and are ignored.
+KOVBaseUnknown* InstanciateForCopy(const KOVISpecObject_var& original, const KOVString& name,
+                                   const KOVIDrwFactory_var& container, const KOVString& interfaceName,
+                                   const void* associations = nullptr);

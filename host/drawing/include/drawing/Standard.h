@@ -5,6 +5,7 @@
 #include <vector>
 
 KOV_HANDLE(KOVIDftElementWithStandard);
+KOV_HANDLE(KOVIDrwFactory);
 KOV_HANDLE(KOVIDftElementWithStyle);
 KOV_HANDLE(KOVIDftStandard);
 KOV_HANDLE(KOVIDftStyle);
@@ -81,6 +82,8 @@ public:
     /// The name of the standard of the element's drawing, its parameter "Name": "ISO" unless declared. Fails, leaving
     /// `name` empty, for what is in no drawing.
     static KOVResult GetDrwStandardName(const KOVBaseUnknown_var& element, KOVUnicodeString& name);
+    /// The drawing that the object belongs to, as the factory of its patterns; empty for an object of none.
+    static KOVIDrwFactory_var GetDrwCont(const KOVBaseUnknown_var& object);
 };
 
 class KOVDrwInitFromStdServices

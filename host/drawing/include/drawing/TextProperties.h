@@ -85,6 +85,17 @@ class KOVIDrwTextProperties : public virtual KOVBaseUnknown
 
     virtual KOVDrwTextStyle GetTextStyle() const = 0;
     virtual void SetTextStyle(const KOVDrwTextStyle& style) = 0;
+    /// Writes as the other element does, keeping its own anchor point so that the text stays where it is. Fails
+    /// without another element.
+    virtual KOVResult CopyFrom(const KOVIDrwTextProperties_var& other)
+    {
+        if (!other)
+            return E_INVALIDARG;
+        KOVDrwTextStyle style = other->GetTextStyle();
+        style.anchor = GetAnchorPoint();
+        SetTextStyle(style);
+        return S_OK;
+    }
 
     double GetFontSize() const { return GetTextStyle().fontSize; }
     void SetFontSize(double size) { Set(&KOVDrwTextStyle::fontSize, size); }

@@ -165,11 +165,8 @@ public:
 class KOVHuxViewEditability
 {
 public:
-    /// S_OK for a view that exists and is not locked.
-    static KOVResult IsEditable(const KOVIView_var& view)
-    {
-        return view.IsAlive() && !view->IsLocked() ? S_OK : S_FALSE;
-    }
+    /// S_OK for a view that exists and is not locked, and for an element of such a view; S_FALSE otherwise.
+    static KOVResult IsEditable(const KOVBaseUnknown_var& viewOrElement);
 };
 
 class KOVRokBoundsToolbox

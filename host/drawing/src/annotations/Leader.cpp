@@ -3,9 +3,18 @@
 #include "annotations/Annotation.h"
 #include "annotations/LeaderSymbols.h"
 
+#include "system/Dictionary.h"
+
 #include <map>
 
 namespace host {
+
+namespace {
+
+// What extends leaders in general extends the drawing's own.
+const bool derived = KOVDictionary::DeriveLateType("DftLeader", "DrwLeader");
+
+} // namespace
 
 Leader::Leader(KOVHandle<Leader> trunk, int anchor, KOVMathPoint2D end, KOVDrwSymbolType symbol)
     : _trunk(std::move(trunk)), _anchor(anchor), _state(*this, {end, symbol})

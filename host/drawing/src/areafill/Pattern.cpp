@@ -55,3 +55,29 @@ KOV_ADD_FACE(KOVIDrwFactory, PatternFactory);
 } // namespace
 
 } // namespace host
+
+KOVIDrwFactory_var KOVAnnViewContAccessTool::GetDrwCont(const KOVBaseUnknown_var& object)
+{
+    const KOVISpecObject_var spec = object;
+    return spec && spec.IsAlive() ? KOVIDrwFactory_var(spec->GetContainer()) : KOVIDrwFactory_var();
+}
+
+KOVBaseUnknown* InstanciateForCopy(const KOVISpecObject_var& original, const KOVString& /*name*/,
+                                   const KOVIDrwFactory_var& container, const KOVString& interfaceName,
+                                   const void* /*associations*/)
+{
+    const KOVIDrwPattern_var pattern = original;
+    if (!pattern || !pattern.IsAlive() || !container)
+        return nullptr;
+    const KOVIDrwPattern_var copy = container->CreatePattern(pattern->GetKind());
+    if (!copy || Failed(copy->SetProperties(pattern->GetProperties())))
+        return nullptr;
+    KOVBaseUnknown* offered = nullptr;
+    if (interfaceName == KOVISpecObject::ClassName())
+        offered = KOVISpecObject_var(copy).Get();
+    else if (interfaceName == KOVIDrwPattern::ClassName())
+        offered = copy.Get();
+    if (offered)
+        offered->AddRef();
+    return offered;
+}

@@ -168,6 +168,11 @@ std::string ChamferNumbers(const ChamferMeasure& chamfer, KOVDftChamferFormat ch
 
 } // namespace
 
+KOVDimKindTexts KindTextsOf(KOVDrwDimType type)
+{
+    return {IsRadius(type) ? "R" : IsDiameter(type) ? "Ø" : "", ""};
+}
+
 /// What a thread's designation is shown as: that of a metric thread.
 constexpr const char* ThreadDesignation = "M";
 
@@ -182,10 +187,10 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
     // A thread's designation stands in place of the diameter sign, also when it was written out.
     const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix ||
                         (IsDiameter(type) && wording.texts.before == ThreadDesignation);
-    const std::string prefix = (fake && !outOfScale) || thread ? ""
-                               : IsRadius(type)                ? "R"
-                               : IsDiameter(type)              ? "Ø"
-                                                               : "";
+    const KOVDimKindTexts kindTexts = wording.kindTexts.value_or(KindTextsOf(type));
+    const bool plain = (fake && !outOfScale) || thread;
+    const std::string prefix = plain ? "" : kindTexts.before;
+    const std::string suffix = plain ? "" : kindTexts.after;
 
     Typesetter line(textHeight);
     line.Write(thread ? ThreadDesignation : wording.texts.before);
@@ -194,7 +199,7 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
     const double numberStart = line.Position();
     const std::string number = chamfer ? ChamferNumbers(*chamfer, wording.chamferFormat, wording.format)
                                        : Number(value, wording.format, angle);
-    line.Write(prefix + (fake ? fake->main : number), IsCurvilinear(type) || thread);
+    line.Write(prefix + (fake ? fake->main : number) + suffix, IsCurvilinear(type) || thread);
     if (outOfScale)
         line.Underline(numberStart);
     if (wording.tolerance)
@@ -202,7 +207,7 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
 
     std::string dual;
     if (wording.dual)
-        dual = "[" + prefix + (fake ? fake->dual : Number(value, wording.dual->format, angle)) + "]";
+        dual = "[" + prefix + (fake ? fake->dual : Number(value, wording.dual->format, angle)) + suffix + "]";
     const bool dualBelow = wording.dual && wording.dual->mode == KOVDimDualValue::Mode::Below;
     if (!dualBelow)
         line.Write(dual);

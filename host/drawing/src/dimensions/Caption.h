@@ -13,6 +13,8 @@ struct Wording
     std::optional<KOVDimTolerance> tolerance;
     std::optional<KOVDimDualValue> dual;
     std::optional<KOVDimFakeValue> fake;
+    /// None while the kind's own are written.
+    std::optional<KOVDimKindTexts> kindTexts;
     KOVDftChamferFormat chamferFormat = KOVDftChamferFormat::LengthLength;
 
     bool operator==(const Wording&) const = default;
@@ -36,6 +38,9 @@ struct Caption
     /// The arc over a curvilinear length, the line under a number that is not to scale.
     std::vector<std::vector<Point>> marks;
 };
+
+/// What the kind writes around its number.
+KOVDimKindTexts KindTextsOf(KOVDrwDimType type);
 
 /// `value` is in millimetres or radians. What is written below the value passes under the dimension line, `gap` away.
 /// A chamfer writes its value as its format says.

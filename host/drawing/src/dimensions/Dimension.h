@@ -134,6 +134,8 @@ class Dimension final : public Element,
     void SetFormat(const KOVDimFormat& format) override { _wording.Set(&Wording::format, format); }
     KOVDimTexts GetTexts() const override { return _wording->texts; }
     void SetTexts(const KOVDimTexts& texts) override { _wording.Set(&Wording::texts, texts); }
+    KOVDimKindTexts GetKindTexts() const override { return _wording->kindTexts.value_or(KindTextsOf(GetDimType())); }
+    void SetKindTexts(const KOVDimKindTexts& texts) override { _wording.Set(&Wording::kindTexts, texts); }
     std::optional<KOVDimTolerance> GetTolerance() const override { return _wording->tolerance; }
     void SetTolerance(const std::optional<KOVDimTolerance>& tolerance) override;
     KOVDrwTextStyle GetTextStyle() const override { return *_textStyle; }

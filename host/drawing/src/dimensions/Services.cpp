@@ -62,6 +62,11 @@ bool IsDiameterDim(const KOVIDrwDimDimension_var& dimension)
     return IsDiameter(TypeOf(dimension));
 }
 
+bool IsChamferDim(const KOVIDrwDimDimension_var& dimension)
+{
+    return TypeOf(dimension) == KOVDrwDimType::Chamfer;
+}
+
 KOVDimClass IsLengthOrAngleDim(const KOVIDrwDimDimension_var& dimension)
 {
     return IsAngleDim(dimension) ? KOVDimClass::Angle : KOVDimClass::Length;

@@ -90,3 +90,13 @@ bool KOVPemWIVToolbox::KOVPemFirstAngleProjection()
     const KOVIDrawing_var drawing = KOVDftEditorToolbox::GetActiveWorkingForm();
     return drawing && drawing->IsFirstAngleProjection();
 }
+
+KOVResult KOVHuxViewEditability::IsEditable(const KOVBaseUnknown_var& viewOrElement)
+{
+    KOVIView_var view = viewOrElement;
+    if (!view) {
+        if (const KOVIDrwEltInView_var element = viewOrElement; element && element.IsAlive())
+            view = element->GetView();
+    }
+    return view && view.IsAlive() && !view->IsLocked() ? S_OK : S_FALSE;
+}

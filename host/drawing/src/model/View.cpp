@@ -1,5 +1,6 @@
 #include "model/View.h"
 
+#include "drawing/PainterProperties.h"
 #include "drawing/ViewEvents.h"
 #include "frame/Editor.h"
 #include "model/Drawing.h"
@@ -198,6 +199,18 @@ KOVHandle<KOVRep> ViewMakeUp::RenewRep(const KOVHandle<KOVRep>&)
     if (KOVFrmLayout* layout = KOVFrmLayout::GetCurrentLayout(); layout && old != Matrix())
         layout->GetCallbackManager()->DispatchCallbacks(KOVMake<KOVModifyPositionMatrix>(GetView()).Get());
     return BuildRep();
+}
+
+KOVCallbackManager& View::GetCallbackManager()
+{
+    if (!_events) {
+        _events = KOVMake<KOVCallbackManager>();
+        _events->AddCallback(this, KOVModifyReloadVisProperties::ClassName(), [](KOVNotification* notification, void*) {
+            KOVRokVisuEventsToolbox::DispatchModify(
+                static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement());
+        });
+    }
+    return *_events;
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/Text.h"
 #include "drawing/ViewFraming.h"
 #include "drawing/Views.h"
 #include "model/Element.h"
@@ -21,7 +22,8 @@ private:
     KOVHandle<KOV2DBagRep> _bag = KOVMake<KOV2DBagRep>();
 };
 
-class View : public Container, public KOVIView
+/// Its model events ask it, among others, to show one of its elements again.
+class View : public Container, public KOVIView, public KOVIModelEvents
 {
     KOV_ELEMENT(View, Container, "View");
 
@@ -46,6 +48,7 @@ class View : public Container, public KOVIView
     void SetReferenceView(const KOVIView_var& view) override { _state.Edit().reference = view.Get(); }
     std::vector<KOVISpecObject_var> GetElements() const override;
     std::vector<KOVISpecObject_var> GetElementsIn(const KOVMathBox2D& box) const override;
+    KOVCallbackManager& GetCallbackManager() override;
 
     /// The polygon that clips it, in its coordinates; empty when it is not clipped.
     const std::vector<KOVMathPoint2D>& GetClip() const { return _state->clip; }
@@ -69,6 +72,7 @@ private:
     KOVDrwUpdateStatus _updateStatus = KOVDrwUpdateStatus::UpToDate;
     bool _locked = false;
     bool _wasEmpty = true;
+    KOVHandle<KOVCallbackManager> _events;
 };
 
 class ViewMakeUp : public Container, public KOVIDftViewMakeUp, public KOVISpecAttrAccess, public KOVISpecEvents

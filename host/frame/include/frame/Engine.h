@@ -36,6 +36,7 @@ public:
 private:
     friend class KOVStateCommand;
     friend class KOVTransaction;
+    friend class KOVUndoRequest;
 
     /// What a command does around the model's part of undoing or redoing one of its steps.
     struct Callbacks

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class KOVDiaNoEngine;
+
 /// One change to one model object.
 class KOVModelChange
 {
@@ -44,12 +46,24 @@ class KOVUndoRequest : public virtual KOVBaseUnknown
 {
     KOV_HOST_CLASS(KOVUndoRequest, KOVBaseUnknown);
 
+    /// Whose title the entry bears when a command makes it.
+    enum class Flag
+    {
+        /// The command's.
+        CommandTitle = 0,
+        /// The request's, whatever the command's.
+        OwnTitle = 1
+    };
+
     KOVUndoRequest(KOVUnicodeString undoTitle, KOVUnicodeString redoTitle);
+    /// In the journal of the engine, or without one of the current editor.
+    KOVUndoRequest(KOVUnicodeString undoTitle, KOVUnicodeString redoTitle, KOVDiaNoEngine* engine, Flag flag);
     /// A request with one title and no work of its own.
     static void Record(const KOVUnicodeString& title);
 
     const KOVUnicodeString& GetUndoTitle() const { return _undoTitle; }
     const KOVUnicodeString& GetRedoTitle() const { return _redoTitle; }
+    Flag GetFlag() const { return _flag; }
 
     virtual void AfterUndoCommand() {}
     virtual void AfterRedoCommand() {}
@@ -57,6 +71,7 @@ class KOVUndoRequest : public virtual KOVBaseUnknown
 private:
     KOVUnicodeString _undoTitle;
     KOVUnicodeString _redoTitle;
+    Flag _flag = Flag::CommandTitle;
 };
 
 /// The history of one drawing. The model records its changes here; the frame cuts them into entries. Changes for which

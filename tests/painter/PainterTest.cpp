@@ -1,0 +1,202 @@
+#include "support/DrawingTest.h"
+
+#include "drawing/AreaFill.h"
+#include "drawing/Dimension.h"
+#include "drawing/DimensionValue.h"
+#include "drawing/Leader.h"
+#include "drawing/PainterProperties.h"
+#include "drawing/Pattern.h"
+#include "drawing/Text.h"
+#include "visualisation/GeoVisu.h"
+
+using namespace testing;
+
+namespace {
+
+/// Three lines across the main view: a and b to be painted, r the red one whose colour they take.
+class PainterTest : public DrawingTest
+{
+protected:
+    void SetUp() override
+    {
+        Play(R"(line a 0 0 100 0
+                line b 0 20 100 20
+                line r 0 50 100 50
+                graphic r colour 255 0 0)");
+    }
+
+    std::optional<KOVColor> ColourOf(const std::string& name) const
+    {
+        return KOVIVisProperties_var(user->Find(name))->GetOwnProperties().color;
+    }
+};
+
+const KOVColor red{255, 0, 0};
+
+TEST_F(PainterTest, TheSelectionTakesTheColourOfThePickedElementInOneUndoEntry)
+{
+    Play(R"(select a b
+            start KOVDrwPainterCmd
+            click 50 50)");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(ColourOf("a"), red);
+    EXPECT_EQ(ColourOf("b"), red);
+    EXPECT_THAT(UndoTitles(), ElementsAre("Paint properties"));
+
+    Play("undo");
+    EXPECT_EQ(ColourOf("a"), std::nullopt);
+    EXPECT_EQ(ColourOf("b"), std::nullopt);
+    Play("redo");
+    EXPECT_EQ(ColourOf("b"), red);
+}
+
+TEST_F(PainterTest, UndoAndRedoHaveThePaintedElementsShownAgainInTheOrderOfPainting)
+{
+    Play("select a b\n start KOVDrwPainterCmd\n click 50 50");
+    std::vector<KOVBaseUnknown*> reloaded;
+    const KOVIView_var view = user->FindView("Main View");
+    KOVCallbackManager& events = KOVIModelEvents_var(view)->GetCallbackManager();
+    const KOVCallback callback = events.AddCallback(
+        view.Get(), KOVModifyReloadVisProperties::ClassName(), [&](KOVNotification* notification, void*) {
+            reloaded.push_back(static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement()->GetImpl());
+        });
+    Play("undo\n redo");
+    events.RemoveCallback(callback);
+    const std::vector<KOVBaseUnknown*> once = {user->Find("a")->GetImpl(), user->Find("b")->GetImpl()};
+    std::vector<KOVBaseUnknown*> twice = once;
+    twice.insert(twice.end(), once.begin(), once.end());
+    EXPECT_EQ(reloaded, twice);
+}
+
+TEST_F(PainterTest, WithoutASelectionTheTargetsArePickedFirst)
+{
+    Play("start KOVDrwPainterCmd");
+    EXPECT_EQ(Prompt(), "Select the elements to change");
+    Play("click 50 0");
+    EXPECT_EQ(Prompt(), "Select the element whose properties they take");
+    Play("click 50 50");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(ColourOf("a"), red);
+    EXPECT_EQ(ColourOf("b"), std::nullopt);
+}
+
+TEST_F(PainterTest, TargetsInALockedViewAreRefusedAndNothingChanges)
+{
+    Play(R"(view side 200 100
+            line c 0 0 50 0
+            line d 0 10 50 10
+            activate "Main View"
+            lock side
+            select c d
+            start KOVDrwPainterCmd
+            click 50 50)");
+    EXPECT_THAT(MessageKeys(), ElementsAre("KOVDrwError.ErrorProp"));
+    EXPECT_EQ(ColourOf("c"), std::nullopt);
+    EXPECT_EQ(ColourOf("d"), std::nullopt);
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}
+
+TEST_F(PainterTest, ALengthPaintsItsTextsAndToleranceOntoARadiusWhichKeepsItsSign)
+{
+    Play(R"(circle hole 200 100 15
+            dimension length length r at 50 60 before 2x after TYP tolerance 0.1 -0.1
+            dimension radius radius hole at 220 110 fit H7
+            select radius
+            start KOVDrwPainterCmd)");
+    const KOVMathPoint2D value = KOVIDrwDimDimension_var(user->Find("length"))->GetValuePosition();
+    Play("click " + std::to_string(value.x) + " " + std::to_string(value.y));
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Named("radius").Text("text"), "2x R15 ±0.1 TYP");
+    const std::optional<KOVDimTolerance> tolerance = KOVIDrwDimValueComponent_var(user->Find("radius"))->GetTolerance();
+    ASSERT_TRUE(tolerance);
+    EXPECT_EQ(KOVDrwPropertiesServices::GetToleranceTypeFromLabel(tolerance->label), KOVDimToleranceType::Numerical);
+    EXPECT_DOUBLE_EQ(tolerance->upper, 0.1);
+    EXPECT_DOUBLE_EQ(tolerance->lower, -0.1);
+}
+
+TEST_F(PainterTest, ADimensionPaintedOntoAChainPaintsEachOfItsDimensions)
+{
+    Play(R"(point p 0 -40
+            point q 30 -40
+            point s 70 -40
+            dimension-system chain chained p q s at 0 -50
+            dimension length length r at 50 60 before 2x
+            select chain
+            start KOVDrwPainterCmd)");
+    const KOVMathPoint2D value = KOVIDrwDimDimension_var(user->Find("length"))->GetValuePosition();
+    Play("click " + std::to_string(value.x) + " " + std::to_string(value.y));
+    EXPECT_THAT(Texts("dimension", "before"), Each(Eq("2x")));
+    EXPECT_EQ(Texts("dimension", "before").size(), 3U);
+}
+
+TEST_F(PainterTest, ALeaderEndingInADotMakesEveryLeaderOfTheTargetEndSo)
+{
+    Play(R"(text source 150 100 "Source"
+            text note 150 50 "Note"
+            start KOVLeaderAddCmd
+            click 155 98
+            click 250 120
+            escape
+            escape
+            start KOVLeaderAddCmd
+            click 155 48
+            click 250 60
+            click 250 20
+            escape)");
+    KOVIDrwEltWithLeader_var(user->Find("source"))->GetLeader(1)->SetSymbolType(KOVDrwSymbolType::Dot);
+    Play("select note\n start KOVDrwPainterCmd\n click 155 98");
+    EXPECT_FALSE(IsRunning());
+    const KOVIDrwEltWithLeader_var note = user->Find("note");
+    ASSERT_EQ(note->GetNbLeader(), 2);
+    EXPECT_EQ(note->GetLeader(1)->GetSymbolType(), KOVDrwSymbolType::Dot);
+    EXPECT_EQ(note->GetLeader(2)->GetSymbolType(), KOVDrwSymbolType::Dot);
+}
+
+/// A dotted fill and two hatched ones, in the main view below the lines.
+class AreaFillPainterTest : public PainterTest
+{
+protected:
+    void SetUp() override
+    {
+        PainterTest::SetUp();
+        Play(R"(fill dots 0 -100 40 -100 40 -60 0 -60
+                fill first 60 -100 100 -100 100 -60 60 -60
+                fill second 120 -100 160 -100 160 -60 120 -60)");
+        const KOVIDrwAreaFill_var dots = user->Find("dots");
+        const KOVIDrwFactory_var drawing = KOVAnnViewContAccessTool::GetDrwCont(dots->GetPattern());
+        dots->SetPattern(drawing->CreatePattern(KOVDrwPatternKind::Dotting));
+    }
+
+    KOVIDrwPattern_var PatternOf(const std::string& name) const
+    {
+        return KOVIDrwAreaFill_var(user->Find(name))->GetPattern();
+    }
+};
+
+TEST_F(AreaFillPainterTest, EachFillGetsAPatternOfItsOwnAndOtherElementsAreDropped)
+{
+    Play(R"(select first second a
+            start KOVDrwPainterCmd
+            click 20 -80)");
+    EXPECT_FALSE(IsRunning());
+    for (const char* fill : {"first", "second"}) {
+        EXPECT_EQ(PatternOf(fill)->GetKind(), KOVDrwPatternKind::Dotting) << fill;
+        EXPECT_FALSE(PatternOf(fill)->IsEqual(PatternOf("dots").Get())) << fill;
+    }
+    EXPECT_FALSE(PatternOf("first")->IsEqual(PatternOf("second").Get()));
+    EXPECT_EQ(ColourOf("a"), std::nullopt);
+
+    Play("undo");
+    EXPECT_EQ(PatternOf("first")->GetKind(), KOVDrwPatternKind::Hatching);
+}
+
+TEST_F(AreaFillPainterTest, NothingButFillsIsRefused)
+{
+    Play(R"(select a b
+            start KOVDrwPainterCmd
+            click 20 -80)");
+    EXPECT_THAT(MessageKeys(), ElementsAre("KOVDrwError.ErrorProp"));
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}
+
+} // namespace
