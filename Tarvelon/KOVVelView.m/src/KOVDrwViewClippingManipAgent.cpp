@@ -145,7 +145,7 @@ void KOVDrwViewClippingManipAgent::WatchMakeup()
         return;
     _watchedMakeup = makeUp;
     for (const char* key : makeUpKeys) {
-        if (!attributes->HasAttribute(key))
+        if (!attributes->GetAttrKey(key))
             continue;
         const KOVISpecEvents::ChangeEvents changes = events->GetChangeEvents(key);
         for (const KOVString& event : {changes.before, changes.after}) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/SpecAttributes.h"
 #include "geometry/Math.h"
 #include "system/Object.h"
 #include "visualisation/Image.h"
@@ -13,7 +14,6 @@ KOV_HANDLE(KOVIDibPicture);
 KOV_HANDLE(KOVIDrwImageBase);
 KOV_HANDLE(KOVIDrwPicture);
 KOV_HANDLE(KOVIOleInsertedObject);
-KOV_HANDLE(KOVISpecAttrAccess);
 KOV_HANDLE(KOVIView);
 KOV_HANDLE(KOVIYimPictureModelListener);
 KOV_HANDLE(KOVIYimPictureModelObservable);
@@ -71,26 +71,6 @@ class KOVIYimPictureModelObservable : public virtual KOVBaseUnknown
 
     virtual void AddListener(KOVIYimPictureModelListener* listener) = 0;
     virtual void RemoveListener(KOVIYimPictureModelListener* listener) = 0;
-};
-
-/// Names an attribute of a feature.
-struct KOVISpecAttrKey
-{
-    KOVString name;
-};
-
-/// The named attributes of a feature, by their kind of value.
-class KOVISpecAttrAccess : public virtual KOVBaseUnknown
-{
-    KOV_INTERFACE(KOVISpecAttrAccess);
-
-    /// Nothing when the feature has no such attribute.
-    virtual std::optional<KOVISpecAttrKey> GetAttrKey(const KOVString& name) const = 0;
-    virtual std::optional<double> GetReal(const KOVISpecAttrKey& key) const = 0;
-    virtual KOVResult SetReal(const KOVISpecAttrKey& key, double value) = 0;
-    /// A sequence of bytes.
-    virtual std::optional<std::string> GetOctets(const KOVISpecAttrKey& key) const = 0;
-    virtual KOVResult SetOctets(const KOVISpecAttrKey& key, const std::string& value) = 0;
 };
 
 /// An object of another program placed in a view. No program runs in it here: it shows its frame and its name.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "drawing/SpecAttributes.h"
 #include "drawing/Views.h"
 #include "system/Notification.h"
 #include "visualisation/PathElement.h"
@@ -8,7 +9,6 @@ KOV_HANDLE(KOVIDftFramingDefinition);
 KOV_HANDLE(KOVIDrwLock);
 KOV_HANDLE(KOVIHuxAddViewNameTextCmd);
 KOV_HANDLE(KOVISktSelectionCmd);
-KOV_HANDLE(KOVISpecAttrAccess);
 KOV_HANDLE(KOVISpecEvents);
 
 /// A face of a view: the polygon that clips it, in the view's coordinates. Changes go into the undo journal.
@@ -58,15 +58,6 @@ class KOVISktSelectionCmd : public virtual KOVBaseUnknown
 
     /// The point in space where a pick met its element: 0, else E_UNEXPECTED or E_FAIL, leaving the output alone.
     virtual KOVResult GetSelectionPoint(const KOVPathElement* path, float point[3]) = 0;
-};
-
-/// The values of an object's attributes, by key.
-class KOVISpecAttrAccess : public virtual KOVBaseUnknown
-{
-    KOV_INTERFACE(KOVISpecAttrAccess);
-
-    virtual bool HasAttribute(const KOVString& key) const = 0;
-    virtual std::optional<double> GetReal(const KOVString& key) const = 0;
 };
 
 /// What an object's callback manager sends about one of its attributes: before the program changes its value, and

@@ -135,9 +135,16 @@ KOVResult ViewMakeUp::SetAngle(double angle)
     return S_OK;
 }
 
+std::optional<KOVISpecAttrKey> ViewMakeUp::GetAttrKey(const KOVString& name) const
+{
+    if (!Value(name))
+        return std::nullopt;
+    return KOVISpecAttrKey{name};
+}
+
 KOVISpecEvents::ChangeEvents ViewMakeUp::GetChangeEvents(const KOVString& key) const
 {
-    if (!HasAttribute(key))
+    if (!GetAttrKey(key))
         return {};
     return {KOVSpecAttrWillChange::ClassName(), KOVSpecAttrChanged::ClassName()};
 }

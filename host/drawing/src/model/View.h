@@ -90,8 +90,12 @@ class ViewMakeUp : public Container, public KOVIDftViewMakeUp, public KOVISpecAt
     KOVResult SetAngle(double angle) override;
 
     /// "X", "Y", "Angle" in radians, and "Scale".
-    bool HasAttribute(const KOVString& key) const override { return Value(key).has_value(); }
-    std::optional<double> GetReal(const KOVString& key) const override { return Value(key); }
+    std::optional<KOVISpecAttrKey> GetAttrKey(const KOVString& name) const override;
+    std::optional<double> GetReal(const KOVISpecAttrKey& key) const override { return Value(key.name); }
+    /// Its attributes are set through its own operations, which keep the view's handles in step.
+    KOVResult SetReal(const KOVISpecAttrKey&, double) override { return E_FAIL; }
+    std::optional<std::string> GetOctets(const KOVISpecAttrKey&) const override { return std::nullopt; }
+    KOVResult SetOctets(const KOVISpecAttrKey&, const std::string&) override { return E_FAIL; }
     KOVCallbackManager& GetCallbackManager() override { return *_events; }
     ChangeEvents GetChangeEvents(const KOVString& key) const override;
 
