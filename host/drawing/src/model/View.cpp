@@ -42,9 +42,13 @@ void View::OnTouch()
 {
     // The sheet counts the types of all views but the last: a change to another may be a change of its type.
     Feature* makeUp = Father();
-    if (auto* sheet = makeUp ? dynamic_cast<Sheet*>(makeUp->Father()) : nullptr;
-        sheet && sheet->YoungestChild() != makeUp)
+    auto* sheet = makeUp ? dynamic_cast<Sheet*>(makeUp->Father()) : nullptr;
+    if (!sheet)
+        return;
+    if (sheet->YoungestChild() != makeUp)
         sheet->ForgetViewCensus();
+    // Its name may have changed, and with it its mark.
+    sheet->NoteViewChange(*makeUp);
 }
 
 KOVIView_var View::GetReferenceView() const
@@ -78,8 +82,10 @@ void View::OnChildrenChanged()
     // The sheet marks the place of each empty view.
     if (std::exchange(_wasEmpty, !HasChildren()) == !HasChildren())
         return;
-    if (const KOVISpecObject_var sheet = GetSheet())
-        sheet->Update();
+    if (auto* sheet = Father() ? dynamic_cast<Sheet*>(Father()->Father()) : nullptr)
+        sheet->TouchForView(*Father());
+    else if (const KOVISpecObject_var other = GetSheet())
+        other->Update();
 }
 
 KOVMathTransformation2D ViewMakeUp::Matrix() const
@@ -118,7 +124,9 @@ KOVResult ViewMakeUp::SetAngle(double angle)
 
 void ViewMakeUp::OnTouch()
 {
-    if (Father())
+    if (auto* sheet = dynamic_cast<Sheet*>(Father()))
+        sheet->TouchForView(*this);
+    else if (Father())
         Father()->Touch();
 }
 
