@@ -1,4 +1,5 @@
 #include "Script.h"
+#include "drawing/Dimension.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ void Generate(replay::User& user, int curves)
     replay::Play(user, script, "benchmark");
 }
 
-/// A pick of a feature makes its proposal, which follows ten moves of the pointer; Escape takes it back.
+/// A pick of a feature makes its proposal, which follows ten moves of the pointer and is kept, then undone.
 void PickAFeatureAndDragItsProposal(benchmark::State& state)
 {
     replay::User user;
@@ -39,7 +40,10 @@ void PickAFeatureAndDragItsProposal(benchmark::State& state)
         replay::Play(user, "start KOVDrwFeatureDimCmd DrwFeatDim\n click 0 5", "benchmark");
         for (int step = 1; step <= 10; ++step)
             user.Move({-5.0 - step, 5});
-        replay::Play(user, "escape", "benchmark");
+        // A click in empty space keeps the proposal, which undo then takes back.
+        user.Click({-30, 5});
+        if (user.RunningCommand() || !user.Undo())
+            state.SkipWithError("no proposal was made");
     }
 }
 
@@ -48,10 +52,12 @@ void RerouteADimension(benchmark::State& state)
 {
     replay::User user;
     Generate(user, static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        replay::Play(user, "start KOVDrwRerouteDimCmd\n click 55 15\n click 70 5\n click 80 5\n undo", "benchmark");
-    if (user.Editor().GetJournal().CanUndo())
-        state.SkipWithError("the re-route was not undone");
+    const KOVIDrwDimDimension_var dimension = user.Find("d5");
+    for (auto _ : state) {
+        replay::Play(user, "start KOVDrwRerouteDimCmd\n click 55 15\n click 70 5\n click 80 5", "benchmark");
+        if (user.RunningCommand() || !dimension || dimension->GetMeasuredPoints()[0].x != 70 || !user.Undo())
+            state.SkipWithError("the dimension was not re-routed");
+    }
 }
 
 BENCHMARK(PickAFeatureAndDragItsProposal)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -52,6 +52,21 @@ TEST_F(ClippingTest, WhatIsLeftOutIsNotThereToBePicked)
     EXPECT_FALSE(Width().Has("clip"));
 }
 
+TEST_F(ClippingTest, DimensionsOfTwoViewsAreCutWhereThePointsFallInEach)
+{
+    Play(R"(activate "Main View"
+            line ml 200 25 200 30
+            line mr 300 25 300 30
+            dimension main distance ml mr at 250 30
+            select width main
+            start KOVDrwClippingDimCmd Add
+            click 290 10
+            click 260 10)");
+    EXPECT_THAT(Width().Part("clip").Point("at"), IsAt(60, 10));
+    EXPECT_EQ(Named("main").Part("clip").Number("side"), 2);
+    EXPECT_THAT(Named("main").Part("clip").Point("at"), IsAt(260, 10));
+}
+
 TEST_F(ClippingTest, APointAsNearToBothEndsChoosesTheFirstSide)
 {
     Play(R"(start KOVDrwClippingDimCmd Add

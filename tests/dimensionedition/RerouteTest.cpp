@@ -39,6 +39,61 @@ TEST_F(RerouteTest, ADistanceTakesTwoNewParentsAndEndsOnTheSecond)
     EXPECT_EQ(Named("d").Number("value"), 20);
 }
 
+TEST_F(RerouteTest, ThePointerTellsWhichParentComesNextAlsoAfterUndo)
+{
+    const auto icons = [this] {
+        std::vector<std::string> icons;
+        for (const replay::PreviewMark& mark : replay::PreviewMarks(*user))
+            icons.push_back(mark.icon);
+        return icons;
+    };
+    Play("start KOVDrwRerouteDimCmd\n click 10 50\n move 0 7");
+    EXPECT_THAT(icons(), IsSupersetOf({"S_DrwParent1", "S_Drw2Parents"}));
+    Play("click 0 7\n move 35 9");
+    EXPECT_THAT(icons(), IsSupersetOf({"S_DrwParent2", "S_Drw2Parents"}));
+    Play("undo\n move 35 9");
+    EXPECT_THAT(icons(), IsSupersetOf({"S_DrwParent1", "S_Drw2Parents"}));
+    Play("redo\n move 35 9");
+    EXPECT_THAT(icons(), IsSupersetOf({"S_DrwParent2", "S_Drw2Parents"}));
+}
+
+TEST_F(RerouteTest, AChamferTakesThreeParentsAndEndsOnTheThird)
+{
+    Play(R"(line a1 100 100 130 100
+            line c1 130 100 140 110
+            line b1 140 110 140 140
+            line a2 200 100 230 100
+            line c2 230 100 250 120
+            line b2 250 120 250 140
+            start KOVDrwChamferDimCmd
+            move 131 101
+            click 132 102
+            click 300 300
+            escape)");
+    ASSERT_EQ(All("dimension").back().Number("type"), 14);
+    const KOVMathPoint2D at = All("dimension").back().Point("valueAt");
+    Play("start KOVDrwRerouteDimCmd\n click " + std::to_string(at.x) + " " + std::to_string(at.y) +
+         "\n click 240 110\n click 215 100");
+    EXPECT_TRUE(IsRunning());
+    Play("click 250 130");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(All("dimension").back().Number("value"), 20);
+}
+
+TEST_F(RerouteTest, ADimensionOfAStackIsLinedUpWithItAgain)
+{
+    Play(R"(line e 50 0 50 40
+            dimension-system stack stacked a b c at 0 60
+            start KOVDrwRerouteDimCmd
+            click 10 60
+            click 0 10
+            click 50 10)");
+    EXPECT_FALSE(IsRunning());
+    // The shorter one is now the base; the longer one moves out beyond it.
+    EXPECT_EQ(Named("stack.1").Number("value"), 50);
+    EXPECT_THAT(Named("stack.1").Points("line")[0].y, DoubleEq(Named("stack.2").Points("line")[0].y + 10));
+}
+
 TEST_F(RerouteTest, AParentInAnotherViewIsRefused)
 {
     Play("start KOVDrwRerouteDimCmd\n click 10 50\n click 250 20\n click 35 9");

@@ -1,3 +1,5 @@
+#include "dialog/User.h"
+#include "drawing/PropertyToolbar.h"
 #include "support/DrawingTest.h"
 #include "system/Catalog.h"
 
@@ -73,6 +75,29 @@ TEST_F(ChamferDimension, ARecognisedChamferIsDimensionedByOneClickAndDraggedUnti
     // The format chosen is the next run's.
     Play("undo\n start KOVDrwChamferDimCmd\n move 42 2\n click 42 2\n click 100 100");
     EXPECT_EQ(Only("dimension").Text("text"), "45° x 10");
+}
+
+TEST_F(ChamferDimension, TheToolbarDressesTheDimensionAndAnotherCommandLeavesIt)
+{
+    const KOVIDrwPropTBManager_var toolbar = &user->Editor();
+    Play("line a 0 0 40 0\n line c 40 0 50 5\n line b 50 5 50 40");
+    Play("dimension-toolbar precision 0.1\n start KOVDrwChamferDimCmd\n option formatBar _formatLxA");
+    EXPECT_THAT(toolbar->GetElementKinds(), ElementsAre("ChamferDimension"));
+    EXPECT_EQ(toolbar->GetWorkMode(), KOVDrwTbWorkMode::Edit);
+    Play("move 43 1\n move 44 2\n click 44 2");
+    EXPECT_EQ(Only("dimension").Text("text"), "10 x 26.6\u00B0");
+    // The dimension in hand takes the toolbar's later choices too.
+    Play("dimension-toolbar precision 1");
+    EXPECT_EQ(Only("dimension").Text("text"), "10 x 27\u00B0");
+
+    // Only Escape takes the dimension away: a command that displaces this one leaves it in the drawing.
+    Play("start KOVDrwChamferDimCmd");
+    EXPECT_THAT(All("dimension"), SizeIs(1));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create chamfer dimension"));
+    Play("escape");
+    EXPECT_TRUE(toolbar->GetElementKinds().IsEmpty());
+    EXPECT_EQ(toolbar->GetWorkMode(), KOVDrwTbWorkMode::Create);
+    EXPECT_THAT(All("dimension"), SizeIs(1));
 }
 
 TEST_F(ChamferDimension, MovingAlongTheLinePastItsMiddleTakesTheOtherBoundingLineFirst)
@@ -220,6 +245,13 @@ TEST_F(ChamferDimension, GeneratedLinesWithoutFittingFacesAreNotTaken)
     EXPECT_THAT(Preview(), IsEmpty());
     Play("status side out-of-date\n move 145 105\n move 144 104");
     EXPECT_THAT(Preview(), IsEmpty()) << "the same line is only re-ordered";
+
+    // With 2D forced the faces are left aside: the same lines are recognised, and dimensioned as drawn.
+    Play("escape\n status side up-to-date\n set DraftingOptions DimForce2D 2");
+    Play("start KOVDrwChamferDimCmd\n move 145 105\n move 146 106");
+    EXPECT_THAT(Preview(), SizeIs(3));
+    Play("click 146 106");
+    EXPECT_THAT(Lengths(Only("dimension")), ElementsAre(10, 10));
 }
 
 TEST_F(ChamferDimension, TheStyleDecidesUnderStyleCreationAndTheStoredChoiceOtherwise)

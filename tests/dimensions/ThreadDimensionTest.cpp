@@ -28,6 +28,11 @@ TEST_F(ThreadDimension, TwoSidesGiveAMetricDiameterAndTheLengthAsOneStep)
 
     Play("undo");
     EXPECT_THAT(All("dimension"), IsEmpty());
+
+    // A side selected beforehand is the first.
+    Play("select a\n start KOVDrwDimThreadCmd\n click 15 10");
+    EXPECT_THAT(Types(), ElementsAre(11, 2));
+    EXPECT_FALSE(IsRunning());
 }
 
 TEST_F(ThreadDimension, AThreadGetsItsDiameterWithItsDesignation)

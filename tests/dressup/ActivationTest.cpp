@@ -1,5 +1,8 @@
+#include "drawing/Constraint.h"
+#include "frame/Editor.h"
 #include "support/DrawingTest.h"
 #include "system/Dictionary.h"
+#include "visualisation/PathElement.h"
 
 using namespace testing;
 
@@ -75,4 +78,49 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
     EXPECT_THAT(All("constraint").back().Field("legs").value, VariantWith<KOVDescribedValue::List>(SizeIs(2)));
     EXPECT_THROW(Play("constraint d Sideways l1 l2"), std::runtime_error);
     EXPECT_THROW(Play("fix-together g l1"), std::runtime_error);
+}
+
+namespace {
+
+/// What another host may put in a drawing: a profile, or geometry projected from a part into a view.
+class SketchedGeometry : public KOVIMechanicalProperties, public KOVISketchElement
+{
+    KOV_CLASS(SketchedGeometry, KOVBaseUnknown);
+
+    SketchedGeometry(const char* lateType, KOVIView_var view) : _lateType(lateType), _view(std::move(view)) {}
+
+    const char* GetLateType() const override { return _lateType; }
+    KOVIView_var GetView() const override { return _view; }
+    void Activate() override { _active = true; }
+    void Deactivate() override { _active = false; }
+    bool IsActive() const override { return _active; }
+
+private:
+    const char* _lateType;
+    KOVIView_var _view;
+    bool _active = true;
+};
+
+} // namespace
+
+TEST_F(Activation, ProfilesAndPlanesAreAlwaysSwitchedProjectedGeometryWhereItsViewIsActive)
+{
+    const KOVIView_var a = KOVI2DConstraint_var(Named("par").object)->GetView();
+    const KOVIView_var b = KOVI2DConstraint_var(Named("other").object)->GetView();
+    const std::vector<KOVHandle<SketchedGeometry>> elements = {
+        KOVMake<SketchedGeometry>("Profile2DL", b), KOVMake<SketchedGeometry>("Plane2DL", b),
+        KOVMake<SketchedGeometry>("SilhouetteGeometry2DL", a), KOVMake<SketchedGeometry>("L14ProjectedGeometry2DL", b),
+        KOVMake<SketchedGeometry>("SomethingElse2DL", a)};
+    KOVCSO* selection = user->Editor().GetCSO();
+    selection->Empty();
+    for (const KOVHandle<SketchedGeometry>& element : elements)
+        selection->AddElement(KOVMake<KOVPathElement>(KOVBaseUnknown_var(element)));
+
+    Play("start KOVDrwActivateFixTogether Inactive");
+    std::vector<bool> active;
+    for (const KOVHandle<SketchedGeometry>& element : elements)
+        active.push_back(element->IsActive());
+    EXPECT_THAT(active, ElementsAre(false, false, false, true, true));
+    EXPECT_THAT(TakeFailedChecks(), IsEmpty());
+    selection->Empty();
 }

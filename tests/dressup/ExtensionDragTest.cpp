@@ -1,4 +1,5 @@
 #include "KOVCtrLnManipulatorAgent.h"
+#include "dialog/Menus.h"
 #include "drawing/Editing.h"
 #include "drawing/EditorToolbox.h"
 #include "frame/Manipulator.h"
@@ -118,6 +119,11 @@ TEST_F(ExtensionDrag, OnlyLinesOfTheEditedSheetHaveHandlesAndNoneOffersTheMovePa
             KOVSysDynamicCast<KOVCtrLnManipulatorAgent>(movable->Translate());
         ASSERT_TRUE(agent) << kind;
         EXPECT_THAT(agent->GetCtrLineManipulatorList(), SizeIs(kind == std::string("centerLine") ? 4 : 2));
+        // A right click on an end is kept by the end, which leaves the menu empty: none opens.
+        const KOVOwned<KOVDlgContextualMenu> menu = new KOVDlgContextualMenu(nullptr, "ContextualMenu");
+        for (const KOVWeak<KOVManipulator>& handle : agent->GetCtrLineManipulatorList())
+            EXPECT_TRUE(handle->CallListeners(KOVMake<KOVContext>(KOVPointerState{}, menu.Get()).Get())) << kind;
+        EXPECT_EQ(menu->GetChildCount(), 0);
         EXPECT_FALSE(KOVIEditMovePanel_var(Only(kind).object)->CanUseMovePanel());
         agent->RequestDelayedDestruction();
     }

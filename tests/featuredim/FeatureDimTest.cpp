@@ -66,6 +66,28 @@ TEST_F(FeatureDimTest, TheProposalFollowsThePointerUnlessTheSketcherSettingIsOff
     EXPECT_THAT(Only("dimension").Points("line")[0].x, DoubleEq(25));
 }
 
+TEST_F(FeatureDimTest, TheNodeAndTheComboCheckOrUncheckAWholeAnalysis)
+{
+    Play("start KOVDrwFeatureDimCmd DrwFeatDimChain\n click 160 100\n click 292 120\n enter Tree Block");
+    // The pair's node unchecks and checks again its one proposal.
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("enter Tree Block");
+    EXPECT_THAT(Values(), ElementsAre(10));
+
+    Restart();
+    DeclareBlock();
+    Play("start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100\n enter Tree Block");
+    EXPECT_THAT(Values(), ElementsAre(20, 60, 40));
+    Play("enter Tree Block");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("enter Combo All");
+    EXPECT_THAT(Values(), ElementsAre(20, 60, 40));
+    Play("enter Tree Top\n enter Combo None");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("enter Tree Top\n enter Combo All\n click 300 250");
+    EXPECT_THAT(Values(), ElementsAre(40, 20, 60));
+}
+
 TEST_F(FeatureDimTest, TheMenuChoosesOneProposalOrNone)
 {
     Play("start KOVDrwFeatureDimCmd DrwFeatDim\n click 160 100\n enter Tree Width");
@@ -131,9 +153,14 @@ TEST_F(FeatureDimTest, TwoSelectedFeaturesWaitForTheModePanel)
 
 TEST_F(FeatureDimTest, APickOfAStoredFeatureOrOfAnotherViewDoesNothing)
 {
-    Play(R"(start KOVDrwFeatureDimCmd DrwFeatDim
+    Play(R"(view side 400 100 generated
+            generated rib product Block feature Rib line 0 0 30 0
+            proposal Block Rib name Rib length rib
+            activate front
+            start KOVDrwFeatureDimCmd DrwFeatDimMulti
             click 160 100
-            click 140 140)");
+            click 140 140
+            click 420 100)");
     EXPECT_TRUE(IsRunning());
     EXPECT_THAT(Values(), ElementsAre(20));
 }

@@ -2,8 +2,8 @@
 #include "KOVDftBalloonCmd.h"
 #include "KOVDrwDatumTargetCmd.h"
 #include "KOVTextDialogWindow.h"
+#include "KOVVelUtilities.m/src/KOVDrwMigration.h"
 #include "commands/EditAdapters.h"
-#include "drawing/Migration.h"
 #include "frame/Editor.h"
 #include "system/Dictionary.h"
 #include "system/Environment.h"
@@ -18,16 +18,8 @@ const bool KeepOldBalloons = KOVGetEnv("DRW_OLD_BALLOON") != nullptr;
 template <class Current>
 KOVHandle<Current> Migrated(const KOVHandle<Current>& annotation)
 {
-    const KOVIDrwMigrate_var migration = annotation;
-    KOVBaseUnknown_var migrated;
-    if (!migration || Failed(migration->Migrate(Current::InterfaceId(), migrated)))
-        return annotation;
-    // Only once the current one exists can the old one go.
-    const KOVHandle<Current> current = migrated;
-    if (!current)
-        return annotation;
-    KOVDftModelToolbox::DeleteSpec(annotation);
-    return current;
+    const KOVHandle<Current> current = KOVDrwMigrateToCurrent<Current>(annotation);
+    return current ? current : annotation;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "KOVDrwDatumTargetDlg.h"
 
+#include "KOVVelUtilities.m/src/KOVDrwSymbolImage.h"
+
 #include "drawing/Defaults.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/EngineeringSymbols.h"
@@ -132,17 +134,9 @@ bool KOVDrwDatumTargetDlg::FillIconBox()
             button->SetIconName(kind->icon);
             continue;
         }
-        std::vector<unsigned char> pixels;
-        unsigned int size = 0;
-        bool large = true;
-        const KOVResult image = KOVDrwEngineeringSymbolsUIServices::GetEngineeringSymbolImage(_standard, kind->symbol,
-                                                                                              pixels, size, large, 1);
-        // This host's buttons show icons only: pixels would have nowhere to go.
-        if (image == KOVDrwUseSymbolIcon)
-            button->SetIconName(code == static_cast<int>(KOVDftContactArea::Circular) ? DiameterSymbolStruct.iconName
-                                                                                      : SquareStruct.iconName);
-        else
-            KOV_CHECK_TEXT(Succeeded(image), kind->failure);
+        const KOVString& icon = code == static_cast<int>(KOVDftContactArea::Circular) ? DiameterSymbolStruct.iconName
+                                                                                      : SquareStruct.iconName;
+        KOV_CHECK_TEXT(Succeeded(KOVDrwSetSymbolImage(*button, _standard, kind->symbol, icon)), kind->failure);
     }
     return true;
 }

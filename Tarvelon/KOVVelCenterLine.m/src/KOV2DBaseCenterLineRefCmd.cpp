@@ -104,7 +104,7 @@ bool KOV2DBaseCenterLineRefCmd::GetRef(void*)
     CleanListCenterLineable();
     if (const KOVSO* selection = _objectAgent->GetListOfValues()) {
         _records = KOVAnalyzeSOForDressup::AnalyzeSO(*selection);
-        if (_records.empty() || selection->begin() == selection->end())
+        if (selection->begin() == selection->end())
             return true;
         const KOVIView_var view = (*selection->begin())->FindElement<KOVIView>();
         if (view && KOVDressUpServices::IsLocked(view)) {

@@ -1,5 +1,6 @@
 #include "KOVCtrLnManipulatorAgent.h"
 
+#include "dialog/Menus.h"
 #include "drawing/SimpleText.h"
 #include "drawing/Text.h"
 #include "frame/Manipulator.h"
@@ -42,10 +43,13 @@ std::array<double, endCount> BranchLengthsOf(const KOVIDrwCenterLine_var& line,
     return lengths;
 }
 
-/// The first value of the list; a missing one counts 0.
-double FirstOf(const KOVRawColldouble& list)
+/// Adds to the first value of the list, a missing one counting 0; the others stay as they are.
+void AddToFirst(KOVRawColldouble& list, double change)
 {
-    return list.IsEmpty() ? 0.0 : list[1];
+    if (list.IsEmpty())
+        list = std::vector<double>{change};
+    else
+        list[1] += change;
 }
 
 void TellChanged(const KOVBaseUnknown_var& line)
@@ -115,6 +119,8 @@ void KOVCtrLnManipulatorAgent::AddCtrLnManipulator(KOVCommand* handle)
     AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(), &Self::CtrLineManipulate);
     AddAnalyseNotificationCB(handle, KOVEndManipulate::ClassName(), &Self::CtrLineEndManipulate);
     AddAnalyseNotificationCB(handle, KOVActivate::ClassName(), &Self::CtrLineActivate);
+    // A right click on an end opens no contextual menu.
+    AddAnalyseNotificationCB(handle, KOVContext::ClassName(), &Self::DoNothingCB);
     _handles.emplace_back(manipulator);
 }
 
@@ -397,17 +403,11 @@ void KOVCtrLnManipulatorAgent::ManipulateModel(int index, const KOVMathTransform
         KOVRawColldouble start;
         KOVRawColldouble end;
         line->GetExtensions(start, end);
-        double first = FirstOf(start);
-        double second = FirstOf(end);
-        if (_GlobalMove != 0) {
-            first += _change;
-            second += _change;
-        } else if (index == 1) {
-            first += _change;
-        } else {
-            second += _change;
-        }
-        line->SetExtensions(std::vector<double>{first}, std::vector<double>{second});
+        if (_GlobalMove != 0 || index == 1)
+            AddToFirst(start, _change);
+        if (_GlobalMove != 0 || index != 1)
+            AddToFirst(end, _change);
+        line->SetExtensions(start, end);
         TellChanged(line);
     }
 }

@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* ToolbarKind = "ChamferDimension";
 
-/// Accepts a click, but only in empty space: a click on an element is left to the pick agents.
+/// Accepts a click, but only in empty space: a click on an element is left to the pick agents. It follows moves without
+/// being valued by them (no AcceptOnHover): its valuation ends the command, which the moves only drag.
 KOVOwned<KOV2DPointIndication> NewClickIndication()
 {
     KOVOwned<KOV2DPointIndication> click = new KOV2DPointIndication;

@@ -61,7 +61,8 @@ KOVFace_var FaceFor(const KOVIView_var& view, const KOVIDrawItem_var& item, int 
 KOVDimStyle KOVDrwChamferDimCmd::ManipulatorStyle() const
 {
     using enum KOVDimStyle;
-    KOVDimStyle style = _followMode ? Reserved : Reserved | DragSecondaryPart | AnyDrag | InvertSymbols;
+    // Without follow mode the line, the value and the secondary part drag by their handles; the leader never does.
+    KOVDimStyle style = _followMode ? Reserved : Reserved | DragLine | DragValue | DragSecondaryPart | InvertSymbols;
     style |= RestoreValueMenu | ToolbarSpy | ValueOrientationMenu | FunnelMenu;
     for (const KOVDimCreationFlag& flag : KOVDimCreationFlags) {
         if (KOVReadSetting(KOVDraftingOptions, flag.key, 0) != 0)

@@ -90,7 +90,9 @@ void KOVDrwDimThreadCmd::BuildGraph()
     _agentSet->AddDialogAgent(_elemAgent);
     _agentSet->AddDialogAgent(_lineAgent1);
     _agentSet->AddDialogAgent(_pointIndication);
+    // What was selected before the command started values the set: threads first, else a first line.
     AddCSOClient(_elemAgent);
+    AddCSOClient(_lineAgent1);
 
     _orientBar = KOVMakeOptionBar(*this, "OrientBar", "OrientBarRessource", {"_refElem", "_refHori", "_refVert"},
                                   NoUndo | Repeat);

@@ -99,7 +99,8 @@ void KOVDlgEditor::TypeKey(char32_t key)
 {
     const bool erases = key == U'\b';
     const int start = erases && _selection.start == _selection.end ? _selection.start - 1 : _selection.start;
-    if (start < 0 || (key == U'\n' && _kind != Kind::MultiLine))
+    constexpr char32_t LastSingleByte = 0x7f;
+    if (start < 0 || (key == U'\n' && _kind != Kind::MultiLine) || (!_wideCharacters && key > LastSingleByte))
         return;
 
     const int typed = erases ? 0 : 1;

@@ -75,3 +75,9 @@ void KOVDrwMemDialog::PressButton(KOVDlgButtons button)
 {
     button == KOVDlgButtons::Reset ? ResetWidgets() : KOVFrmDialog::PressButton(button);
 }
+
+void KOVDrwMemDialog::SetCurrentStyle(const KOVUnicodeString& standard, const KOVUnicodeString& style)
+{
+    _standardName = standard;
+    _styleName = style;
+}

@@ -183,6 +183,10 @@ class KOVDlgEditor : public KOVDlgControl
     void SetVerifyCallback(VerifyCallback callback) { _verify = std::move(callback); }
     /// Keys beyond it are lost.
     void SetMaxTextLength(int characters) { _maxLength = characters; }
+    /// Whether keys beyond the 7-bit characters are taken, as they are unless this is turned off; when they are not,
+    /// they are lost. What the program writes is never refused.
+    void SetWcsManagement(bool wide) { _wideCharacters = wide; }
+    bool GetWcsManagement() const { return _wideCharacters; }
 
     /// Puts the caret at the start and, if the text changes, calls the input callback whatever `notify` says.
     void SetText(const KOVUnicodeString& text, bool notify = false);
@@ -216,6 +220,7 @@ private:
     double _value = 0;
     Selection _selection;
     std::optional<int> _maxLength;
+    bool _wideCharacters = true;
     InputCallback _onInput;
     VerifyCallback _verify;
 };

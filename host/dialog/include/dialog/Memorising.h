@@ -80,9 +80,24 @@ class KOVDrwMemDialog : public KOVFrmDialog
     /// Prepares it for a creation; for a modification the controls keep what the element gave them.
     void Display(bool isModification, bool notify);
 
+    /// The names of the standard and of the style that the property toolbar shows, for a panel that presents its
+    /// values as theirs; either may be empty.
+    void SetCurrentStyle(const KOVUnicodeString& standard, const KOVUnicodeString& style);
+    const KOVUnicodeString& GetCurrentStandardName() const { return _standardName; }
+    const KOVUnicodeString& GetCurrentStyleName() const { return _styleName; }
+
 protected:
     void PressButton(KOVDlgButtons button) override;
 
 private:
     KOVString _repository;
+    KOVUnicodeString _standardName;
+    KOVUnicodeString _styleName;
+};
+
+/// What a panel dispatches on its callback manager when the user has changed the element that it edits, so that the
+/// command shows the change. Its data is the panel.
+class KOVDrwTextInputNotification : public KOVNotification
+{
+    KOV_HOST_CLASS(KOVDrwTextInputNotification, KOVNotification);
 };

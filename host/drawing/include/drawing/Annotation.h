@@ -6,6 +6,7 @@
 #include <vector>
 
 KOV_HANDLE(KOVIDrwAnnotation);
+KOV_HANDLE(KOVIDrwOrientationLink);
 KOV_HANDLE(KOVIDrwPositionLink);
 KOV_HANDLE(KOVIHuxAnnotationEditor);
 
@@ -54,6 +55,14 @@ class KOVIDrwPositionLink : public virtual KOVBaseUnknown
     virtual void SetLinkMode(KOVAssLinkMode mode) = 0;
 };
 
+/// What makes an annotation turn with a straight element.
+class KOVIDrwOrientationLink : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwOrientationLink);
+
+    virtual KOVBaseUnknown_var GetLinkedElement() const = 0;
+};
+
 /// A text, a symbol or a table that stands at a position of its view.
 class KOVIDrwAnnotation : public virtual KOVBaseUnknown
 {
@@ -75,6 +84,13 @@ class KOVIDrwAnnotation : public virtual KOVBaseUnknown
                                                 KOVAssPositioningBehavior behavior, KOVAssProjectingMode mode) = 0;
     /// Empty when it follows nothing.
     virtual KOVIDrwPositionLink_var GetPositionLink() const = 0;
+
+    /// Makes it turn with a straight element of its view, one that offers KOVIDrwOrientable, in place of any other:
+    /// its angle then follows the element's direction, folded into (-pi/2, pi/2] so that it never reads upside down.
+    /// Fails, changing nothing, for any other element. Once the element is deleted, it keeps its last angle.
+    virtual KOVResult CreateAssociativeOrientation(const KOVBaseUnknown_var& element, KOVAssProjectingMode mode) = 0;
+    /// Empty when it turns with nothing.
+    virtual KOVIDrwOrientationLink_var GetOrientationLink() const = 0;
 };
 
 /// An annotation's preferences for its editing.
@@ -85,6 +101,8 @@ class KOVIHuxAnnotationEditor : public virtual KOVBaseUnknown
     /// What a command should give the position links that it makes; Free until it is set.
     virtual KOVAssLinkMode GetDefaultLinkMode() const = 0;
     virtual void SetDefaultLinkMode(KOVAssLinkMode mode) = 0;
+    /// What a command that holds annotations to their elements gives their links: Rigid.
+    virtual KOVAssLinkMode GetRigidLinkMode() const = 0;
 };
 
 /// Whether either of the two follows the other, through any chain of positions and leader ends.

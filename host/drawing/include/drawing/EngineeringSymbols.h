@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/Memorising.h"
 #include "drawing/Standard.h"
 
 #include <vector>
@@ -17,15 +18,38 @@ extern const int SymbolListSize;
 extern const KOVDrwCstTxt DiameterSymbolStruct;
 extern const KOVDrwCstTxt SquareStruct;
 
+/// The characters of a standard's named symbols, such as "<LOWEROREQUAL>".
+class KOVDrwEngineeringSymbolToolbox
+{
+public:
+    /// Fails, leaving `character` empty, without a standard or for a name that it does not know.
+    static KOVResult GetUCFromSymbolName(const KOVIDftStandard_var& standard, const KOVUnicodeString& name,
+                                         KOVUnicodeString& character);
+    /// Each named symbol that the standard knows becomes its character; any other name stays as it is.
+    static KOVUnicodeString ShowSymbols(const KOVIDftStandard_var& standard, const KOVUnicodeString& text);
+};
+
+/// A memorising box whose buttons are named symbols of a standard, each shown by its icon.
+class KOVDrwEngineeringSymbolsIconBox : public KOVDrwMemIconBox
+{
+public:
+    using KOVDrwMemIconBox::KOVDrwMemIconBox;
+
+    /// Replaces the buttons by one for each name, in order, called after the name; a name that the standard does not
+    /// know gets a button without icon. `flag` is kept for hosts that draw the symbols' images; this one ignores it.
+    void UpdateWithSymbolList(const KOVIDftStandard_var& standard, const std::vector<KOVUnicodeString>& names,
+                              int flag);
+};
+
 /// What GetEngineeringSymbolImage answers when the symbol is to be shown by its icon, with no pixels.
 inline constexpr KOVResult KOVDrwUseSymbolIcon = 0x40201;
 
 class KOVDrwEngineeringSymbolsUIServices
 {
 public:
-    /// An image of a symbol of the standard, such as "<DIAMETER>" or "<SQUARE>", for a panel's button: 22 pixels square
-    /// when `large` is set, else 16. This host draws no pixels, so for the symbols that it knows it answers
-    /// KOVDrwUseSymbolIcon and leaves the pixels empty; for any other it fails.
+    /// An image of a symbol of the standard, such as "<DIAMETER>", "<SQUARE>" or "<PERPENDICULAR>", for a panel's
+    /// button: 22 pixels square when `large` is set, else 16. This host draws no pixels, so for the symbols that it
+    /// knows it answers KOVDrwUseSymbolIcon and leaves the pixels empty; for any other it fails.
     static KOVResult GetEngineeringSymbolImage(const KOVIDftStandard_var& standard, const KOVUnicodeString& symbol,
                                                std::vector<unsigned char>& pixels, unsigned int& size, bool& large,
                                                int mode);

@@ -66,6 +66,8 @@ class KOVIDrwPropTBManager : public virtual KOVBaseUnknown
     virtual void Update() = 0;
     /// The current style of the first kind that it offers; nothing while that is the default one.
     virtual std::optional<KOVUnicodeString> GetStyleName() const = 0;
+    /// The name of the standard of the drawing being edited; nothing while there is none.
+    virtual std::optional<KOVUnicodeString> GetStandardName() const = 0;
 
     /// The step to which values are rounded, in the current length unit; 0 until the user has chosen one.
     virtual double GetPrecision() const = 0;

@@ -11,6 +11,7 @@ KOV_HANDLE(KOVI2DPoint);
 KOV_HANDLE(KOVI2DProperties);
 KOV_HANDLE(KOVI2DWFFactory);
 KOV_HANDLE(KOVI2DWFGeometry);
+KOV_HANDLE(KOVIDrwOrientable);
 KOV_HANDLE(PUXCircle2D);
 KOV_HANDLE(PUXCurve2D);
 KOV_HANDLE(PUXEllipse2D);
@@ -34,11 +35,25 @@ class PUXCurve2D : public virtual KOVBaseUnknown
     virtual const KOVMathCurve2D& GetCurve() const = 0;
 };
 
-class PUXLine2D : public virtual PUXCurve2D
+/// A straight element, along which an annotation can be turned.
+class KOVIDrwOrientable : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDrwOrientable);
+
+    /// In its view; not null.
+    virtual KOVMathVector2D GetDirection() const = 0;
+};
+
+class PUXLine2D : public virtual PUXCurve2D, public virtual KOVIDrwOrientable
 {
     KOV_INTERFACE(PUXLine2D);
 
     KOVMathSegment2D GetSegment() const { return *GetCurve().As<KOVMathSegment2D>(); }
+    KOVMathVector2D GetDirection() const override
+    {
+        const KOVMathSegment2D segment = GetSegment();
+        return segment.end - segment.start;
+    }
 };
 
 /// A circle or an arc of one.

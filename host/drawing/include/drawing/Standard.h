@@ -75,6 +75,14 @@ public:
                                 const KOVUnicodeString& name = {});
 };
 
+class KOVAnnViewContAccessTool
+{
+public:
+    /// The name of the standard of the element's drawing, its parameter "Name": "ISO" unless declared. Fails, leaving
+    /// `name` empty, for what is in no drawing.
+    static KOVResult GetDrwStandardName(const KOVBaseUnknown_var& element, KOVUnicodeString& name);
+};
+
 class KOVDrwInitFromStdServices
 {
 public:

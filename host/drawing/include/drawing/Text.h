@@ -12,6 +12,9 @@ KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDftDatumFeature);
 KOV_HANDLE(KOVIDftDatumTarget);
 KOV_HANDLE(KOVIDftGDT);
+KOV_HANDLE(KOVIDftRough);
+KOV_HANDLE(KOVIDftRoughModel);
+KOV_HANDLE(KOVIDftTextRangeEditor);
 KOV_HANDLE(KOVIDftWelding);
 KOV_HANDLE(KOVITawViewsOfComponent);
 KOV_HANDLE(KOVIDftTable);
@@ -196,6 +199,70 @@ class KOVIDftWelding : public virtual KOVBaseUnknown
     KOV_INTERFACE(KOVIDftWelding);
 };
 
+/// The texts that a roughness symbol carries, by the place where it writes them.
+enum class DftRoughnessText : int
+{
+    FirstRequirement = 1,
+    SecondRequirement = 2,
+    OtherRequirement = 3,
+    ProductionMethod = 4,
+    MachiningAllowance = 5,
+    CutOff = 6,
+    Max = 7,
+    Min = 8
+};
+
+/// How one text of an annotation is rewritten: between BeginEdit and EndEdit, the whole is replaced, then pieces are
+/// appended. A named symbol, such as "<LOWEROREQUAL>", is kept by its name and drawn as its character.
+class KOVIDftTextRangeEditor : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftTextRangeEditor);
+
+    virtual KOVResult BeginEdit() = 0;
+    virtual KOVResult ReplaceAll(const KOVUnicodeString& text) = 0;
+    /// Fails for a name that is not between angle brackets.
+    virtual KOVResult AppendSymbol(const KOVUnicodeString& name) = 0;
+    virtual KOVResult AppendText(const KOVUnicodeString& text) = 0;
+    /// The annotation takes the new text here, as one change.
+    virtual KOVResult EndEdit() = 0;
+    /// With its named symbols by their names.
+    virtual KOVUnicodeString GetText() const = 0;
+};
+
+/// A surface-roughness symbol: a tick whose texts stand round it, with the lay of the surface below. Its late type is
+/// "DftRough".
+class KOVIDftRough : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftRough);
+
+    /// Each text is an object of its own, which offers KOVIDftTextRangeEditor. Fails for a range of no
+    /// DftRoughnessText.
+    virtual KOVResult GetTextRange(DftRoughnessText range, KOVBaseUnknown_var& text) = 0;
+    /// The lay: 0 none, then "=", perpendicular, "X", "M", "C", "R" and "P" up to 7. Fails for any other.
+    virtual KOVResult SetLayMode(int mode) = 0;
+    virtual int GetLayMode() const = 0;
+    /// A circle at the corner, for a requirement on every surface round the outline.
+    virtual KOVResult SetAllAround(bool allAround) = 0;
+    virtual bool GetAllAround() const = 0;
+    /// The line above the long leg, which carries the requirements.
+    virtual KOVResult SetSpecificationLine(bool line) = 0;
+    virtual bool GetSpecificationLine() const = 0;
+    /// Mirrors it under the surface.
+    virtual KOVResult SetInvert(bool inverted) = 0;
+    virtual bool GetInvert() const = 0;
+};
+
+/// The kind of a roughness symbol: 0 basic, 1 machining required, 2 machining prohibited, 3 of an older drawing's own.
+class KOVIDftRoughModel : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftRoughModel);
+
+    /// This host knows one representation of a kind, 0.
+    virtual KOVResult GetType(int representation, int& type) const = 0;
+    /// Fails for any other representation, or a type beyond 0 to 3.
+    virtual KOVResult SetType(int representation, int type) = 0;
+};
+
 /// A face of a view. Plain texts and coordinate dimensions are made by its KOVIDrwAnnotationFactory.
 class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
 {
@@ -214,6 +281,8 @@ class KOVIDftAnnotationFactory : public virtual KOVBaseUnknown
     virtual KOVIDftGDT_var CreateGDT(KOVMathPoint2D anchor, KOVMathPoint2D position, const KOVUnicodeString& text) = 0;
     virtual KOVIDftWelding_var CreateWelding(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                              const KOVUnicodeString& text) = 0;
+    /// Basic, with empty texts, its tick's point at `position`. Empty when the view takes no annotation.
+    virtual KOVIDftRough_var CreateRoughness(KOVMathPoint2D position) = 0;
     /// From `tail` to `head`, which stays on the element when one is given. Empty when the view takes no annotation,
     /// or when the two ends meet.
     virtual KOVIDftArrow_var CreateArrow(KOVMathPoint2D tail, KOVMathPoint2D head,

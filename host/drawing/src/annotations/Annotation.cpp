@@ -1,6 +1,7 @@
 #include "annotations/Annotation.h"
 
 #include "annotations/Leader.h"
+#include "drawing/Sketch.h"
 #include "model/View.h"
 
 #include <algorithm>
@@ -48,6 +49,40 @@ private:
     Journaled<State> _state;
 };
 
+/// Turns its father with a straight element. Deleting it leaves the father as it is turned.
+class OrientationLink final : public Feature, public KOVIDrwOrientationLink
+{
+    KOV_ELEMENT(OrientationLink, Feature, "DrwOrientationLink");
+
+    OrientationLink(KOVIDrwOrientable_var element, KOVAssProjectingMode mode)
+        : _element(std::move(element)), _mode(mode)
+    {
+        DependOn(_element);
+    }
+
+    /// Of the sheet, when the element is still there.
+    std::optional<double> Angle() const
+    {
+        const KOVHandle<Element> element = _element;
+        if (!_element.IsAlive() || !element)
+            return std::nullopt;
+        const View* view = element->OwningView();
+        const double viewAngle = view ? view->GetViewToSheetMatrix().Angle() : 0;
+        return KOVLineAngle(viewAngle + _element->GetDirection().Angle());
+    }
+
+    KOVBaseUnknown_var GetLinkedElement() const override { return _element.IsAlive() ? _element : nullptr; }
+    KOVHandle<KOVRep> BuildRep() override { return {}; }
+
+protected:
+    void OnDelete() override { static_cast<Annotation*>(Father())->ForgetOrientationLink(); }
+
+private:
+    const KOVIDrwOrientable_var _element;
+    /// Every place of a straight element has its direction; the mode is kept for whoever reads the link.
+    const KOVAssProjectingMode _mode;
+};
+
 Annotation::Annotation(KOVMathPoint2D position, KOVDrwTextStyle style) : _state(*this, {position, std::move(style)}) {}
 
 bool Annotation::Follows(const KOVBaseUnknown_var& element) const
@@ -90,6 +125,20 @@ void Annotation::ForgetPositionLink()
     state.link = nullptr;
 }
 
+void Annotation::ForgetOrientationLink()
+{
+    const double angle = GetAngle();
+    State& state = _state.Edit();
+    state.angle = angle;
+    state.orientation = nullptr;
+}
+
+double Annotation::GetAngle() const
+{
+    const std::optional<double> followed = _state->orientation ? _state->orientation->Angle() : std::nullopt;
+    return followed.value_or(_state->angle);
+}
+
 KOVMathPoint2D Annotation::GetPosition() const
 {
     return _state->link ? _state->link->Position() : _state->position;
@@ -107,6 +156,7 @@ void Annotation::SetPosition(KOVMathPoint2D position)
 
 void Annotation::SetAngle(double angle)
 {
+    // While it turns with an element, the element has the last word.
     if (std::isfinite(angle))
         _state.Set(&State::angle, angle);
 }
@@ -130,6 +180,26 @@ KOVResult Annotation::CreateAssociativePosition(const KOVBaseUnknown_var& elemen
 KOVIDrwPositionLink_var Annotation::GetPositionLink() const
 {
     return _state->link && _state->link->GetLinkedElement() ? _state->link : nullptr;
+}
+
+KOVResult Annotation::CreateAssociativeOrientation(const KOVBaseUnknown_var& element, KOVAssProjectingMode mode)
+{
+    const KOVIDrwOrientable_var straight = element;
+    if (IsNull() || !straight || !CanFollow(element))
+        return E_INVALIDARG;
+    KOVDftModelToolbox::DeleteSpec(_state->orientation);
+    const KOVHandle<OrientationLink> link = Create<OrientationLink>(straight, mode);
+    DependOn(link);
+    State& state = _state.Edit();
+    state.orientation = link;
+    // So that it keeps this angle should the element go.
+    state.angle = link->Angle().value_or(state.angle);
+    return S_OK;
+}
+
+KOVIDrwOrientationLink_var Annotation::GetOrientationLink() const
+{
+    return _state->orientation && _state->orientation->GetLinkedElement() ? _state->orientation : nullptr;
 }
 
 int Annotation::GetNbLeader() const
@@ -177,7 +247,14 @@ KOVDescription Annotation::DescribePlace(KOVDescription description) const
         ends.push_back(leader->GetEndPoint());
         attached.emplace_back(static_cast<bool>(leader->GetAttachedElement()));
     }
-    return description.Add("at", GetPosition()).Add("leaders", ends).Add("attached", attached);
+    description.Add("at", GetPosition()).Add("leaders", ends).Add("attached", attached);
+    if (const double angle = KOVToDegrees(GetAngle()); std::abs(angle) > KOVMathAngleTolerance)
+        description.Add("angle", angle);
+    if (const KOVIDrwPositionLink_var link = GetPositionLink())
+        description.Add("link", link->GetLinkMode() == KOVAssLinkMode::Rigid ? "rigid" : "free");
+    if (const KOVIDrwOrientationLink_var link = GetOrientationLink())
+        description.Add("orientedBy", KOVDescribedName(link->GetLinkedElement()));
+    return description;
 }
 
 void Annotation::Draw(KOV2DBagRep& bag) const

@@ -8,6 +8,7 @@
 namespace host {
 
 class Leader;
+class OrientationLink;
 class PositionLink;
 
 /// What texts, balloons and tables share: a position that may follow an element, a text style, and leaders. A kind of
@@ -31,15 +32,20 @@ class Annotation : public Element,
     std::vector<KOVHandle<Leader>> Leaders() const;
     /// Leaves it where it is.
     void ForgetPositionLink();
+    /// Leaves it as it is turned.
+    void ForgetOrientationLink();
 
     KOVMathPoint2D GetPosition() const override;
     void SetPosition(KOVMathPoint2D position) override;
-    double GetAngle() const override { return _state->angle; }
+    double GetAngle() const override;
     void SetAngle(double angle) override;
     KOVResult CreateAssociativePosition(const KOVBaseUnknown_var& element, double offset, bool keepPlace,
                                         KOVAssPositioningBehavior behavior, KOVAssProjectingMode mode) override;
     KOVIDrwPositionLink_var GetPositionLink() const override;
+    KOVResult CreateAssociativeOrientation(const KOVBaseUnknown_var& element, KOVAssProjectingMode mode) override;
+    KOVIDrwOrientationLink_var GetOrientationLink() const override;
     KOVAssLinkMode GetDefaultLinkMode() const override { return _state->defaultLinkMode; }
+    KOVAssLinkMode GetRigidLinkMode() const override { return KOVAssLinkMode::Rigid; }
     void SetDefaultLinkMode(KOVAssLinkMode mode) override { _state.Set(&State::defaultLinkMode, mode); }
 
     int GetNbLeader() const override;
@@ -59,7 +65,8 @@ protected:
     KOVMathTransformation2D Placement() const;
     /// In the view's coordinates.
     virtual void DrawBody(KOV2DBagRep& bag) const = 0;
-    /// Adds "at" and, for each leader, its end to "leaders" and whether it is attached to "attached".
+    /// Adds "at" and, for each leader, its end to "leaders" and whether it is attached to "attached"; then "angle"
+    /// unless it is 0, "link" for a position link, and "orientedBy" for an orientation link.
     KOVDescription DescribePlace(KOVDescription description) const;
 
     void Draw(KOV2DBagRep& bag) const final;
@@ -73,6 +80,7 @@ private:
         double angle = 0;
         KOVAssLinkMode defaultLinkMode = KOVAssLinkMode::Free;
         KOVHandle<PositionLink> link;
+        KOVHandle<OrientationLink> orientation;
     };
 
     Journaled<State> _state;

@@ -19,6 +19,7 @@ class DraftingFactory final : public Face<View>, public KOVIDftAnnotationFactory
     KOVIDftGDT_var CreateGDT(KOVMathPoint2D anchor, KOVMathPoint2D position, const KOVUnicodeString& text) override;
     KOVIDftWelding_var CreateWelding(KOVMathPoint2D anchor, KOVMathPoint2D position,
                                      const KOVUnicodeString& text) override;
+    KOVIDftRough_var CreateRoughness(KOVMathPoint2D position) override;
     KOVIDftArrow_var CreateArrow(KOVMathPoint2D tail, KOVMathPoint2D head, const KOVBaseUnknown_var& element) override;
 };
 

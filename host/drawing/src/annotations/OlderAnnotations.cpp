@@ -2,6 +2,7 @@
 
 #include "annotations/Datums.h"
 #include "annotations/Leader.h"
+#include "annotations/Roughness.h"
 #include "annotations/Text.h"
 #include "drawing/DimensionCreation.h"
 #include "model/View.h"
@@ -15,7 +16,8 @@ namespace {
 
 // They are texts that were kept as such.
 const bool derived = KOVDictionary::DeriveLateType("DrwBalloon", "DrwText") &&
-                     KOVDictionary::DeriveLateType("DrwDatumTarget", "DrwText");
+                     KOVDictionary::DeriveLateType("DrwDatumTarget", "DrwText") &&
+                     KOVDictionary::DeriveLateType("DrwRough", "DrwText");
 
 std::map<KOVString, KOVDrwOlderAnnotations::Maker>& Makers()
 {
@@ -141,6 +143,38 @@ private:
     Journaled<State> _state;
 };
 
+/// A roughness symbol that was kept as a text: its value, if any, and where it stands.
+class OldRoughness final : public Text, public KOVIDrwMigrate
+{
+    KOV_ELEMENT(OldRoughness, Text, "DrwRough");
+
+    OldRoughness(KOVMathPoint2D position, const KOVUnicodeString& value)
+        : Text(position, value, {.fontSize = 2.5, .anchor = KOVDrwAnchorPoint::BottomLeft})
+    {}
+
+    /// The value becomes the new symbol's maximum.
+    KOVResult Migrate(const KOVInterfaceId& to, KOVBaseUnknown_var& migrated) override
+    {
+        const KOVIDftAnnotationFactory_var factory = GetView();
+        if (IsNull() || std::string_view(to.name) != KOVIDftRough::ClassName() || !factory)
+            return E_INVALIDARG;
+        const KOVHandle<Roughness> roughness = factory->CreateRoughness(GetPosition());
+        if (!roughness)
+            return E_FAIL;
+        roughness->SetText(DftRoughnessText::Max, GetString());
+        roughness->SetAngle(GetAngle());
+        Leader::CopyLeaders(*this, *roughness);
+        if (const KOVIDrwPositionLink_var link = GetPositionLink())
+            roughness->CreateAssociativePosition(link->GetLinkedElement(), 0, true,
+                                                 KOVAssPositioningBehavior::OnElement, KOVAssProjectingMode::Nearest);
+        roughness->Update();
+        migrated = KOVIDftRough_var(roughness);
+        return S_OK;
+    }
+
+    KOVDescription Describe() const override { return DescribeAs("roughness").Add("old", true); }
+};
+
 template <class Kind>
 KOVISpecObject_var Make(const KOVIView_var& view, KOVMathPoint2D position, const KOVUnicodeString& text)
 {
@@ -149,7 +183,8 @@ KOVISpecObject_var Make(const KOVIView_var& view, KOVMathPoint2D position, const
 }
 
 const bool added = KOVDrwOlderAnnotations::AddKind("balloon", &Make<OldBalloon>) &&
-                   KOVDrwOlderAnnotations::AddKind("datum-target", &Make<OldDatumTarget>);
+                   KOVDrwOlderAnnotations::AddKind("datum-target", &Make<OldDatumTarget>) &&
+                   KOVDrwOlderAnnotations::AddKind("roughness", &Make<OldRoughness>);
 
 } // namespace
 

@@ -3,6 +3,8 @@
 #include "drawing/Defaults.h"
 #include "drawing/Dimension.h"
 #include "drawing/DimensionValue.h"
+#include "drawing/EditorToolbox.h"
+#include "drawing/Standard.h"
 #include "drawing/TextProperties.h"
 #include "model/Face.h"
 
@@ -134,6 +136,15 @@ class PropertyToolbar final : public KOVIDrwPropTBManager
         const KOVIDftStyle_var style =
             _kinds.IsEmpty() ? nullptr : KOVDrwAnnotationServices::GetCurrentStyle(_kinds[1]);
         return style && style->GetName() != "Default" ? std::optional(style->GetName()) : std::nullopt;
+    }
+
+    std::optional<KOVUnicodeString> GetStandardName() const override
+    {
+        KOVUnicodeString name;
+        return Succeeded(
+                   KOVAnnViewContAccessTool::GetDrwStandardName(KOVDftEditorToolbox::GetActiveWorkingForm(), name))
+                   ? std::optional(name)
+                   : std::nullopt;
     }
 
     void AddCurrentObject(const KOVBaseUnknown_var& element) override

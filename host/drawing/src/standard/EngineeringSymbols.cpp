@@ -1,6 +1,9 @@
 #include "drawing/EngineeringSymbols.h"
 
+#include "dialog/Controls.h"
+
 #include <algorithm>
+#include <map>
 
 const KOVDrwCstTxt DiameterSymbolStruct{"Ø", "I_DrwDiameter"};
 const KOVDrwCstTxt SquareStruct{"□", "I_DrwSquare"};
@@ -17,10 +20,65 @@ KOVResult KOVDrwEngineeringSymbolsUIServices::GetEngineeringSymbolImage(const KO
                                                                         unsigned int& size, bool& /*large*/,
                                                                         int /*mode*/)
 {
-    constexpr const char* known[] = {"<DIAMETER>", "<SQUARE>"};
+    constexpr const char* known[] = {"<DIAMETER>", "<SQUARE>", "<PERPENDICULAR>"};
     pixels.clear();
     size = 0;
     if (!standard || std::ranges::find(known, symbol) == std::end(known))
         return E_FAIL;
     return KOVDrwUseSymbolIcon;
+}
+
+namespace {
+
+/// Every standard of this host writes its named symbols alike.
+const std::map<KOVUnicodeString, KOVUnicodeString, std::less<>> SymbolCharacters = {
+    {"<LOWEROREQUAL>", "\u2264"},    {"<GREATEROREQUAL>", "\u2265"},
+    {"<PERPENDICULAR>", "\u22a5"},   {"<DIAMETER>", DiameterSymbolStruct.text},
+    {"<SQUARE>", SquareStruct.text},
+};
+
+} // namespace
+
+KOVResult KOVDrwEngineeringSymbolToolbox::GetUCFromSymbolName(const KOVIDftStandard_var& standard,
+                                                              const KOVUnicodeString& name, KOVUnicodeString& character)
+{
+    character.clear();
+    const auto found = SymbolCharacters.find(name);
+    if (!standard || found == SymbolCharacters.end())
+        return E_FAIL;
+    character = found->second;
+    return S_OK;
+}
+
+KOVUnicodeString KOVDrwEngineeringSymbolToolbox::ShowSymbols(const KOVIDftStandard_var& standard,
+                                                             const KOVUnicodeString& text)
+{
+    KOVUnicodeString shown;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t open = text.find('<', at);
+        const std::size_t close = open == KOVUnicodeString::npos ? open : text.find('>', open);
+        if (close == KOVUnicodeString::npos) {
+            shown += text.substr(at);
+            break;
+        }
+        KOVUnicodeString character;
+        const KOVUnicodeString name = text.substr(open, close + 1 - open);
+        shown += text.substr(at, open - at);
+        shown += Succeeded(GetUCFromSymbolName(standard, name, character)) ? character : name;
+        at = close + 1;
+    }
+    return shown;
+}
+
+void KOVDrwEngineeringSymbolsIconBox::UpdateWithSymbolList(const KOVIDftStandard_var& standard,
+                                                           const std::vector<KOVUnicodeString>& names, int /*flag*/)
+{
+    for (KOVDialog* button : GetChildren())
+        button->RequestDelayedDestruction();
+    for (const KOVUnicodeString& name : names) {
+        auto* button = new KOVDlgPushButton(this, name);
+        KOVUnicodeString character;
+        if (Succeeded(KOVDrwEngineeringSymbolToolbox::GetUCFromSymbolName(standard, name, character)))
+            button->SetIconName("I_Drw" + name.substr(1, name.size() - 2));
+    }
 }

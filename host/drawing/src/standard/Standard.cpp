@@ -137,6 +137,13 @@ KOVResult KOVDftStandardToolbox::ApplyStyle(const KOVBaseUnknown_var& element, c
     return S_OK;
 }
 
+KOVResult KOVAnnViewContAccessTool::GetDrwStandardName(const KOVBaseUnknown_var& element, KOVUnicodeString& name)
+{
+    const KOVIDftStandard_var standard = KOVDftStandardToolbox::GetCurrentStandard(element);
+    name = standard ? standard->GetParameter("Name").value_or("ISO") : KOVUnicodeString();
+    return standard ? S_OK : E_FAIL;
+}
+
 KOVIDftStyleManager_var KOVDrwInitFromStdServices::GetStyleManagerFromCurrentView()
 {
     return KOVDftStandardToolbox::GetCurrentStandard(KOVDftEditorToolbox::GetActiveWorkingView());

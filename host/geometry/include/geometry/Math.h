@@ -20,15 +20,19 @@ constexpr double KOVToRadians(double degrees)
 {
     return degrees / 180 * KOVPi;
 }
+/// Degrees in a radian.
+inline constexpr double KOVRadianToDegree = 180 / KOVPi;
 constexpr double KOVToDegrees(double radians)
 {
-    return radians / KOVPi * 180;
+    return radians * KOVRadianToDegree;
 }
 
 /// The same angle in [0, 2 pi).
 double KOVPositiveAngle(double radians);
 /// The same angle in (-pi, pi].
 double KOVSignedAngle(double radians);
+/// The angle of a line, which has no sense, in (-pi/2, pi/2]: a direction and its opposite give the same.
+double KOVLineAngle(double radians);
 
 /// A displacement in the plane.
 struct KOVMathVector2D
@@ -206,7 +210,7 @@ struct KOVMathTransformation2D
     static KOVMathTransformation2D Reflection(const KOVMathLine2D& mirror);
     /// From local coordinates to those in which the local axes stand at `origin`, turned and scaled.
     static KOVMathTransformation2D Placement(KOVMathPoint2D origin, double angle = 0, double scale = 1);
-    /// Takes three points to three others; nothing when the first three are aligned.
+    /// Takes three points to three others; nothing when either three are aligned.
     static std::optional<KOVMathTransformation2D> Mapping(const std::array<KOVMathPoint2D, 3>& from,
                                                           const std::array<KOVMathPoint2D, 3>& to);
 
