@@ -147,6 +147,34 @@ void ManyViewsOverFewer(benchmark::State& state)
     std::filesystem::remove(fewer);
 }
 
+/// A script of as many `view` lines, each a new empty view on one sheet.
+double SecondsToAddViews(int views)
+{
+    std::string script;
+    for (int view = 0; view < views; ++view)
+        script += "view V" + std::to_string(view) + ' ' + std::to_string(view % 400) + ' ' +
+                  std::to_string(view / 400 * 20) + '\n';
+    replay::User user;
+    const auto start = std::chrono::steady_clock::now();
+    replay::Play(user, script, "benchmark");
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ViewLinesOverFewer(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double large = SecondsToAddViews(static_cast<int>(state.range(0)));
+        double small = SecondsToAddViews(static_cast<int>(state.range(0) / 10));
+        for (int run = 1; run < 3; ++run) {
+            large = std::min(large, SecondsToAddViews(static_cast<int>(state.range(0))));
+            small = std::min(small, SecondsToAddViews(static_cast<int>(state.range(0) / 10)));
+        }
+        state.counters["many_s"] = large;
+        state.counters["fewer_s"] = small;
+        state.counters["ratio"] = large / small;
+    }
+}
+
 /// In kilobytes: a line of /proc/self/status, such as "VmHWM".
 double StatusKilobytes(const std::string& field)
 {
@@ -208,6 +236,7 @@ void RefusedSvgPeakOverSize(benchmark::State& state)
 BENCHMARK(BeziersOverLines)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LongDocumentOverFirstPage)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ManyViewsOverFewer)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(ViewLinesOverFewer)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(RefusedSvgPeakOverSize)->Arg(1'100'000)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -191,3 +191,30 @@ TEST_F(NewView, IsNumberedAmongTheViewsOfItsTypeMadeBeforeItThatStillExist)
         EXPECT_EQ(ident(top), " 2");
     });
 }
+
+TEST_F(NewView, EachEmptyViewIsMarkedWhereItStandsAndByItsNameAfterLaterChanges)
+{
+    Play("view a 50 50\nview b 150 50\nview c 250 50\nview d 350 50");
+    const std::vector<KOVIView_var> views = Views();
+    const auto named = [&](std::string_view name) {
+        return *std::ranges::find_if(views, [&](const KOVIView_var& view) { return NameOf(view) == name; });
+    };
+    // Each change is followed by a new view, and the sheet then shows what it shows when drawn whole again.
+    const auto expectAsDrawnWhole = [&](std::string_view nextView) {
+        Play(nextView);
+        const std::string marked = replay::Picture(*user);
+        KOVISpecObject_var(KOVDftEditorToolbox::GetActiveWorkingSheet())->Update();
+        EXPECT_EQ(replay::Picture(*user), marked) << nextView;
+        return marked;
+    };
+
+    KOVIAlias_var(named("b"))->SetAlias("renamed");
+    const std::string renamed = expectAsDrawnWhole("view e 100 250");
+    EXPECT_THAT(renamed, HasSubstr("renamed"));
+    EXPECT_THAT(renamed, Not(HasSubstr(">b<")));
+
+    KOVDftModelToolbox::FindMakeup(named("a"))->SetPosition({60, 200});
+    expectAsDrawnWhole("view f 200 250");
+    expectAsDrawnWhole("activate c\nline inside 0 0 5 5\nview g 300 250");
+    expectAsDrawnWhole("undo\nundo\nview h 300 250");
+}

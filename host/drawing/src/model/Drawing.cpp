@@ -123,13 +123,84 @@ void Sheet::SetCurrentView(const KOVIView_var& view)
         _current.Enthrone(view);
 }
 
-KOVHandle<KOVRep> Sheet::RenewRep(const KOVHandle<KOVRep>&)
+void Sheet::NoteViewChange(const Feature& makeUp)
+{
+    if (_remarkAll)
+        return;
+    // Many changes between two drawings cost no more than one look at all the views.
+    if (_changedViews.size() > 2 * _marked.size() + 64) {
+        _remarkAll = true;
+        _changedViews.clear();
+        return;
+    }
+    _changedViews.emplace_back(makeUp.Serial(), const_cast<Feature*>(&makeUp));
+}
+
+void Sheet::TouchForView(const Feature& makeUp)
+{
+    NoteViewChange(makeUp);
+    const bool wasTouched = std::exchange(_touchedForView, true);
+    Touch();
+    _touchedForView = wasTouched;
+}
+
+void Sheet::OnTouch()
+{
+    if (!_touchedForView) {
+        _remarkAll = true;
+        _changedViews.clear();
+    }
+}
+
+std::optional<EmptyViewMark> Sheet::MarkOf(const Feature& makeUp) const
+{
+    const View* view = ViewOf(&makeUp);
+    if (!view || view->HasChildren() || view == _main.Get() || view == _background.Get())
+        return std::nullopt;
+    return EmptyViewMark{view->Serial(), view->GetViewToSheetMatrix(), view->GetAlias()};
+}
+
+bool Sheet::DrawNewMarks()
+{
+    if (_remarkAll || IsNull())
+        return false;
+    std::sort(_changedViews.begin(), _changedViews.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<std::uint64_t, EmptyViewMark>> added;
+    for (auto change = _changedViews.begin(); change != _changedViews.end(); ++change) {
+        if (change != _changedViews.begin() && change->first == std::prev(change)->first)
+            continue;
+        const Feature* makeUp = change->second.Get();
+        const std::optional<EmptyViewMark> mark =
+            makeUp && makeUp->Father() == this && !makeUp->IsNull() ? MarkOf(*makeUp) : std::nullopt;
+        const auto at = std::lower_bound(_markedMakeUps.begin(), _markedMakeUps.end(), change->first);
+        if (at != _markedMakeUps.end() && *at == change->first) {
+            if (!mark || *mark != _marked[static_cast<std::size_t>(at - _markedMakeUps.begin())])
+                return false;
+        } else if (mark) {
+            // A mark among those drawn changes the order: all are drawn again.
+            if (at != _markedMakeUps.end())
+                return false;
+            added.emplace_back(change->first, *mark);
+        }
+    }
+    for (auto& [serial, mark] : added) {
+        DrawAxes(*_emptyViewMarks, mark.placement, mark.name);
+        _markedMakeUps.push_back(serial);
+        _marked.push_back(std::move(mark));
+    }
+    return true;
+}
+
+void Sheet::DrawAllMarks()
 {
     std::vector<EmptyViewMark> marks;
+    std::vector<std::uint64_t> makeUps;
     for (const KOVHandle<Feature>& child : Children()) {
-        const View* view = ViewOf(child.Get());
-        if (view && !view->HasChildren() && view != _main.Get() && view != _background.Get())
-            marks.push_back({view->Serial(), view->GetViewToSheetMatrix(), view->GetAlias()});
+        if (std::optional<EmptyViewMark> mark = MarkOf(*child)) {
+            marks.push_back(std::move(*mark));
+            makeUps.push_back(child->Serial());
+        }
     }
     // Most often a view has been added, and the others are as they were: only its mark is drawn then.
     const bool added = marks.size() >= _marked.size() && std::equal(_marked.begin(), _marked.end(), marks.begin());
@@ -139,6 +210,15 @@ KOVHandle<KOVRep> Sheet::RenewRep(const KOVHandle<KOVRep>&)
          ++mark)
         DrawAxes(*_emptyViewMarks, mark->placement, mark->name);
     _marked = std::move(marks);
+    _markedMakeUps = std::move(makeUps);
+}
+
+KOVHandle<KOVRep> Sheet::RenewRep(const KOVHandle<KOVRep>&)
+{
+    if (!DrawNewMarks())
+        DrawAllMarks();
+    _changedViews.clear();
+    _remarkAll = false;
     return BuildRep();
 }
 

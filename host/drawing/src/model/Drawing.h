@@ -3,6 +3,8 @@
 #include "model/View.h"
 
 #include <cstdint>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
 class KOVFrmEditor;
@@ -16,8 +18,13 @@ class Succession
 public:
     void Enthrone(const KOVHandle<Interface>& feature)
     {
-        std::erase_if(_line, [&](const auto& earlier) { return !earlier || earlier.Get() == feature.Get(); });
+        if (!_line.empty() && _line.back().Get() == feature.Get())
+            return;
         _line.emplace_back(feature.Get());
+        // Earlier places of the same feature and those gone are let go now and then, so that each costs the same
+        // however long the line is.
+        if (_line.size() > 2 * _kept + 16)
+            Compact();
     }
     KOVHandle<Interface> Current() const
     {
@@ -29,7 +36,20 @@ public:
     }
 
 private:
+    void Compact()
+    {
+        std::unordered_set<const Interface*> seen;
+        std::vector<KOVWeak<Interface>> line;
+        for (auto feature = _line.rbegin(); feature != _line.rend(); ++feature) {
+            if (*feature && seen.insert(feature->Get()).second)
+                line.push_back(*feature);
+        }
+        _line.assign(line.rbegin(), line.rend());
+        _kept = _line.size();
+    }
+
     std::vector<KOVWeak<Interface>> _line;
+    std::size_t _kept = 0;
 };
 
 /// What the mark of a view without content shows: its axes and its name.
@@ -72,13 +92,25 @@ class Sheet : public Container, public KOVISheet
     int RankOfView(const View& view) const;
     /// Forgets what was counted: a view that is not the last one has changed.
     void ForgetViewCensus() { _census.reset(); }
+    /// Remembers that the view held by this make-up of the sheet may have changed its place, name or emptiness, or
+    /// come or gone, so that only its mark is looked at again when the sheet is next drawn.
+    void NoteViewChange(const Feature& makeUp);
+    /// The same, and the sheet must be drawn again.
+    void TouchForView(const Feature& makeUp);
 
 protected:
     void OnCreated() override;
     void OnChildrenChanged() override;
+    void OnTouch() override;
     KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;
 
 private:
+    std::optional<EmptyViewMark> MarkOf(const Feature& makeUp) const;
+    /// Draws the marks of the views that came since the sheet was last drawn, when no other mark changed; false when
+    /// all must be drawn again.
+    bool DrawNewMarks();
+    void DrawAllMarks();
+
     const bool _detail;
     int _detailCount = 0;
     Journaled<double> _scale{*this, 1.0};
@@ -86,8 +118,13 @@ private:
     KOVWeak<KOVIView> _background;
     Succession<KOVIView> _current;
     KOVHandle<KOV2DBagRep> _emptyViewMarks = KOVMake<KOV2DBagRep>();
-    /// Those drawn in it, in the order of the views.
+    /// Those drawn in it, in the order of the views, and the serials of the make-ups that hold those views.
     std::vector<EmptyViewMark> _marked;
+    std::vector<std::uint64_t> _markedMakeUps;
+    /// The make-ups whose views changed since the sheet was last drawn, unless all must be looked at.
+    std::vector<std::pair<std::uint64_t, KOVWeak<Feature>>> _changedViews;
+    bool _remarkAll = true;
+    bool _touchedForView = false;
 
     mutable std::optional<ViewCensus> _census;
 };

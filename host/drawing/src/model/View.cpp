@@ -43,9 +43,13 @@ void View::OnTouch()
 {
     // The sheet counts the types of all views but the last: a change to another may be a change of its type.
     Feature* makeUp = Father();
-    if (auto* sheet = makeUp ? dynamic_cast<Sheet*>(makeUp->Father()) : nullptr;
-        sheet && sheet->YoungestChild() != makeUp)
+    auto* sheet = makeUp ? dynamic_cast<Sheet*>(makeUp->Father()) : nullptr;
+    if (!sheet)
+        return;
+    if (sheet->YoungestChild() != makeUp)
         sheet->ForgetViewCensus();
+    // Its name may have changed, and with it its mark.
+    sheet->NoteViewChange(*makeUp);
 }
 
 KOVIView_var View::GetReferenceView() const
@@ -79,8 +83,10 @@ void View::OnChildrenChanged()
     // The sheet marks the place of each empty view.
     if (std::exchange(_wasEmpty, !HasChildren()) == !HasChildren())
         return;
-    if (const KOVISpecObject_var sheet = GetSheet())
-        sheet->Update();
+    if (auto* sheet = Father() ? dynamic_cast<Sheet*>(Father()->Father()) : nullptr)
+        sheet->TouchForView(*Father());
+    else if (const KOVISpecObject_var other = GetSheet())
+        other->Update();
 }
 
 KOVMathTransformation2D ViewMakeUp::Matrix() const
@@ -178,7 +184,9 @@ void ViewMakeUp::WillChange(const State& next)
 
 void ViewMakeUp::OnTouch()
 {
-    if (Father())
+    if (auto* sheet = dynamic_cast<Sheet*>(Father()))
+        sheet->TouchForView(*this);
+    else if (Father())
         Father()->Touch();
     // An edit touches before it writes, and announces afterwards; undo and redo touch once they have written.
     Announce();
