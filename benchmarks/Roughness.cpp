@@ -1,7 +1,12 @@
 #include "Field.h"
 #include "Script.h"
+#include "dialog/Controls.h"
 #include "dialog/User.h"
+#include "drawing/Annotation.h"
 #include "drawing/AnnotationFactory.h"
+#include "drawing/Text.h"
+#include "frame/Editor.h"
+#include "frame/Selection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +30,20 @@ void FillDrawing(replay::User& user, benchmark::State& state)
     AddTexts(user, curves / 10);
 }
 
+/// The maximum value of the selected roughness symbol, or nothing.
+std::optional<KOVUnicodeString> SelectedMaximum(const replay::User& user)
+{
+    for (const KOVCSO::Path& path : user.Editor().GetCSO()->GetElements()) {
+        KOVBaseUnknown_var range;
+        if (const KOVIDftRough_var roughness = path->FindElement<KOVIDftRough>();
+            roughness && Succeeded(roughness->GetTextRange(DftRoughnessText::Max, range))) {
+            if (const KOVIDftTextRangeEditor_var text = range)
+                return text->GetText();
+        }
+    }
+    return std::nullopt;
+}
+
 /// One key in the roughness panel, which the symbol takes and shows at once.
 void KeyInRoughnessPanel(benchmark::State& state)
 {
@@ -37,6 +56,9 @@ void KeyInRoughnessPanel(benchmark::State& state)
         KOVDlgUser::Type("editorRough_Max", erase ? "\b" : "5");
         erase = !erase;
     }
+    const auto* editor = KOVSysDynamicCast<KOVDlgEditor>(KOVDlgUser::Find("editorRough_Max"));
+    if (!editor || SelectedMaximum(user) != editor->GetText())
+        state.SkipWithError("the symbol did not take the keys");
 }
 
 /// Ties a text to another one, again and again.
@@ -50,6 +72,9 @@ void LinkOneAnnotation(benchmark::State& state)
                  "benchmark");
     for (auto _ : state)
         replay::Play(user, "select alpha\n start KOVDrwAssocCreateCmd\n click -58 -62", "benchmark");
+    const KOVIDrwAnnotation_var alpha = user.Find("alpha");
+    if (user.RunningCommand() || !alpha || !alpha->GetPositionLink())
+        state.SkipWithError("the text was not linked");
 }
 
 BENCHMARK(KeyInRoughnessPanel)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);

@@ -106,10 +106,12 @@ Json ToJson(const KOVIView_var& view, const KOVSO* selection)
 Json Sheets(const KOVSO* selection)
 {
     Json sheets = Json::array();
+    const KOVISheet_var current = KOVDftEditorToolbox::GetActiveWorkingSheet();
     for (const KOVISheet_var& sheet : KOVDftEditorToolbox::GetActiveWorkingForm()->GetSheets()) {
         Json json;
         json["name"] = NameOf(sheet);
         json["detail"] = sheet->IsDetail();
+        json["current"] = sheet == current;
         Json& views = json["views"] = Json::array();
         for (const KOVIView_var& view : sheet->GetViews()) {
             const bool cameWithSheet = view == sheet->GetMainView() || view == sheet->GetBackgroundView();

@@ -119,6 +119,19 @@ void User::Activate(const std::string& viewName)
     view->GetSheet()->SetCurrentView(view);
 }
 
+KOVISheet_var User::AddSheet(const std::string& name, bool detail)
+{
+    KOVISheet_var sheet;
+    Declare([&] {
+        const KOVIDrawing_var drawing = KOVDftEditorToolbox::GetActiveWorkingForm();
+        sheet = drawing->AddSheet(name, detail);
+        Name(name, sheet);
+        drawing->SetCurrentSheet(sheet);
+        sheet->SetCurrentView(sheet->GetMainView());
+    });
+    return sheet;
+}
+
 KOVI2DPoint_var User::Sketch(const std::string& name, KOVMathPoint2D point)
 {
     KOVI2DPoint_var made;

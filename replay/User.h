@@ -45,6 +45,8 @@ public:
     /// Anything but adding a view may name, rename or remove views: the names are read again at the next one.
     void ForgetViewNames() { _viewNames.reset(); }
     void Activate(const std::string& viewName);
+    /// A new sheet, after the last of its kind, made current with its main view active.
+    KOVISheet_var AddSheet(const std::string& name, bool detail);
     /// In the active view.
     KOVI2DPoint_var Sketch(const std::string& name, KOVMathPoint2D point);
     KOVI2DCurve_var Sketch(const std::string& name, const KOVMathCurve2D& curve);

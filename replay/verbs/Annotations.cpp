@@ -28,11 +28,15 @@ void Text(User& user, Words& words)
     const KOVMathPoint2D position = words.Point();
     const std::string string = words.Word("TEXT");
     const KOVDrwTextStyle style = TextStyle(words);
+    const KOVBaseUnknown_var followed = words.Take("on") ? user.Find(words.Word("ELEMENT")) : KOVBaseUnknown_var();
     user.Declare([&] {
         const KOVIDrwTextProperties_var text =
             KOVIDrwAnnotationFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())->CreateText(position, string);
         user.Name(name, text);
         text->SetTextStyle(style);
+        if (followed && Failed(KOVDrwAnnotationServices::CreateAssociativePosition(
+                            text, followed, true, KOVAssPositioningBehavior::OnElement, KOVAssProjectingMode::Nearest)))
+            throw Refusal("the text can't follow that element; expected an element of its view");
     });
 }
 
@@ -77,7 +81,7 @@ void BillOfMaterial(User&, Words& words)
 }
 
 const bool added = AddVerbs({
-    {"text NAME X Y TEXT [size S] [frame rectangle|square|circle]", Text},
+    {"text NAME X Y TEXT [size S] [frame rectangle|square|circle] [on ELEMENT]", Text},
     {"old balloon|datum-target|roughness NAME X Y [TEXT]", Older},
     {"product NAME [in PARENT] [part PART] [instance INSTANCE] [number N]", Product},
     {"bom first-level|recursive PART N ...", BillOfMaterial},

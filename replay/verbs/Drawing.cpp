@@ -53,6 +53,13 @@ void View(User& user, Words& words)
     user.Declare([&] { user.AddView(name, placement)->SetInteractive(!generated); });
 }
 
+void Sheet(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const bool detail = words.Take("detail");
+    user.AddSheet(name, detail);
+}
+
 void Projection(User&, Words& words)
 {
     KOVDftEditorToolbox::GetActiveWorkingForm()->SetFirstAngleProjection(
@@ -165,6 +172,7 @@ void Approximate(User& user, Words& words)
 const bool added = AddVerbs({
     {"set REPOSITORY KEY VALUE", Set},
     {"projection first|third", Projection},
+    {"sheet NAME [detail]", Sheet},
     {"view NAME X Y [scale S] [angle A] [type TYPE] [generated]", View},
     {"activate VIEW", [](User& user, Words& words) { user.Activate(words.Word("VIEW")); }},
     {"lock VIEW", [](User& user, Words& words) { user.FindView(words.Word("VIEW"))->SetLocked(true); }},

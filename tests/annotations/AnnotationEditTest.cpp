@@ -5,6 +5,7 @@
 #include "drawing/Defaults.h"
 #include "drawing/EngineeringSymbols.h"
 #include "drawing/SimpleText.h"
+#include "drawing/TextProperties.h"
 
 using namespace testing;
 
@@ -159,3 +160,63 @@ TEST_F(AnnotationEditTest, AnOldBalloonStaysOldWhenSoSetAtLoad)
 }
 
 } // namespace
+
+TEST_F(AnnotationEditTest, ATextReportsWhichOfItsPointsStandsAtItsPlace)
+{
+    EXPECT_EQ(Only("text").Number("anchorPoint"), 1);
+    EXPECT_THAT(Only("text").Point("at"), IsAt(50, 50));
+
+    user->Declare([&] {
+        const KOVIDrwTextProperties_var properties = Only("text").object;
+        properties->SetAnchorPoint(KOVDrwAnchorPoint::MiddleCenter);
+        properties->Refresh();
+    });
+    EXPECT_EQ(Only("text").Number("anchorPoint"), 5);
+    EXPECT_THAT(Only("text").Point("at"), IsAt(50, 50));
+}
+
+namespace {
+
+/// The text "tag" follows the line "base", freely as texts do by default.
+class RigidLink : public AnnotationTest
+{
+protected:
+    void SetUp() override
+    {
+        AnnotationTest::SetUp();
+        Play("line base 0 0 100 0\n text tag 30 10 T on base\n text loose 60 40 L");
+    }
+
+    std::string Link(const std::string& name) const { return Named(name).Text("link"); }
+};
+
+} // namespace
+
+TEST_F(RigidLink, MakesTheLinksOfTheSelectedAnnotationsRigidOrGivesThemTheirDefaultAgain)
+{
+    EXPECT_EQ(Link("tag"), "free");
+    EXPECT_FALSE(Named("loose").Has("link"));
+
+    Play("select tag loose\n start KOVHuxAssocRigidCmd");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Link("tag"), "rigid");
+    EXPECT_FALSE(Named("loose").Has("link"));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Change the link of annotations"));
+
+    Play("drag 31 9 41 19");
+    EXPECT_THAT(Named("tag").Point("at"), IsAt(30, 10));
+
+    Play("select tag\n start KOVHuxAssocRigidCmd 1");
+    EXPECT_EQ(Link("tag"), "free");
+    Play("undo");
+    EXPECT_EQ(Link("tag"), "rigid");
+}
+
+TEST_F(RigidLink, WithNothingSelectedWaitsForAPickOfAnAnnotation)
+{
+    Play("start KOVHuxAssocRigidCmd\n click 50 0");
+    EXPECT_TRUE(IsRunning());
+    Play("click 31 9");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(Link("tag"), "rigid");
+}

@@ -46,6 +46,7 @@ TEST_F(LinkTest, ALinkedTextFollowsItsElementUntilItIsUnlinked)
     EXPECT_TRUE(KOVDrwSystemSwitch::IsSystemSwitchActive());
     LinkAlphaTo({102, 58});
     EXPECT_FALSE(IsRunning());
+    EXPECT_TRUE(KOVDrwSystemSwitch::IsSystemSwitchActive());
     EXPECT_EQ(Text("Alpha").Text("link"), "free");
     EXPECT_THAT(UndoTitles(), ElementsAre("Link positions"));
     Play("drag 102 58 107 58");
@@ -121,6 +122,30 @@ TEST_F(LinkTest, ASingleTextGoesToAnAttachmentPointWhenTheOptionsAskForIt)
     EXPECT_FALSE(IsRunning());
     EXPECT_EQ(Text("Alpha").Text("link"), "free");
     EXPECT_THAT(Text("Alpha").Point("at"), Not(IsAt(before.x, before.y)));
+}
+
+TEST_F(LinkTest, TwoTextsAreLinkedAnywhereWhateverTheOptions)
+{
+    Play("set DraftingOptions DrwTextOnAttachmentPtsOnly 1\n text gamma 50 80 Gamma");
+    Play("select alpha gamma\n start KOVDrwAssocCreateCmd\n click 102 58");
+    EXPECT_FALSE(IsRunning());
+    for (const char* text : {"Alpha", "Gamma"})
+        EXPECT_EQ(Text(text).Text("link"), "free") << text;
+    EXPECT_THAT(Text("Alpha").Point("at"), IsAt(50, 60));
+    EXPECT_THAT(Text("Gamma").Point("at"), IsAt(50, 80));
+}
+
+TEST_F(LinkTest, UnlinkingASelectionLeavesItsDimensionsAlone)
+{
+    Play("text gamma 50 80 Gamma\n select alpha gamma\n start KOVDrwAssocCreateCmd\n click 102 58");
+    Play("dimension run length slope at 70 60\n select alpha gamma run\n start KOVDrwAssocDeleteCmd");
+    EXPECT_FALSE(IsRunning());
+    for (const char* text : {"Alpha", "Gamma"})
+        EXPECT_FALSE(Text(text).Has("link")) << text;
+    EXPECT_EQ(All("dimension").size(), 1u);
+    Play("drag 102 58 112 58");
+    EXPECT_THAT(Text("Alpha").Point("at"), IsAt(50, 60));
+    EXPECT_THAT(Text("Gamma").Point("at"), IsAt(50, 80));
 }
 
 TEST_F(LinkTest, ALinkKeepsTheModeOfTheLinkThatItReplaces)

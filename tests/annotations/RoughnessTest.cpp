@@ -66,6 +66,12 @@ TEST_F(RoughnessTest, AClickInFreeSpacePlacesAnUnlinkedSymbolThatThePanelFills)
     EXPECT_EQ(Only("roughness").Number("layMode"), 0);
     EXPECT_EQ(Max(), "3.2Rz");
     EXPECT_THAT(UndoTitles(), ElementsAre("Create roughness symbol"));
+
+    Play("double-click 25 15\n enter editorRough_Max 6.3\n press ok");
+    EXPECT_EQ(Max(), "6.3");
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create roughness symbol", "Modify roughness symbol"));
+    Play("undo");
+    EXPECT_EQ(Max(), "3.2Rz");
 }
 
 TEST_F(RoughnessTest, CancelAndClosingTakeTheSymbolBackWhereEscapeKeepsIt)
@@ -136,8 +142,8 @@ TEST_F(RoughnessTest, OnALineItFollowsTheLinesPlaceAndDirection)
 
 TEST_F(RoughnessTest, OnACurveThatCantTurnItTheTangentDoesFoldedUpright)
 {
-    // At the top of the circle its tangent points left, and at its right side up.
-    const std::pair<KOVMathPoint2D, double> cases[] = {{{100, 60}, 0}, {{110, 50}, 90}};
+    // At the top of the circle its tangent points left, at its right side up and at its left side down.
+    const std::pair<KOVMathPoint2D, double> cases[] = {{{100, 60}, 0}, {{110, 50}, 90}, {{90, 50}, 90}};
     for (const auto& [point, angle] : cases) {
         Play("start KOVDftRoughCmd\n click " + std::to_string(point.x) + " " + std::to_string(point.y) + "\n press ok");
         const Item roughness = All("roughness").back();

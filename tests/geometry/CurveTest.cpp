@@ -110,13 +110,16 @@ TEST(Curve, ASplineSolvesItsSystemExactly)
         const std::vector<KOVMathPoint2D> controls = KOVMathSpline2D(points, closed).ControlPoints();
         const std::vector<KOVMathVector2D> tangents = RelaxedTangents(points, closed);
         ASSERT_EQ(controls.size(), 3 * (closed ? points.size() : points.size() - 1) + 1);
-        for (std::size_t i = 0; i < tangents.size(); ++i) {
-            EXPECT_THAT(controls[3 * i], IsAt(points[i].x, points[i].y));
-            if (3 * i + 1 < controls.size()) {
-                const double reach = points[i].DistanceTo(points[(i + 1) % points.size()]) / 3;
-                EXPECT_NEAR(controls[3 * i + 1].x, points[i].x + tangents[i].x * reach, 1e-9);
-                EXPECT_NEAR(controls[3 * i + 1].y, points[i].y + tangents[i].y * reach, 1e-9);
-            }
+        // Each span leaves its start along the tangent there, and reaches its end along the tangent there.
+        for (std::size_t span = 0; 3 * span + 3 < controls.size(); ++span) {
+            const std::size_t start = span, end = (span + 1) % points.size();
+            const double reach = points[start].DistanceTo(points[end]) / 3;
+            EXPECT_THAT(controls[3 * span], IsAt(points[start].x, points[start].y));
+            EXPECT_NEAR(controls[3 * span + 1].x, points[start].x + tangents[start].x * reach, 1e-9);
+            EXPECT_NEAR(controls[3 * span + 1].y, points[start].y + tangents[start].y * reach, 1e-9);
+            EXPECT_NEAR(controls[3 * span + 2].x, points[end].x - tangents[end].x * reach, 1e-9);
+            EXPECT_NEAR(controls[3 * span + 2].y, points[end].y - tangents[end].y * reach, 1e-9);
+            EXPECT_THAT(controls[3 * span + 3], IsAt(points[end].x, points[end].y));
         }
     }
 }

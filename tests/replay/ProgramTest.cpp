@@ -57,7 +57,8 @@ TEST_F(Program, WritesTheReportAndThePicture)
                                "start KOVVCreate";
     ASSERT_EQ(Run(script, "s.replay --report r.json --svg p.svg"), 0) << Read("err");
 
-    EXPECT_EQ(Compact(Read("r.json")), Compact(R"({"sheets": [{"name": "Sheet.1", "detail": false, "views": [
+    EXPECT_EQ(Compact(Read("r.json")),
+              Compact(R"({"sheets": [{"name": "Sheet.1", "detail": false, "current": true, "views": [
         {"name": "front", "type": 1, "x": 100, "y": 50, "scale": 2, "angle": 0, "elements": [
           {"kind": "circle", "name": "big #1", "centre": [0.1, 0.2], "radius": 5, "selected": true},
           {"kind": "centerLine", "centre": [0.1, 0.2], "ends": [[6.6, 0.2], [0.1, 6.7], [-6.4, 0.2], [0.1, -6.3]],

@@ -169,6 +169,8 @@ protected:
         constexpr int gestures = 120;
 
         std::ifstream drawing(ProjectPath("tests/robustness/drawing.replay"));
+        // Its pictures are named from its own folder.
+        user->folder = ProjectPath("tests/robustness").string();
         script.clear();
         Do({std::istreambuf_iterator<char>(drawing), {}});
         const std::string first = replay::ReportDrawing();

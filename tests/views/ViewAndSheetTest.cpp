@@ -142,6 +142,22 @@ TEST_F(NewSheet, ADetailSheetGetsOneViewAndAnOrdinaryOneGoesBeforeIt)
     EXPECT_THAT(user->Editor().GetViewer().Pick({60, 50}), SizeIs(1));
 }
 
+TEST_F(NewSheet, ByScriptIsCurrentWithItsMainViewActiveAndIsNoStepOfTheHistory)
+{
+    Play("sheet Details detail\n view dv 0 0\n circle head 0 0 10\n sheet Layout");
+    std::vector<std::string> names;
+    for (const KOVISheet_var& sheet : KOVDftEditorToolbox::GetActiveWorkingForm()->GetSheets())
+        names.push_back(NameOf(sheet));
+    EXPECT_THAT(names, ElementsAre("Sheet.1", "Layout", "Details"));
+    EXPECT_EQ(NameOf(KOVDftEditorToolbox::GetActiveWorkingSheet()), "Layout");
+    EXPECT_EQ(KOVDftEditorToolbox::GetActiveWorkingView(), KOVDftEditorToolbox::GetActiveWorkingSheet()->GetMainView());
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+
+    Play("activate dv");
+    EXPECT_TRUE(KOVDftEditorToolbox::GetActiveWorkingSheet()->IsDetail());
+    EXPECT_THAT(Views(), SizeIs(3));
+}
+
 TEST_F(NewSheet, WithoutAModeReportsTheCheckAndMakesAnOrdinarySheet)
 {
     Play("start KOVSheetCreate");

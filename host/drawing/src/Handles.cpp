@@ -1,6 +1,7 @@
 #include "drawing/Handles.h"
 
 #include "drawing/Editing.h"
+#include "drawing/Model.h"
 #include "frame/Undo.h"
 #include "system/Catalog.h"
 
@@ -35,11 +36,24 @@ KOVSymbol SymbolOf(KOVDrwHandleType type)
 } // namespace
 
 KOVDrwHandleRep::KOVDrwHandleRep(KOVDrwHandleType type, double size, KOVMathPoint2D position, KOVMathVector2D right,
-                                 KOVDrwHandleAnchor anchor, KOVMathVector2D up)
+                                 KOVDrwHandleAnchor anchor, KOVMathVector2D up, double width, double height)
     : _type(type), _size(size)
 {
-    const KOVMathVector2D across = right.Normalized() * (size / 2);
     const KOVMathVector2D steps = StepsToCentre(anchor);
+    if (type == KOVDrwHandleType::Frame) {
+        const KOVMathVector2D along = right.Normalized() * (width / 2);
+        // Upright unless told otherwise.
+        const KOVMathVector2D side = (up.IsZero() ? right.Perpendicular() : up).Normalized() * (height / 2);
+        _centre = position + along * steps.x + side * steps.y;
+        _size = 0;
+        constexpr KOVGraphicAttributeSet dashed{KOVColors::Handle, KOVLineType::Dashed, KOVThickness::Thin};
+        const std::array corners{_centre - along - side, _centre + along - side, _centre + along + side,
+                                 _centre - along + side};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner)
+            Add<KOV2DLineRep>(corners[corner], corners[(corner + 1) % corners.size()], dashed);
+        return;
+    }
+    const KOVMathVector2D across = right.Normalized() * (size / 2);
     _centre = position + across * steps.x + up.Normalized() * (size / 2 * steps.y);
     if (type == KOVDrwHandleType::Invisible)
         return;
@@ -57,7 +71,9 @@ KOVDrwHandleRep::KOVDrwHandleRep(KOVDrwHandleType type, double size, KOVMathPoin
 KOVMathBox2D KOVDrwHandleRep::GetBoundingElement() const
 {
     KOVMathBox2D box = KOV2DBagRep::GetBoundingElement();
-    return _type == KOVDrwHandleType::Invisible ? box : box.Add(KOVMathBox2D::Around(_centre, _size / 2));
+    if (_type == KOVDrwHandleType::Invisible || _type == KOVDrwHandleType::Frame)
+        return box;
+    return box.Add(KOVMathBox2D::Around(_centre, _size / 2));
 }
 
 KOVDrwHandle::KOVDrwHandle(KOVCommand* father, const KOVString& name, ManipulationStyle style, KOVBaseUnknown* element)
@@ -159,6 +175,117 @@ void KOVManipulatorAgent::TranslateEndManipulate(KOVCommand*, KOVNotification*, 
     }
     _total.reset();
     KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(ClassName(), "Move.UndoTitle"));
+}
+
+void KOVManipulatorAgent::Set2DAxis(const KOVManipulatorAxis& axis)
+{
+    _axis = {axis.origin, axis.firstDirection.Normalized(), axis.secondDirection.Normalized()};
+    PlaceScaleHandles();
+}
+
+void KOVManipulatorAgent::Set2DBounds(KOVMathPoint2D first, KOVMathPoint2D opposite)
+{
+    _boundsFirst = first;
+    _boundsOpposite = opposite;
+    PlaceScaleHandles();
+}
+
+std::array<KOVMathPoint2D, 4> KOVManipulatorAgent::BoundCorners(const KOVMathTransformation2D& move) const
+{
+    const KOVMathVector2D diagonal = _boundsOpposite - _boundsFirst;
+    const KOVMathVector2D along = _axis.firstDirection * _axis.firstDirection.Dot(diagonal);
+    const KOVMathVector2D across = _axis.secondDirection * _axis.secondDirection.Dot(diagonal);
+    return {move * _boundsFirst, move * (_boundsFirst + along), move * (_boundsFirst + along + across),
+            move * (_boundsFirst + across)};
+}
+
+void KOVManipulatorAgent::PlaceScaleHandles(const KOVMathTransformation2D& move)
+{
+    const std::array<KOVMathPoint2D, 4> corners = BoundCorners(move);
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        if (KOVDrwHandle* handle = _scaleHandles[corner].Get()) {
+            handle->SetAxis({corners[corner], _axis.firstDirection, _axis.secondDirection});
+            handle->UpdateMark();
+        }
+    }
+}
+
+void KOVManipulatorAgent::Add2DScaleHandle(const std::array<KOVDrwHandle*, 4>& handles)
+{
+    for (std::size_t corner = 0; corner < handles.size(); ++corner) {
+        KOVDrwHandle* handle = handles[corner];
+        if (!handle)
+            continue;
+        AddManipulator(handle);
+        _scaleHandles[corner] = handle;
+        AddAnalyseNotificationCB(handle, KOVBeginManipulate::ClassName(),
+                                 [this, corner](KOVCommand*, KOVNotification*) { ScaleBegin(corner); });
+        AddAnalyseNotificationCB(handle, KOVManipulate::ClassName(),
+                                 [this, corner](KOVCommand*, KOVNotification*) { ScaleStep(corner); });
+        AddAnalyseNotificationCB(handle, KOVEndManipulate::ClassName(),
+                                 [this](KOVCommand*, KOVNotification*) { ScaleEnd(); });
+    }
+    PlaceScaleHandles();
+}
+
+void KOVManipulatorAgent::ScaleBegin(std::size_t corner)
+{
+    const KOVDrwHandle* handle = _scaleHandles[corner].Get();
+    if (!handle)
+        return;
+    _scaleStart = handle->GetAxis().origin;
+    SetCurrentMove({});
+    BeginManipulateModel(0);
+}
+
+void KOVManipulatorAgent::ScaleStep(std::size_t corner)
+{
+    const KOVDrwHandle* handle = _scaleHandles[corner].Get();
+    if (!_scaleStart || !handle)
+        return;
+    const std::array<KOVMathPoint2D, 4> corners = BoundCorners();
+    const KOVMathPoint2D fixed = corners[(corner + 2) % corners.size()];
+    const KOVMathVector2D from = corners[corner] - fixed;
+    const KOVMathVector2D to = from + (handle->GetAxis().origin - *_scaleStart);
+    const auto ratio = [](KOVMathVector2D direction, KOVMathVector2D before, KOVMathVector2D after) {
+        const double length = direction.Dot(before);
+        return std::abs(length) > GetDrwTolerance(KOVDrwTolerance::Length) ? direction.Dot(after) / length : 1.0;
+    };
+    const KOVMathVector2D u = _axis.firstDirection;
+    const KOVMathVector2D v = _axis.secondDirection;
+    const double su = ratio(u, from, to);
+    const double sv = ratio(v, from, to);
+    // Scales by su along u and by sv along v, about the fixed corner.
+    const KOVMathTransformation2D linear{u * (su * u.x) + v * (sv * v.x), u * (su * u.y) + v * (sv * v.y), {}};
+    const KOVMathTransformation2D total{linear.xAxis, linear.yAxis, fixed - linear * fixed};
+    SetCurrentMove(total);
+    ManipulateModel(0);
+    PlaceScaleHandles(total);
+}
+
+void KOVManipulatorAgent::ScaleEnd()
+{
+    if (!std::exchange(_scaleStart, std::nullopt))
+        return;
+    EndManipulateModel(0);
+    const std::array<KOVMathPoint2D, 4> corners = BoundCorners(GetCurrentMove());
+    _boundsFirst = corners[0];
+    _boundsOpposite = corners[2];
+    PlaceScaleHandles();
+    if (!(GetCurrentMove() == KOVMathTransformation2D()))
+        KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(ClassName(), "Scale.UndoTitle"));
+}
+
+void KOVManipulatorAgent::MoveManipulators()
+{
+    PlaceScaleHandles(GetCurrentMove());
+}
+
+void KOVManipulatorAgent::EndMoveManipulators()
+{
+    const std::array<KOVMathPoint2D, 4> corners = BoundCorners(GetCurrentMove());
+    _boundsFirst = corners[0];
+    _boundsOpposite = corners[2];
 }
 
 void KOVManipulatorAgent::BeginManipulateModel(int)

@@ -134,9 +134,10 @@ std::optional<KOVMathTransformation2D> KOVMathTransformation2D::Mapping(const st
                                                                         const std::array<KOVMathPoint2D, 3>& to)
 {
     const KOVMathTransformation2D source = AxesOn(from);
-    if (source.xAxis.IsParallel(source.yAxis))
+    const KOVMathTransformation2D target = AxesOn(to);
+    if (source.xAxis.IsParallel(source.yAxis) || target.xAxis.IsParallel(target.yAxis))
         return std::nullopt;
-    return AxesOn(to) * source.Inverse();
+    return target * source.Inverse();
 }
 
 bool KOVMathTransformation2D::IsTranslation() const

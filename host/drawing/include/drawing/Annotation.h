@@ -101,6 +101,8 @@ class KOVIHuxAnnotationEditor : public virtual KOVBaseUnknown
     /// What a command should give the position links that it makes; Free until it is set.
     virtual KOVAssLinkMode GetDefaultLinkMode() const = 0;
     virtual void SetDefaultLinkMode(KOVAssLinkMode mode) = 0;
+    /// What a command that holds annotations to their elements gives their links: Rigid.
+    virtual KOVAssLinkMode GetRigidLinkMode() const = 0;
 };
 
 /// Whether either of the two follows the other, through any chain of positions and leader ends.

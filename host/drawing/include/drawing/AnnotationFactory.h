@@ -3,6 +3,8 @@
 #include "geometry/Math.h"
 #include "system/Object.h"
 
+#include <memory>
+
 #include <vector>
 
 KOV_HANDLE(KOVIDftCoordDimension);
@@ -11,12 +13,15 @@ KOV_HANDLE(KOVIDrwAreaFill);
 KOV_HANDLE(KOVIDrwAxisLine);
 KOV_HANDLE(KOVIDrwCenterLine);
 KOV_HANDLE(KOVIDrwPattern);
+KOV_HANDLE(KOVIDrwPicture);
 KOV_HANDLE(KOVIDrwText);
 KOV_HANDLE(KOVIDrwThread);
 
 enum class KOVDftThreadTypeEnum : int;
 
 /// A face of a view. What it creates belongs to that view at once; an empty handle means that nothing was created.
+class KOVImage;
+
 class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIDrwAnnotationFactory);
@@ -47,4 +52,10 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
     /// line of their centres across both, and others the line through their centres. Without a second element, on a
     /// generated straight outline whose feature has another, parallel one: midway between them. Refused otherwise.
     virtual KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) = 0;
+
+    /// A picture of a raster image, of its natural size in the view's units and centred at the position. Refused for
+    /// another kind of image.
+    virtual KOVIDrwPicture_var CreatePixelPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) = 0;
+    /// The same for a vector image.
+    virtual KOVIDrwPicture_var CreateVectorPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "frame/Handle.h"
 
+#include <array>
+
 enum class KOVDrwHandleType
 {
     Invisible = -1,
@@ -12,6 +14,8 @@ enum class KOVDrwHandleType
     SnapMark = 4,
     /// Points both ways along its direction.
     Slider = 7,
+    /// A rectangle, of a width along its direction and a height across it.
+    Frame = 9,
     Disc = 10
 };
 
@@ -31,10 +35,12 @@ class KOVDrwHandleRep : public KOV2DBagRep
 
     static constexpr double DefaultSize = 2;
 
-    /// `right` and `up` say what the anchor's words mean.
+    /// `right` and `up` say what the anchor's words mean; the width and height are those of a Frame, whose anchor is
+    /// a place of the rectangle.
     explicit KOVDrwHandleRep(KOVDrwHandleType type = KOVDrwHandleType::Invisible, double size = DefaultSize,
                              KOVMathPoint2D position = {}, KOVMathVector2D right = {1, 0},
-                             KOVDrwHandleAnchor anchor = KOVDrwHandleAnchor::Center, KOVMathVector2D up = {0, 1});
+                             KOVDrwHandleAnchor anchor = KOVDrwHandleAnchor::Center, KOVMathVector2D up = {0, 1},
+                             double width = 0, double height = 0);
 
     KOVDrwHandleType GetType() const { return _type; }
     KOVMathPoint2D GetCenter() const { return _centre; }
@@ -92,6 +98,18 @@ class KOVManipulatorAgent : public KOVCommand
     void AddTranslationHandle(KOVVisuHandle* handle);
     /// Whether it has a handle of AddTranslationHandle.
     bool HasTranslationManipulators() const { return _translates; }
+
+    /// The axes of its element's frame on the sheet, along which scale handles scale.
+    void Set2DAxis(const KOVManipulatorAxis& axis);
+    /// Two opposite corners of its element's frame on the sheet, on whose four corners the scale handles stand.
+    void Set2DBounds(KOVMathPoint2D first, KOVMathPoint2D opposite);
+    /// Whether a panel may turn the element while it is dragged.
+    void SetRotationWithPanelAvailability(bool available) { _rotationWithPanel = available; }
+    bool GetRotationWithPanelAvailability() const { return _rotationWithPanel; }
+    /// Takes over four handles, put on the corners of the bounds in their order from the first, along the first
+    /// direction, then the second. A drag of one scales the element about the opposite corner, along each direction
+    /// apart, through KOVIEditMove2D with the total transformation, and is one undo entry. Null entries are skipped.
+    void Add2DScaleHandle(const std::array<KOVDrwHandle*, 4>& handles);
     /// Redraws the mark of each of its handles from its position.
     void UpdateManipulators();
 
@@ -105,10 +123,11 @@ class KOVManipulatorAgent : public KOVCommand
     /// The total of the drag so far, on the sheet.
     void SetCurrentMove(const KOVMathTransformation2D& total) { _currentMove = total; }
     const KOVMathTransformation2D& GetCurrentMove() const { return _currentMove; }
-    /// What the handles do along a translate drag: nothing, as they cover their element.
+    /// What the handles do along a translate drag: those that cover their element do nothing, and the scale handles
+    /// follow the current move.
     virtual void BeginMoveManipulators() {}
-    virtual void MoveManipulators() {}
-    virtual void EndMoveManipulators() {}
+    virtual void MoveManipulators();
+    virtual void EndMoveManipulators();
     /// Give the element's KOVIEditMove2D the current move. The part is 0 for the whole element.
     virtual void BeginManipulateModel(int part);
     virtual void ManipulateModel(int part);
@@ -140,6 +159,12 @@ private:
 
     /// The listed agents that translate.
     std::vector<KOVManipulatorAgent*> Translating();
+    /// The four corners of the bounds, moved by a transformation.
+    std::array<KOVMathPoint2D, 4> BoundCorners(const KOVMathTransformation2D& move = {}) const;
+    void PlaceScaleHandles(const KOVMathTransformation2D& move = {});
+    void ScaleBegin(std::size_t corner);
+    void ScaleStep(std::size_t corner);
+    void ScaleEnd();
 
     KOVBaseUnknown_var _element;
     std::vector<Registered> _handles;
@@ -148,5 +173,12 @@ private:
     /// Set while a translation handle of this agent is dragged.
     std::optional<KOVMathTransformation2D> _total;
     KOVMathTransformation2D _currentMove;
+    KOVManipulatorAxis _axis;
+    KOVMathPoint2D _boundsFirst;
+    KOVMathPoint2D _boundsOpposite;
+    std::array<KOVWeak<KOVDrwHandle>, 4> _scaleHandles;
+    /// Where the dragged scale handle stood when its drag began.
+    std::optional<KOVMathPoint2D> _scaleStart;
+    bool _rotationWithPanel = true;
 };
 using KOV2DManipulatorAgent = KOVManipulatorAgent;

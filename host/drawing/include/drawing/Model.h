@@ -91,6 +91,16 @@ public:
     static void DispatchModify(const KOVBaseUnknown_var& object);
     static void DispatchCreate(const KOVBaseUnknown_var& object) { DispatchModify(object); }
     static void DispatchModifyVisProperties(const KOVBaseUnknown_var& object) { DispatchModify(object); }
+
+    /// What a change of an element's placement was.
+    enum class PositionChange
+    {
+        Translation = 2,
+        Any = 3
+    };
+    /// The element's placement has changed; the make-up, when given, is that of its view.
+    static KOVResult DispatchModifyPositionMatrix(const KOVBaseUnknown_var& object, PositionChange kind,
+                                                  const KOVBaseUnknown_var& makeUp = {});
 };
 
 enum class KOVDrwTolerance

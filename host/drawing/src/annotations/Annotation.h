@@ -45,6 +45,7 @@ class Annotation : public Element,
     KOVResult CreateAssociativeOrientation(const KOVBaseUnknown_var& element, KOVAssProjectingMode mode) override;
     KOVIDrwOrientationLink_var GetOrientationLink() const override;
     KOVAssLinkMode GetDefaultLinkMode() const override { return _state->defaultLinkMode; }
+    KOVAssLinkMode GetRigidLinkMode() const override { return KOVAssLinkMode::Rigid; }
     void SetDefaultLinkMode(KOVAssLinkMode mode) override { _state.Set(&State::defaultLinkMode, mode); }
 
     int GetNbLeader() const override;

@@ -64,7 +64,9 @@ std::optional<KOVDrwFrame> Text::GetFrame() const
 
 KOVDescription Text::DescribeAs(const char* kind) const
 {
-    return DescribePlace(KOVDescription{kind}.Add("text", GetString())).Add("fontSize", GetFontSize());
+    return DescribePlace(KOVDescription{kind}.Add("text", GetString()))
+        .Add("anchorPoint", static_cast<int>(GetTextStyle().anchor))
+        .Add("fontSize", GetFontSize());
 }
 
 void Text::Publish(Origin origin)

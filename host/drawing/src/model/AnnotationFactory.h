@@ -21,6 +21,8 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
     KOVIDrwThread_var CreateThread(const KOVBaseUnknown_var& circle, const KOVBaseUnknown_var& reference, int value,
                                    KOVDftThreadTypeEnum kind) override;
     KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) override;
+    KOVIDrwPicture_var CreatePixelPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) override;
+    KOVIDrwPicture_var CreateVectorPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) override;
 };
 
 } // namespace host

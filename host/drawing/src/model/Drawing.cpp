@@ -125,11 +125,20 @@ void Sheet::SetCurrentView(const KOVIView_var& view)
 
 KOVHandle<KOVRep> Sheet::RenewRep(const KOVHandle<KOVRep>&)
 {
-    _emptyViewMarks->Empty();
-    for (const KOVHandle<View> view : GetViews()) {
-        if (!view->HasChildren() && view != GetMainView() && view != GetBackgroundView())
-            DrawAxes(*_emptyViewMarks, view->GetViewToSheetMatrix(), view->GetAlias());
+    std::vector<EmptyViewMark> marks;
+    for (const KOVHandle<Feature>& child : Children()) {
+        const View* view = ViewOf(child.Get());
+        if (view && !view->HasChildren() && view != _main.Get() && view != _background.Get())
+            marks.push_back({view->Serial(), view->GetViewToSheetMatrix(), view->GetAlias()});
     }
+    // Most often a view has been added, and the others are as they were: only its mark is drawn then.
+    const bool added = marks.size() >= _marked.size() && std::equal(_marked.begin(), _marked.end(), marks.begin());
+    if (!added)
+        _emptyViewMarks->Empty();
+    for (auto mark = marks.begin() + static_cast<std::ptrdiff_t>(added ? _marked.size() : 0); mark != marks.end();
+         ++mark)
+        DrawAxes(*_emptyViewMarks, mark->placement, mark->name);
+    _marked = std::move(marks);
     return BuildRep();
 }
 

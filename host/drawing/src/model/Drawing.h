@@ -2,6 +2,9 @@
 
 #include "model/View.h"
 
+#include <cstdint>
+#include <vector>
+
 class KOVFrmEditor;
 
 namespace host {
@@ -27,6 +30,16 @@ public:
 
 private:
     std::vector<KOVWeak<Interface>> _line;
+};
+
+/// What the mark of a view without content shows: its axes and its name.
+struct EmptyViewMark
+{
+    std::uint64_t view = 0;
+    KOVMathTransformation2D placement;
+    KOVUnicodeString name;
+
+    bool operator==(const EmptyViewMark&) const = default;
 };
 
 /// How many views of each type a sheet's children hold, all but the youngest one, whose type may still change.
@@ -73,6 +86,8 @@ private:
     KOVWeak<KOVIView> _background;
     Succession<KOVIView> _current;
     KOVHandle<KOV2DBagRep> _emptyViewMarks = KOVMake<KOV2DBagRep>();
+    /// Those drawn in it, in the order of the views.
+    std::vector<EmptyViewMark> _marked;
 
     mutable std::optional<ViewCensus> _census;
 };

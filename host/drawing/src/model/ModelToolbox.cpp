@@ -62,6 +62,16 @@ void KOVRokVisuEventsToolbox::DispatchModify(const KOVBaseUnknown_var& object)
         editor->GetISO()->AddElement(object.Get());
 }
 
+KOVResult KOVRokVisuEventsToolbox::DispatchModifyPositionMatrix(const KOVBaseUnknown_var& object, PositionChange kind,
+                                                                const KOVBaseUnknown_var& /*makeUp*/)
+{
+    // The viewer redraws an element from its model whatever moved it, so both kinds come to the same.
+    if (!object || (kind != PositionChange::Translation && kind != PositionChange::Any))
+        return E_FAIL;
+    DispatchModify(object);
+    return S_OK;
+}
+
 double KOVDrawingTolerances::GetSessionScaleFactor()
 {
     const double factor = KOVReadSetting(KOVDraftingOptions, "ScaleFactor", 1.0);

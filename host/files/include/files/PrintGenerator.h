@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/PixelImage.h"
 #include "files/PrintAttributes.h"
 #include "geometry/Curve.h"
 #include "geometry/Math.h"
@@ -12,20 +13,6 @@
 
 struct KOVFont;
 class KOVPrintParameters;
-
-struct KOVPixelCount
-{
-    int columns = 0;
-    int rows = 0;
-};
-
-/// A raster picture as a generator is told of it.
-struct KOVPixelImage
-{
-    KOVPixelCount size;
-    /// The sides of one pixel, in millimetres.
-    KOVMathVector2D pixel;
-};
 
 /// What an image is printed to: it is called once for each primitive, and once for each change of the pen or the
 /// lettering. Lengths are in millimetres, angles in radians; arcs run counter-clockwise.

@@ -4,6 +4,7 @@
 #include "files/PrintAttributes.h"
 #include "geometry/Curve.h"
 #include "visualisation/GraphicAttributes.h"
+#include "visualisation/Image.h"
 
 #include <chrono>
 #include <set>
@@ -13,7 +14,7 @@
 #include <vector>
 
 /// A vector file as plain values: millimetres, y up, from the lower left corner of the page.
-struct KOVVectorImage
+struct KOVVectorImage : KOVImage
 {
     struct Pen
     {
@@ -82,6 +83,18 @@ struct KOVVectorImage
     std::vector<Primitive> primitives;
     /// What the file holds and the reader passed over, in the format's own words.
     std::set<std::string> skipped;
+    /// The name of the format that it was read from, as KOVReadVectorImage takes it.
+    std::string format;
+
+    /// Read by the reader that the file's extension names; null when it can't be read.
+    static std::shared_ptr<KOVVectorImage> CreateFromFile(const KOVUnicodeString& path);
+
+    Type GetType() const override { return Type::Vector; }
+    KOVMathVector2D GetNaturalSize() const override { return {width, height}; }
+    std::string GetFormatName() const override;
+    /// Its strokes, fills and texts, scaled from its page to the frame.
+    KOVHandle<KOVRep> BuildRep(const KOVMathTransformation2D& placement) const override;
+    std::shared_ptr<const KOVImage> FromBytes(std::string /*bytes*/) const override { return nullptr; }
 };
 
 // Each reader takes the bytes of a whole file, and answers all of it or throws KOVFileError.

@@ -210,7 +210,7 @@ struct KOVMathTransformation2D
     static KOVMathTransformation2D Reflection(const KOVMathLine2D& mirror);
     /// From local coordinates to those in which the local axes stand at `origin`, turned and scaled.
     static KOVMathTransformation2D Placement(KOVMathPoint2D origin, double angle = 0, double scale = 1);
-    /// Takes three points to three others; nothing when the first three are aligned.
+    /// Takes three points to three others; nothing when either three are aligned.
     static std::optional<KOVMathTransformation2D> Mapping(const std::array<KOVMathPoint2D, 3>& from,
                                                           const std::array<KOVMathPoint2D, 3>& to);
 

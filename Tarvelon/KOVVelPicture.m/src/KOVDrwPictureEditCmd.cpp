@@ -1,0 +1,137 @@
+#include "KOVDrwPictureEditCmd.h"
+
+#include "dialog/MessageBoxes.h"
+#include "files/ImageDialogs.h"
+#include "frame/Editor.h"
+#include "system/Check.h"
+#include "system/Dictionary.h"
+#include "system/Error.h"
+
+KOV_REGISTER_FACTORY(KOVDrwPictureEditCmd, new KOVDrwPictureEditCmd(nullptr), KOVArgumentKind::None);
+
+namespace {
+
+constexpr const char* BitmapAttribute = "Bitmap";
+/// The editing panel's style: a panel of its own, over the drawing.
+constexpr int EditPanelStyle = 0x400;
+
+} // namespace
+
+KOVDrwPictureEditCmd::KOVDrwPictureEditCmd(KOVISpecObject_var picture)
+    : KOVStateCommand({}, AgentBehavior::None, KOVCommandMode::Exclusive), _imageBase(picture)
+{
+    if (!_imageBase) {
+        KOV_FAIL_CHECK("NULL handler");
+        RequestDelayedDestruction();
+    }
+}
+
+KOVDrwPictureEditCmd::~KOVDrwPictureEditCmd()
+{
+    for (KOVDialogAgent* agent : {_okAgent, _cancelAgent})
+        if (agent)
+            agent->RequestDelayedDestruction();
+    _okAgent = _cancelAgent = nullptr;
+    // The panel belongs to its parent window.
+    _panel = nullptr;
+}
+
+void KOVDrwPictureEditCmd::BuildGraph()
+{
+    const auto fail = [this](const char* check) {
+        KOV_FAIL_CHECK(check);
+        RequestDelayedDestruction();
+    };
+    if (!_imageBase)
+        return fail("NULL handler");
+    const KOVApplicationFrame* frame = KOVApplicationFrame::GetFrame();
+    KOVDialog* parent = KOVFrmLayout::GetCurrentLayout() && frame ? frame->GetMainWindow() : nullptr;
+    if (!parent)
+        return fail("NULL handler");
+
+    _okAgent = new KOVDialogAgent("OKOnEditorPanel", AgentBehavior::None, KOVCommandMode::Undefined);
+    _cancelAgent = new KOVDialogAgent("CANCELOnEditorPanel", AgentBehavior::None, KOVCommandMode::Undefined);
+    _panel = CreatePanel(parent);
+    if (!_panel)
+        return fail("BOOL IS FALSE");
+
+    _panel->SetVisibility(true);
+    _cancelAgent->AcceptOnNotify(_panel, KOVDlgWindow::GetWindCloseNotification());
+
+    KOVDialogState* first = GetInitialState("FirstState");
+    first->AddDialogAgent(_okAgent);
+    first->AddDialogAgent(_cancelAgent);
+    AddTransition(first, EndOfCommand, IsOutputSet(_okAgent), Action(&KOVDrwPictureEditCmd::OKAction));
+    AddTransition(first, EndOfCommand, IsOutputSet(_cancelAgent));
+}
+
+KOVDialog* KOVDrwPictureEditCmd::CreatePanel(KOVDialog* parent)
+{
+    double width = 0.0;
+    double height = 0.0;
+    const std::shared_ptr<const KOVImage> image = _imageBase->GetImage();
+    if (!Succeeded(_imageBase->GetSize(width, height)) || !KOV_CHECK_POINTER(image.get()))
+        return nullptr;
+    const KOVIAlias_var alias = _imageBase;
+    if (!alias) {
+        KOV_FAIL_CHECK("NULL handler");
+        return nullptr;
+    }
+    const KOVUnicodeString title = alias->GetAlias();
+
+    if (const auto vector = std::dynamic_pointer_cast<const KOVVectorImage>(image)) {
+        auto sized = std::make_shared<KOVVectorImage>(*vector);
+        sized->width = static_cast<float>(width);
+        sized->height = static_cast<float>(height);
+        return new KOVVectorImageDlgInfo(parent, title, sized, {}, 0);
+    }
+    if (const auto pixels = std::dynamic_pointer_cast<const KOVPixelImage>(image)) {
+        auto* panel = new KOVMMediaImageDlgEdit(parent, title, pixels, EditPanelStyle);
+        _okAgent->AcceptOnNotify(panel, panel->GetDiaOKNotification());
+        _cancelAgent->AcceptOnNotify(panel, panel->GetDiaCANCELNotification());
+        return panel;
+    }
+    KOV_FAIL_CHECK("BOOL IS FALSE");
+    return nullptr;
+}
+
+bool KOVDrwPictureEditCmd::OKAction(void*)
+{
+    const std::shared_ptr<const KOVImage> stored = _imageBase ? _imageBase->GetImage() : nullptr;
+    if (!KOV_CHECK_POINTER(stored.get()))
+        return false;
+    const auto* storedPixels = dynamic_cast<const KOVPixelImage*>(stored.get());
+    if (!storedPixels) {
+        KOV_FAIL_CHECK("Null Pixel Image retrived");
+        return true;
+    }
+    const KOVPixelFormat format = storedPixels->GetFormat();
+
+    const auto* panel = KOVSysDynamicCast<KOVMMediaImageDlgEdit>(_panel);
+    const std::shared_ptr<const KOVPixelImage> edited = panel ? panel->GetImage() : nullptr;
+    if (!KOV_CHECK_POINTER(edited.get()))
+        return false;
+    const std::unique_ptr<KOVPixelImage::Writer> writer = edited->GetWriter(format);
+    if (!KOV_CHECK_POINTER(writer.get()))
+        return false;
+
+    // A picture whose new image can't be written keeps the old one, and the user is told.
+    KOVStreamer streamer;
+    std::string bytes;
+    if (writer->Write(*edited, streamer, 0)) {
+        bytes.resize(streamer.GetSize());
+        bytes.resize(streamer.ReadData(bytes.data(), bytes.size()));
+    }
+    const KOVISpecAttrAccess_var attributes = _imageBase;
+    const std::optional<KOVISpecAttrKey> key = attributes ? attributes->GetAttrKey(BitmapAttribute) : std::nullopt;
+    if (!attributes || !key) {
+        KOV_FAIL_CHECK("NULL handler");
+        return false;
+    }
+    if (bytes.empty() || !Succeeded(attributes->SetOctets(*key, bytes))) {
+        KOVDrwError("ImageNotWritten", ClassName(), DRWERRORBEHAVIOR::ShowAndReturn).Throw();
+        return false;
+    }
+    KOVRokVisuEventsToolbox::DispatchModify(_imageBase);
+    return true;
+}

@@ -1,0 +1,89 @@
+#include "PictureTest.h"
+
+#include "drawing/Editing.h"
+#include "frame/Command.h"
+
+using namespace testing;
+
+namespace {
+
+Matcher<std::vector<double>> Near(double first, double second)
+{
+    return ElementsAre(DoubleNear(first, 1e-9), DoubleNear(second, 1e-9));
+}
+
+} // namespace
+
+class InsertedObject : public DrawingTest
+{
+protected:
+    void Insert(const std::string& view = "view v 100 100 scale 2")
+    {
+        Play(view + "\n embedded e 10 20 40 30\n select e");
+    }
+
+    /// Moves it as a manipulator would, by a transformation of the sheet.
+    void MoveBy(const KOVMathTransformation2D& total)
+    {
+        const KOVIEditMove2D_var move = Only("embeddedObject").object;
+        ASSERT_TRUE(move.IsAlive());
+        const KOVOwned<KOVCommand> agent(move->Translate());
+        move->BeginMove({});
+        move->Move(total);
+    }
+};
+
+TEST_F(InsertedObject, MovesByItsFrameAndResizesByItsCorners)
+{
+    struct Case
+    {
+        const char* drag;
+        KOVMathPoint2D at;
+        KOVMathPoint2D size;
+        const char* title;
+    };
+    for (const Case& sample : {Case{"drag 160 170 180 170", {20, 20}, {40, 30}, "Move"},
+                               Case{"drag 200 200 100 200", {0, 20}, {10, 30}, "Scale"},
+                               Case{"drag 120 140 100 120", {0, 10}, {50, 40}, "Scale"},
+                               Case{"drag 200 140 240 100", {10, 0}, {60, 50}, "Scale"}}) {
+        SCOPED_TRACE(sample.drag);
+        Restart();
+        Insert();
+        Play(sample.drag);
+        const Item object = Only("embeddedObject");
+        EXPECT_THAT(NumbersOf(object, "at"), Near(sample.at.x, sample.at.y));
+        EXPECT_THAT(NumbersOf(object, "size"), Near(sample.size.x, sample.size.y));
+        EXPECT_THAT(UndoTitles(), ElementsAre(sample.title));
+
+        Play("undo");
+        EXPECT_THAT(NumbersOf(Only("embeddedObject"), "at"), Near(10, 20));
+        EXPECT_THAT(NumbersOf(Only("embeddedObject"), "size"), Near(40, 30));
+    }
+}
+
+TEST_F(InsertedObject, InATurnedViewATranslationKeepsItsSize)
+{
+    Insert("view v 100 100 scale 2 angle 30");
+    MoveBy(KOVMathTransformation2D::Translation({10, 4}));
+    EXPECT_THAT(NumbersOf(Only("embeddedObject"), "size"), Near(40, 30));
+    EXPECT_THAT(TakeFailedChecks(), IsEmpty());
+}
+
+TEST_F(InsertedObject, AMirrorInBothDirectionsKeepsItsSizePositive)
+{
+    Insert();
+    // The frame runs from (120, 140) to (200, 200) on the sheet.
+    MoveBy(KOVMathTransformation2D::Scaling(-1, {200, 200}));
+    const Item object = Only("embeddedObject");
+    EXPECT_THAT(NumbersOf(object, "at"), Near(50, 50));
+    EXPECT_THAT(NumbersOf(object, "size"), Near(40, 30));
+}
+
+TEST_F(InsertedObject, RefusesToTurn)
+{
+    Insert();
+    MoveBy(KOVMathTransformation2D::Rotation(KOVToRadians(90), {120, 140}));
+    EXPECT_THAT(MessageKeys(), ElementsAre("NO_ROTATION"));
+    EXPECT_THAT(NumbersOf(Only("embeddedObject"), "at"), Near(10, 20));
+    EXPECT_THAT(NumbersOf(Only("embeddedObject"), "size"), Near(40, 30));
+}

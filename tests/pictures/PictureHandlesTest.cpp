@@ -1,0 +1,103 @@
+#include "PictureTest.h"
+
+using namespace testing;
+
+class PictureHandles : public DrawingTest
+{
+protected:
+    /// A picture from (0, 0) to (100, 50) of a view at (100, 100): its lower left corner is at (100, 100) on the sheet.
+    void PlacePicture(const std::string& options = "")
+    {
+        Play("view v 100 100\n picture p " + PictureFile("half.png") + " 50 25 size 100 50 " + options + "\n select p");
+    }
+
+    std::vector<KOVMathPoint2D> Box() const { return Only("picture").Points("box"); }
+};
+
+TEST_F(PictureHandles, ACornerScalesFromTheOppositeCornerOrWithControlAboutTheCentre)
+{
+    struct Case
+    {
+        const char* drag;
+        KOVMathPoint2D min;
+        KOVMathPoint2D max;
+        const char* title;
+    };
+    for (const Case& sample : {
+             Case{"drag 100 100 90 90", {-10, -10}, {100, 50}, "Scale picture"},
+             Case{"drag 100 100 90 90 control", {-10, -10}, {110, 60}, "Scale picture"},
+             Case{"drag 200 150 210 160", {0, 0}, {110, 60}, "Scale picture"},
+             Case{"drag 200 125 70 125", {-30, 0}, {0, 50}, "Stretch picture"},
+             Case{"drag 150 150 150 170", {0, 0}, {100, 70}, "Stretch picture"},
+             Case{"drag 150 125 170 135", {20, 10}, {120, 60}, "Move picture"},
+         }) {
+        SCOPED_TRACE(sample.drag);
+        Restart();
+        PlacePicture();
+        Play(sample.drag);
+        EXPECT_THAT(Box(), ElementsAre(IsAt(sample.min.x, sample.min.y), IsAt(sample.max.x, sample.max.y)));
+        EXPECT_THAT(UndoTitles(), ElementsAre(sample.title));
+        EXPECT_TRUE(Only("picture").selected);
+
+        Play("undo");
+        EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
+    }
+}
+
+TEST_F(PictureHandles, WithItsRatioKeptACornerDragKeepsTwoToOne)
+{
+    for (const char* drag : {"drag 100 100 80 95", "drag 200 150 230 152", "drag 100 150 60 170"}) {
+        SCOPED_TRACE(drag);
+        Restart();
+        PlacePicture("keep-ratio");
+        Play(drag);
+        const std::vector<KOVMathPoint2D> box = Box();
+        ASSERT_THAT(box, SizeIs(2));
+        EXPECT_NEAR((box[1].x - box[0].x) / (box[1].y - box[0].y), 2, 1e-9);
+        EXPECT_GT(box[1].x - box[0].x, 100);
+    }
+}
+
+TEST_F(PictureHandles, ASecondDragStartsFromWhereTheFirstLeftThePicture)
+{
+    PlacePicture();
+    Play("drag 150 125 170 135");
+    Play("drag 170 135 180 135");
+    EXPECT_THAT(Box(), ElementsAre(IsAt(30, 10), IsAt(130, 60)));
+    Play("drag 230 160 240 170");
+    EXPECT_THAT(Box(), ElementsAre(IsAt(30, 10), IsAt(140, 70)));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Move picture", "Move picture", "Scale picture"));
+}
+
+TEST_F(PictureHandles, HandlesFollowThePictureWhenAnUndoMovesIt)
+{
+    PlacePicture();
+    Play("drag 150 125 170 135\n undo");
+    Play("drag 200 150 210 160");
+    EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(110, 60)));
+}
+
+TEST_F(PictureHandles, AClickOnAHandleChangesNothing)
+{
+    PlacePicture();
+    Play("click 100 100\n select p\n click 150 125");
+    EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}
+
+TEST_F(PictureHandles, APictureOfAGeneratedViewHasNoHandles)
+{
+    Play("view g 100 100 generated\n picture p " + PictureFile("half.png") + " 50 25 size 100 50\n select p");
+    Play("drag 100 100 90 90");
+    EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}
+
+TEST_F(PictureHandles, ADoubleClickOnThePictureOpensItsPanel)
+{
+    PlacePicture();
+    Play("double-click 150 125");
+    EXPECT_TRUE(IsRunning());
+    Play("press cancel");
+    EXPECT_FALSE(IsRunning());
+}

@@ -1,0 +1,82 @@
+#include "PictureTest.h"
+
+#include "drawing/Pictures.h"
+#include "files/PixelImage.h"
+
+using namespace testing;
+
+class PictureImport : public DrawingTest
+{
+protected:
+    void Insert(const std::string& file, const std::string& click = "click 160 180")
+    {
+        Play("view v 100 100 scale 2\n start KOVDrwImportPictureCmd\n file " + PictureFile(file) + "\n" + click);
+    }
+};
+
+TEST_F(PictureImport, PlacesThePictureCentredWhereTheUserClicksAtItsOwnSize)
+{
+    Insert("half.png", "move 150 150");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(All("picture"), IsEmpty());
+
+    Play("click 160 180");
+    const Item picture = Only("picture");
+    EXPECT_THAT(picture.Point("at"), IsAt(30, 40));
+    EXPECT_THAT(picture.Points("box"), ElementsAre(IsAt(5, 27.5), IsAt(55, 52.5)));
+}
+
+TEST_F(PictureImport, TakesItsSizeFromTheFileOrFromNinetySixPixelsAnInch)
+{
+    struct Case
+    {
+        const char* file;
+        double width;
+        double height;
+        const char* format;
+    };
+    for (const Case& sample : {Case{"half.png", 50, 25, "png"}, Case{"plain.png", 26.458, 13.229, "png"},
+                               Case{"sketch.svg", 40, 20, "svg"}}) {
+        SCOPED_TRACE(sample.file);
+        Restart();
+        Insert(sample.file);
+        const Item picture = Only("picture");
+        const auto& size = std::get<KOVDescribedValue::List>(picture.Field("size").value);
+        ASSERT_THAT(size, SizeIs(2));
+        EXPECT_NEAR(std::get<double>(size[0].value), sample.width, 1e-3);
+        EXPECT_NEAR(std::get<double>(size[1].value), sample.height, 1e-3);
+        EXPECT_EQ(picture.Text("format"), sample.format);
+        EXPECT_TRUE(picture.selected);
+        EXPECT_FALSE(IsRunning());
+    }
+}
+
+TEST_F(PictureImport, KnowsThePixelsOfARasterPictureWithoutDecodingThem)
+{
+    Insert("half.png");
+    const KOVIDrwImageBase_var picture = Only("picture").object;
+    const auto* image = dynamic_cast<const KOVPixelImage*>(picture->GetImage().get());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size.columns, 100);
+    EXPECT_EQ(image->size.rows, 50);
+    EXPECT_EQ(image->GetFormat(), KOVPixelFormat::Png);
+    EXPECT_THAT(UndoTitles(), ElementsAre("Insert picture"));
+}
+
+TEST_F(PictureImport, RefusesAFileThatIsNoPictureAndEnds)
+{
+    Insert("notes.txt");
+    EXPECT_THAT(MessageKeys(), ElementsAre("INVALID_FILE"));
+    EXPECT_FALSE(IsRunning());
+    Play("click 160 180");
+    EXPECT_THAT(All("picture"), IsEmpty());
+}
+
+TEST_F(PictureImport, CancellingTheFileBoxEndsTheCommand)
+{
+    Play("view v 100 100 scale 2\n start KOVDrwImportPictureCmd\n press cancel");
+    EXPECT_FALSE(IsRunning());
+    Play("click 160 180");
+    EXPECT_THAT(All("picture"), IsEmpty());
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}
