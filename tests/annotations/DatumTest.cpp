@@ -196,4 +196,24 @@ TEST_F(DatumTest, PanelsRefuseKindsThatAreNotTheirs)
     target->RequestDelayedDestruction();
 }
 
+TEST_F(DatumTest, ALeaderOnAClippedAwayPartOfADimensionStaysOnWhatIsLeftThroughUndoAndRedo)
+{
+    Play(R"(dimension span length edge at 50 30
+            start KOVDatFeatureCmd
+            click 80 30
+            click 80 60
+            press ok
+            drag 20 30 20 45
+            select span
+            start KOVDrwClippingDimCmd Add
+            click 95 45
+            click 60 45)");
+    ASSERT_THAT(UndoTitles(), ElementsAre("Create datum feature", "Move dimension", "Clip dimensions"));
+    EXPECT_THAT(Only("datumFeature").Points("leaders"), ElementsAre(IsAt(60, 45)));
+    EXPECT_EQ(LeaderOf(Only("datumFeature"))->GetAttachedElement(), user->Find("span"));
+
+    Play("undo\n undo\n undo\n redo\n redo\n redo");
+    EXPECT_THAT(Only("datumFeature").Points("leaders"), ElementsAre(IsAt(60, 45)));
+}
+
 } // namespace

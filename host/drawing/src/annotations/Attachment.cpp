@@ -89,7 +89,7 @@ std::size_t NearestOf(const std::vector<Item>& items, KOVMathPoint2D point)
 } // namespace
 
 Attachment::Attachment(const KOVBaseUnknown_var& element, KOVMathPoint2D point, KOVAssProjectingMode mode)
-    : _element(element.Impl()), _mode(mode), _lastPoint(point)
+    : _element(element.Impl()), _mode(mode), _attachedAt(point)
 {
     const Points hotPoints = KOVDrwAnnotationServices::GetHotPoints(element);
     if (!hotPoints.empty() && (mode == KOVAssProjectingMode::HotPoint || PUXPoint2D_var(element))) {
@@ -120,9 +120,8 @@ Attachment Attachment::AtPositionOf(const KOVIDrwAnnotation_var& annotation)
 
 KOVMathPoint2D Attachment::Point() const
 {
-    if (const KOVBaseUnknown_var element = GetElement())
-        _lastPoint = Evaluate(element).value_or(_lastPoint);
-    return _lastPoint;
+    const KOVBaseUnknown_var element = GetElement();
+    return element ? Evaluate(element).value_or(_attachedAt) : _attachedAt;
 }
 
 KOVMathDirection2D Attachment::Outwards() const
@@ -139,13 +138,18 @@ KOVMathDirection2D Attachment::Outwards() const
 std::optional<KOVMathPoint2D> Attachment::Evaluate(const KOVBaseUnknown_var& element) const
 {
     switch (_kind) {
+    // An element can lose the part that the place was on (a dimension clipped, a polyline shortened): the place is
+    // then the nearest of what is left to where it was taken, never wherever it last happened to be, so that undo and
+    // redo find it again.
     case Kind::HotPoint:
-        if (const Points points = KOVDrwAnnotationServices::GetHotPoints(element); _index < points.size())
-            return points[_index];
+        if (const Points points = KOVDrwAnnotationServices::GetHotPoints(element); !points.empty())
+            return points[_index < points.size() ? _index : NearestOf(points, _attachedAt)];
         break;
     case Kind::OnCurve:
         if (const Curves curves = CurvesOf(element); _index < curves.size())
             return PointAtRatio(curves[_index], _ratio);
+        else if (!curves.empty())
+            return curves[NearestOf(curves, _attachedAt)].Project(_attachedAt).point;
         break;
     case Kind::Beside:
         return MiddleOf(element) + _offset;

@@ -40,7 +40,8 @@ private:
     /// From 0 at the curve's start to 1 at its end.
     double _ratio = 0;
     KOVMathVector2D _offset;
-    mutable KOVMathPoint2D _lastPoint;
+    /// Where it was taken, in the element's view: the place when the element has nothing left to put it on.
+    KOVMathPoint2D _attachedAt;
 };
 
 } // namespace host
