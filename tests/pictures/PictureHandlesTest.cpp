@@ -1,4 +1,7 @@
 #include "PictureTest.h"
+#include "system/Dictionary.h"
+
+#include <dlfcn.h>
 
 using namespace testing;
 
@@ -100,4 +103,33 @@ TEST_F(PictureHandles, ADoubleClickOnThePictureOpensItsPanel)
     EXPECT_TRUE(IsRunning());
     Play("press cancel");
     EXPECT_FALSE(IsRunning());
+}
+
+/// Each face of a picture and of an inserted object comes from the creator that the library exports under its
+/// interface's and its class's names, and so does the handles' hearing of the picture.
+TEST_F(PictureHandles, EachFaceComesFromItsExportedCreator)
+{
+    PlacePicture();
+    Play("embedded e 10 20 40 30");
+    const auto exported = [](const std::string& symbol) { return dlsym(RTLD_DEFAULT, symbol.c_str()); };
+    const struct
+    {
+        const char* object;
+        const char* interface;
+        const char* creator;
+    } faces[] = {
+        {"p", "KOVIEdit", "CreateBOAKOVIEditKOVDrwPictureEdit"},
+        {"p", "KOVIEditMove2D", "CreateBOAKOVIEditMove2DKOVDrwPictureEditMove2D"},
+        {"p", "KOVIEditMovePanel", "CreateTIEKOVIEditMovePanelKOVDrwPictureEditMove2D"},
+        {"e", "KOVIEditMove2D", "CreateBOAKOVIEditMove2DKOVDrwOleSiteEditMove2D"},
+    };
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.creator);
+        const KOVBaseUnknown_var object = user->Find(face.object);
+        ASSERT_TRUE(object);
+        const KOVDictionary::Creator creator = KOVDictionary::FindCreator(*object, face.interface);
+        ASSERT_NE(creator, nullptr);
+        EXPECT_EQ(reinterpret_cast<void*>(creator), exported(face.creator));
+    }
+    EXPECT_NE(exported("CreateTIEKOVIYimPictureModelListenerKOVDrwPictureManipAgent"), nullptr);
 }

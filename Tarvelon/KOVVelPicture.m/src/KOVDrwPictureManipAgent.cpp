@@ -7,6 +7,7 @@
 #include "frame/Undo.h"
 #include "system/Catalog.h"
 #include "system/Check.h"
+#include "system/Dictionary.h"
 
 namespace {
 
@@ -102,6 +103,8 @@ KOVMathVector2D Along(KOVMathVector2D direction, KOVMathVector2D offset, double 
 }
 
 } // namespace
+
+KOV_TIE(KOVIYimPictureModelListener, KOVDrwPictureManipAgent);
 
 KOVDrwPictureManipAgent::KOVDrwPictureManipAgent(KOVBaseUnknown* picture) : KOV2DManipulatorAgent(picture)
 {
