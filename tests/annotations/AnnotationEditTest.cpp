@@ -150,6 +150,25 @@ TEST_F(AnnotationEditTest, AnOldBalloonOrDatumTargetIsRemadeAsTheCurrentKind)
     EXPECT_THAT(target.Point("at"), IsAt(150, 80));
 }
 
+TEST_F(AnnotationEditTest, WhatFollowedAnOldBalloonFollowsTheBalloonItIsRemadeAs)
+{
+    Play("old balloon ob 100 80 7\n text alpha 50 60 Alpha");
+    const KOVIDrwAnnotation_var alpha = user->Find("alpha");
+    ASSERT_EQ(alpha->CreateAssociativePosition(user->Find("ob"), 0, true, KOVAssPositioningBehavior::OnAnnotation,
+                                               KOVAssProjectingMode::Nearest),
+              S_OK);
+    Play("double-click 100 80\n press ok");
+    EXPECT_FALSE(Only("balloon").Has("old"));
+    const std::vector<Item> texts = All("text");
+    EXPECT_THAT(texts, Contains(Truly([](const Item& text) {
+                    return text.Text("text") == "Alpha" && text.Text("link") == "free";
+                })));
+    ASSERT_TRUE(alpha->GetPositionLink());
+    EXPECT_EQ(alpha->GetPositionLink()->GetLinkedElement(), Only("balloon").object);
+    Play("drag 100 80 110 80");
+    EXPECT_THAT(alpha->GetPosition(), IsAt(60, 60));
+}
+
 TEST_F(AnnotationEditTest, AnOldBalloonStaysOldWhenSoSetAtLoad)
 {
     Play("old balloon ob 100 80 7\n old datum-target ot 150 80 A4");

@@ -14,22 +14,30 @@ class PositionLink final : public Feature, public KOVIDrwPositionLink
     KOV_ELEMENT(PositionLink, Feature, "DrwPositionLink");
 
     PositionLink(Attachment attachment, KOVMathVector2D offset)
-        : _attachment(std::move(attachment)), _state(*this, {offset})
+        : _attachment(*this, std::move(attachment)), _state(*this, {offset})
     {
-        DependOn(_attachment.GetElement());
+        DependOn(_attachment->GetElement());
     }
 
-    const Attachment& GetAttachment() const { return _attachment; }
-    KOVMathPoint2D Position() const { return _attachment.Point() + _state->offset; }
+    const Attachment& GetAttachment() const { return *_attachment; }
+    KOVMathPoint2D Position() const { return _attachment->Point() + _state->offset; }
     void MoveTo(KOVMathPoint2D position)
     {
         if (_state->mode == KOVAssLinkMode::Free || !GetLinkedElement())
-            _state.Set(&State::offset, position - _attachment.Point());
+            _state.Set(&State::offset, position - _attachment->Point());
+    }
+    /// Follows another element from where its father is now.
+    void Retarget(const KOVBaseUnknown_var& element)
+    {
+        const KOVMathPoint2D position = Position();
+        _attachment.Edit() = _attachment->MovedTo(element);
+        _state.Edit().offset = position - _attachment->Point();
+        DependOn(element);
     }
 
     KOVBaseUnknown_var GetLinkedElement() const override
     {
-        return _attachment.GetElement().IsAlive() ? _attachment.GetElement() : nullptr;
+        return _attachment->GetElement().IsAlive() ? _attachment->GetElement() : nullptr;
     }
     KOVAssLinkMode GetLinkMode() const override { return _state->mode; }
     void SetLinkMode(KOVAssLinkMode mode) override { _state.Set(&State::mode, mode); }
@@ -45,7 +53,7 @@ private:
         KOVAssLinkMode mode = KOVAssLinkMode::Free;
     };
 
-    const Attachment _attachment;
+    Journaled<Attachment> _attachment;
     Journaled<State> _state;
 };
 
@@ -131,6 +139,24 @@ void Annotation::ForgetOrientationLink()
     State& state = _state.Edit();
     state.angle = angle;
     state.orientation = nullptr;
+}
+
+void Annotation::HandOverFollowers(Annotation& replacement)
+{
+    const KOVBaseUnknown_var self(this);
+    const KOVBaseUnknown_var other(&replacement);
+    for (const KOVHandle<Feature>& dependent : Dependents()) {
+        if (const KOVHandle<Leader> leader = dependent) {
+            if (leader->Father() != this && leader->GetAttachment() && leader->GetAttachment()->GetElement() == self)
+                leader->AttachTo(other, leader->GetAttachment()->GetMode());
+            continue;
+        }
+        const KOVHandle<PositionLink> link = dependent;
+        const Annotation* follower = link ? static_cast<const Annotation*>(link->Father()) : nullptr;
+        if (follower && follower != this && follower->_state->link == link &&
+            link->GetAttachment().GetElement() == self)
+            link->Retarget(other);
+    }
 }
 
 double Annotation::GetAngle() const

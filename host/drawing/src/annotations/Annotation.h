@@ -34,6 +34,9 @@ class Annotation : public Element,
     void ForgetPositionLink();
     /// Leaves it as it is turned.
     void ForgetOrientationLink();
+    /// Makes the annotations whose position or leaders follow this one follow `replacement` instead, from where they
+    /// are now, as when one is remade as another.
+    void HandOverFollowers(Annotation& replacement);
 
     KOVMathPoint2D GetPosition() const override;
     void SetPosition(KOVMathPoint2D position) override;

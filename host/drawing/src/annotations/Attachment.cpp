@@ -118,6 +118,14 @@ Attachment Attachment::AtPositionOf(const KOVIDrwAnnotation_var& annotation)
     return attachment;
 }
 
+Attachment Attachment::MovedTo(const KOVBaseUnknown_var& element) const
+{
+    const KOVIDrwAnnotation_var annotation = element;
+    if (_kind == Kind::Position && annotation)
+        return AtPositionOf(annotation);
+    return {element, Point(), _mode};
+}
+
 KOVMathPoint2D Attachment::Point() const
 {
     const KOVBaseUnknown_var element = GetElement();

@@ -12,6 +12,8 @@ public:
     Attachment(const KOVBaseUnknown_var& element, KOVMathPoint2D point, KOVAssProjectingMode mode);
     /// The position of an annotation.
     static Attachment AtPositionOf(const KOVIDrwAnnotation_var& annotation);
+    /// The same kind of place, found on another element from where this one is now.
+    Attachment MovedTo(const KOVBaseUnknown_var& element) const;
 
     /// It may have been deleted, and is empty once nothing can bring it back.
     KOVBaseUnknown_var GetElement() const { return _element.Get(); }

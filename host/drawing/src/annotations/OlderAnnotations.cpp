@@ -26,8 +26,8 @@ std::map<KOVString, KOVDrwOlderAnnotations::Maker>& Makers()
 }
 
 /// What every older kind keeps when it is remade: its place, its lettering and its leaders. The frame is the current
-/// kind's.
-void Carry(const Text& old, Annotation& current)
+/// kind's. Whatever followed the old one follows the current one.
+void Carry(Text& old, Annotation& current)
 {
     KOVDrwTextStyle style = old.GetTextStyle();
     const KOVDrwTextStyle& own = current.GetTextStyle();
@@ -40,6 +40,9 @@ void Carry(const Text& old, Annotation& current)
     if (const KOVIDrwPositionLink_var link = old.GetPositionLink())
         current.CreateAssociativePosition(link->GetLinkedElement(), 0, true, KOVAssPositioningBehavior::OnElement,
                                           KOVAssProjectingMode::Nearest);
+    if (const KOVIDrwOrientationLink_var link = old.GetOrientationLink())
+        current.CreateAssociativeOrientation(link->GetLinkedElement(), KOVAssProjectingMode::Nearest);
+    old.HandOverFollowers(current);
     current.Update();
 }
 
@@ -167,6 +170,9 @@ class OldRoughness final : public Text, public KOVIDrwMigrate
         if (const KOVIDrwPositionLink_var link = GetPositionLink())
             roughness->CreateAssociativePosition(link->GetLinkedElement(), 0, true,
                                                  KOVAssPositioningBehavior::OnElement, KOVAssProjectingMode::Nearest);
+        if (const KOVIDrwOrientationLink_var link = GetOrientationLink())
+            roughness->CreateAssociativeOrientation(link->GetLinkedElement(), KOVAssProjectingMode::Nearest);
+        HandOverFollowers(*roughness);
         roughness->Update();
         migrated = KOVIDftRough_var(roughness);
         return S_OK;
