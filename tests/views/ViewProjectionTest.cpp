@@ -1,3 +1,4 @@
+#include "drawing/EditorToolbox.h"
 #include "support/DrawingTest.h"
 #include "visualisation/GeoVisu.h"
 
@@ -35,6 +36,7 @@ protected:
 TEST_F(Projection, AnEdgeAndEachTargetAfterItDrawTheirMeetingInTheActiveView)
 {
     Play(views + std::string("start KOVDrwViewProjCmd\n click 120 220\n click 110 85"));
+    EXPECT_EQ(KOVPemViewerToolbox::GetCurrentViewer()->GetCursor(), KOVCursor::Busy);
     ASSERT_THAT(InSide("point"), SizeIs(1));
     EXPECT_THAT(InSide("point")[0].Point("at"), IsAt(5, 20));
     KOVColor colour;

@@ -93,7 +93,10 @@ void KOVDrwViewProjCmd::BuildGraph()
     waitObject->AddDialogAgent(_haveObjectAgent);
 
     const auto highlight = [this](KOVPathElementAgent* agent, bool on) {
-        return KOVDiaAction([this, agent, on] { Highlight(*agent, on); });
+        return KOVDiaAction([this, agent, on] {
+            ShowBusyCursor();
+            Highlight(*agent, on);
+        });
     };
     const KOVStateCondition edgeUsable = Condition(&KOVDrwViewProjCmd::IsEdgeUsable);
     const KOVStateCondition targetUsable = Condition(&KOVDrwViewProjCmd::IsTargetUsable);
@@ -120,8 +123,15 @@ void KOVDrwViewProjCmd::BuildGraph()
                   Action(&KOVDrwViewProjCmd::PreHighlight, _selectObjectAgent.Get()).DeclareNoUndo());
 }
 
+void KOVDrwViewProjCmd::ShowBusyCursor()
+{
+    if (KOVViewer* viewer = KOVPemViewerToolbox::GetCurrentViewer())
+        viewer->SetCursor(KOVCursor::Busy);
+}
+
 bool KOVDrwViewProjCmd::CollectPreselection(void*)
 {
+    ShowBusyCursor();
     _preselection = false;
     _targetViews.clear();
     const KOVCSO* selection = GetEditor() ? GetEditor()->GetCSO() : nullptr;

@@ -30,6 +30,8 @@ private:
     bool CollectPreselection(void*);
     bool IsEdgeUsable(void*);
     bool IsTargetUsable(void*);
+    /// The projections take a while in a large drawing.
+    static void ShowBusyCursor();
     bool AcceptEdge(void*);
     bool AcceptTarget(void*);
     bool ClearPreselection(void* endAgent);

@@ -43,6 +43,7 @@ KOVPlane_var PlaneOf(KOVGeoFactory& factory, const KOVIView_var& view)
 
 bool KOVDrwViewProjCmd::AcceptEdge(void*)
 {
+    ShowBusyCursor();
     if (!_container)
         return false;
     if (_selectEdgeAgent->IsOutputSet())
@@ -89,6 +90,7 @@ bool KOVDrwViewProjCmd::AcceptEdge(void*)
 
 bool KOVDrwViewProjCmd::AcceptTarget(void*)
 {
+    ShowBusyCursor();
     if (_selectObjectAgent->IsOutputSet())
         Highlight(*_selectObjectAgent, true);
     _haveObjectAgent->Accept();
