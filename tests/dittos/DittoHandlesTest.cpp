@@ -147,3 +147,52 @@ TEST_F(DittoTest, GoToDetailWaitsForAPickAndShowsTheDetail)
     EXPECT_TRUE(KOVDftEditorToolbox::GetActiveWorkingSheet()->IsDetail());
     EXPECT_EQ(KOVIAlias_var(KOVDftEditorToolbox::GetActiveWorkingView())->GetAlias(), "dv");
 }
+
+namespace {
+
+/// How many lines of that colour the handles show.
+int HandleLines(KOVViewer& viewer, KOVColor colour)
+{
+    int count = 0;
+    std::function<void(const KOV2DBagRep&)> visit = [&](const KOV2DBagRep& bag) {
+        for (const KOVHandle<KOVRep>& child : bag.GetChildren()) {
+            if (const KOV2DBagRep* inner = child->AsBag())
+                visit(*inner);
+            else if (dynamic_cast<const KOV2DLineRep*>(child.Get()) && child->GetGraphicAttributeSet().color == colour)
+                ++count;
+        }
+    };
+    visit(viewer.GetLayer(KOVViewer::Layer::Overlay));
+    return count;
+}
+
+} // namespace
+
+TEST_F(DittoTest, EachTextOfTheDittoHasAFrameThatHoverHighlightsAndADoubleClickOpens)
+{
+    Play(R"(activate dv
+            text t -30 20 NOTE
+            text u -30 -20 OTHER
+            activate v
+            select d
+            move 300 250)");
+    KOVViewer& viewer = user->Editor().GetViewer();
+    EXPECT_EQ(HandleLines(viewer, KOVColors::CursorLabel), 8);
+    EXPECT_EQ(HandleLines(viewer, KOVColors::Handle), 0);
+
+    // The text's upper left corner stands at (20, 70) on the sheet, near a corner handle of the ditto.
+    Play("move 25 68");
+    EXPECT_EQ(HandleLines(viewer, KOVColors::Handle), 4);
+    EXPECT_EQ(HandleLines(viewer, KOVColors::CursorLabel), 4);
+    Play("move 300 250");
+    EXPECT_EQ(HandleLines(viewer, KOVColors::Handle), 0);
+
+    Play("double-click 25 68");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_TRUE(Named("t").selected);
+
+    // Or through the frame's menu.
+    Play("escape\n escape\n select d\n move 25 68\n menu Edit");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_TRUE(Named("t").selected);
+}

@@ -127,6 +127,7 @@ void KOVDrwDittoManipulatorAgent::TranslateBeginManipulate(KOVCommand* handle, K
     }
     _firstMove = true;
     _current = {};
+    KOV2DManipulatorAgent::TranslateBeginManipulate(handle, notification, data);
 }
 
 void KOVDrwDittoManipulatorAgent::TranslateManipulate(KOVCommand* handle, KOVNotification* notification, void* data)

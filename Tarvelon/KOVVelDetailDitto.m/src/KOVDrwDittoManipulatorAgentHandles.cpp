@@ -1,6 +1,5 @@
 #include "KOVDrwDittoManipulatorAgent.h"
 #include "drawing/EditorToolbox.h"
-#include "drawing/TextRep.h"
 #include "system/Check.h"
 
 #include <numbers>
@@ -165,9 +164,8 @@ void KOVDrwDittoManipulatorAgent::BuildTextHandleRep(const KOVBaseUnknown_var& d
     KOVMathTransformation2D viewToSheet;
     if (!textRep || Failed(GetViewToSheetMatrix(ditto, viewToSheet)))
         return;
-    // The text's own box when it has one, in the detail's coordinates.
-    const auto* complex = dynamic_cast<const KOVDrwCpxText2DBagRep*>(textRep);
-    KOVMathBox2D box = complex ? complex->GetMatrix() * complex->GetTextBox() : textRep->GetBoundingElement();
+    // All that the text shows, in the detail's coordinates: this host's text box gives only the letters' extent.
+    KOVMathBox2D box = textRep->GetBoundingElement();
     if (box.IsEmpty())
         return;
     box = box.Inflated(textMargin);
