@@ -196,3 +196,11 @@ TEST_F(DittoTest, EachTextOfTheDittoHasAFrameThatHoverHighlightsAndADoubleClickO
     EXPECT_TRUE(IsRunning());
     EXPECT_TRUE(Named("t").selected);
 }
+
+TEST_F(DittoTest, OpeningTheMenuWithoutTurningLeavesItsDragAsItWas)
+{
+    Play("select d\n move 300 250");
+    EXPECT_ANY_THROW(Play("menu Nothing"));
+    Play("drag 60 50 70 53");
+    EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 60, 53}));
+}

@@ -3,6 +3,7 @@
 #include "drawing/EditorToolbox.h"
 #include "system/Dictionary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -57,9 +58,19 @@ private:
     double _referenceAngle = 0;
     KOVDittoMatrix _captured{1, 0, 0, 1, 0, 0};
     std::unique_ptr<KOVDrwCoordConverter> _converter;
-    // The host ends the manipulator when it likes; this extension may outlive it.
-    KOVWeak<KOVDrwDittoManipulatorAgent> _manipulator;
-    int _mode = KOVDrwDittoManipulatorAgent::TranslateAndScale;
+    /// The manipulator that the ditto's handles are, and its mode: of those made, the last that the host has not
+    /// ended; without one, translate and scale. An agent made only to be asked about, and ended at once, thus leaves
+    /// the handles in use as they were.
+    KOVDrwDittoManipulatorAgent* Manipulator() const;
+    int Mode() const;
+
+    struct Made
+    {
+        // The host ends a manipulator when it likes; this extension may outlive it.
+        KOVWeak<KOVDrwDittoManipulatorAgent> manipulator;
+        int mode;
+    };
+    std::vector<Made> _made;
 };
 
 KOV_BOA(KOVIEditMove2D, KOVDrwDittoEditMove2DExt);
@@ -86,10 +97,27 @@ KOVCommand* KOVDrwDittoEditMove2DExt::CreateManipulator(int mode)
 {
     if (Failed(CaptureDitto()))
         return nullptr;
-    _mode = mode;
     auto* manipulator = new KOVDrwDittoManipulatorAgent(GetImpl(), mode);
-    _manipulator = manipulator;
+    std::erase_if(_made, [](const Made& made) { return !made.manipulator; });
+    _made.push_back({manipulator, mode});
     return manipulator;
+}
+
+KOVDrwDittoManipulatorAgent* KOVDrwDittoEditMove2DExt::Manipulator() const
+{
+    const auto live = std::find_if(_made.rbegin(), _made.rend(), [](const Made& made) {
+        return made.manipulator && !made.manipulator->IsDestructionRequested();
+    });
+    return live == _made.rend() ? nullptr : live->manipulator.Get();
+}
+
+int KOVDrwDittoEditMove2DExt::Mode() const
+{
+    const auto live = std::find_if(_made.rbegin(), _made.rend(), [](const Made& made) {
+        return made.manipulator && !made.manipulator->IsDestructionRequested();
+    });
+    // Without handles the ditto is moved and scaled, as by a panel.
+    return live == _made.rend() ? KOVDrwDittoManipulatorAgent::TranslateAndScale : live->mode;
 }
 
 void KOVDrwDittoEditMove2DExt::BeginMove(const KOVMathTransformation2D& total)
@@ -102,8 +130,8 @@ void KOVDrwDittoEditMove2DExt::Move(const KOVMathTransformation2D& total)
 {
     if (!KOVI2DDitto_var(GetImpl()))
         return;
-    Write(_mode == KOVDrwDittoManipulatorAgent::Rotate ? Turned(total) : Translated(total));
-    if (KOVDrwDittoManipulatorAgent* manipulator = _manipulator.Get())
+    Write(Mode() == KOVDrwDittoManipulatorAgent::Rotate ? Turned(total) : Translated(total));
+    if (KOVDrwDittoManipulatorAgent* manipulator = Manipulator())
         manipulator->UpdateHandles(0);
 }
 
@@ -121,7 +149,7 @@ KOVDittoMatrix KOVDrwDittoEditMove2DExt::Translated(const KOVMathTransformation2
     origin = _converter ? _converter->ViewToSheet(origin) : origin;
     origin = total * origin;
     origin = _converter ? _converter->SheetToView(origin) : origin;
-    const KOVDrwDittoManipulatorAgent* manipulator = _manipulator.Get();
+    const KOVDrwDittoManipulatorAgent* manipulator = Manipulator();
     const bool shift = manipulator && manipulator->GetSnapFlag();
     if (KOVHuxSnapToolbox::MustSnapOnGridDraftSettings(nullptr, nullptr, shift) == S_OK)
         origin = KOVHuxSnapToolbox::SnapOnGrid(origin);
