@@ -70,6 +70,8 @@ private:
         KOVWeak<KOVDrwDittoManipulatorAgent> manipulator;
         int mode;
     };
+    const Made* Live() const;
+
     std::vector<Made> _made;
 };
 
@@ -103,21 +105,25 @@ KOVCommand* KOVDrwDittoEditMove2DExt::CreateManipulator(int mode)
     return manipulator;
 }
 
-KOVDrwDittoManipulatorAgent* KOVDrwDittoEditMove2DExt::Manipulator() const
+const KOVDrwDittoEditMove2DExt::Made* KOVDrwDittoEditMove2DExt::Live() const
 {
     const auto live = std::find_if(_made.rbegin(), _made.rend(), [](const Made& made) {
         return made.manipulator && !made.manipulator->IsDestructionRequested();
     });
-    return live == _made.rend() ? nullptr : live->manipulator.Get();
+    return live == _made.rend() ? nullptr : &*live;
+}
+
+KOVDrwDittoManipulatorAgent* KOVDrwDittoEditMove2DExt::Manipulator() const
+{
+    const Made* live = Live();
+    return live ? live->manipulator.Get() : nullptr;
 }
 
 int KOVDrwDittoEditMove2DExt::Mode() const
 {
-    const auto live = std::find_if(_made.rbegin(), _made.rend(), [](const Made& made) {
-        return made.manipulator && !made.manipulator->IsDestructionRequested();
-    });
     // Without handles the ditto is moved and scaled, as by a panel.
-    return live == _made.rend() ? KOVDrwDittoManipulatorAgent::TranslateAndScale : live->mode;
+    const Made* live = Live();
+    return live ? live->mode : KOVDrwDittoManipulatorAgent::TranslateAndScale;
 }
 
 void KOVDrwDittoEditMove2DExt::BeginMove(const KOVMathTransformation2D& total)
