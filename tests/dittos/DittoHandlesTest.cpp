@@ -204,3 +204,13 @@ TEST_F(DittoTest, OpeningTheMenuWithoutTurningLeavesItsDragAsItWas)
     Play("drag 60 50 70 53");
     EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 60, 53}));
 }
+
+TEST_F(DittoTest, ACornerScalesEverySelectedDittoAboutItsOwnOrigin)
+{
+    Play("ditto e dv 150 50 angle 90\n select d e\n drag 60 60 65 65");
+    EXPECT_THAT(Matrix(), IsMatrix({1.5, 0, 0, 1.5, 50, 50}));
+    EXPECT_THAT(Matrix("e"), IsMatrix({0, 1.5, -1.5, 0, 150, 50}));
+    EXPECT_THAT(UndoTitles(), SizeIs(1));
+    Play("undo");
+    EXPECT_THAT(Matrix("e"), IsMatrix({0, 1, -1, 0, 150, 50}));
+}
