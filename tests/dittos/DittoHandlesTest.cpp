@@ -214,3 +214,18 @@ TEST_F(DittoTest, ACornerScalesEverySelectedDittoAboutItsOwnOrigin)
     Play("undo");
     EXPECT_THAT(Matrix("e"), IsMatrix({0, 1, -1, 0, 150, 50}));
 }
+
+TEST_F(DittoTest, ADittoThatShowsNothingHasNoCornersButStillDrags)
+{
+    Play(R"(sheet Empty detail
+            view ev 0 0
+            activate v
+            ditto e ev 150 50
+            select e
+            drag 0 0 10 10)");
+    EXPECT_THAT(Matrix("e"), IsMatrix({1, 0, 0, 1, 150, 50}));
+
+    // Its axis symbol still moves it.
+    Play("select e\n drag 160 50 170 50");
+    EXPECT_THAT(Matrix("e"), IsMatrix({1, 0, 0, 1, 160, 50}));
+}
