@@ -183,18 +183,20 @@ private:
     friend class KOVLightXmlReader;
 
     static constexpr std::uint32_t None = UINT32_MAX;
+    /// Set in a node's tag when something of it is decoded.
+    static constexpr std::uint32_t DecodedMark = 1u << 31;
     struct Node
     {
-        /// Offsets in the text: of the start tag's '<', and just after the element's end.
+        /// Offsets in the text: of the start tag's '<', with the mark, and just after the element's end.
         std::uint32_t tag;
         std::uint32_t end;
         /// The index of the element that follows all under this one.
         std::uint32_t next;
-        std::uint32_t decoded = None;
     };
     /// What differs from the bytes. A null text stands for the one in the bytes.
     struct Decoded
     {
+        std::uint32_t node;
         std::string_view name;
         std::string_view text;
         std::string_view tail;
@@ -216,11 +218,10 @@ private:
     };
 
     const Node& NodeAt(std::uint32_t index) const { return _nodes[index]; }
-    const Decoded* DecodedOf(const Node& node) const
-    {
-        return node.decoded == None ? nullptr : &_decoded[node.decoded];
-    }
-    Decoded& DecodedFor(std::uint32_t index);
+    static std::uint32_t TagOf(const Node& node) { return node.tag & ~DecodedMark; }
+    const Decoded* DecodedOf(std::uint32_t index) const;
+    /// Made when `decoded`, the index of the node's entry, is None.
+    Decoded& DecodedFor(std::uint32_t index, std::uint32_t& decoded);
     /// The start tag after the name, up to its '>' or "/>".
     std::string_view TagAfterName(const Node& node) const;
     /// The characters from `offset` to the next '<'.
@@ -232,6 +233,7 @@ private:
     /// Whether the bytes went on after the text.
     bool _endsAtZero = false;
     std::deque<Node> _nodes;
+    /// In the order of their nodes, once the reading is done.
     std::deque<Decoded> _decoded;
     std::deque<std::vector<KOVLightXmlElementItf::AttributeItf>> _attributes;
     Store _store;

@@ -2,232 +2,20 @@
 
 #include "files/FileError.h"
 #include "readers/Text.h"
+#include "readers/XmlText.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
+using namespace host::xml;
+
 constexpr int MaxNesting = 200;
 /// As many as a drawing takes primitives.
 constexpr std::size_t MaxElements = 1'000'000;
 /// Offsets have 32 bits.
 constexpr std::size_t MaxBytes = std::size_t{1} << 31;
-
-bool IsNameStart(char character)
-{
-    return host::IsLetter(character) || character == '_' || character == ':' ||
-           static_cast<unsigned char>(character) >= 0x80;
-}
-
-bool IsNameCharacter(char character)
-{
-    return IsNameStart(character) || host::IsDigit(character) || character == '-' || character == '.';
-}
-
-/// The character there, or zero past the end.
-char At(std::string_view text, std::size_t at)
-{
-    return at < text.size() ? text[at] : '\0';
-}
-
-std::size_t NameEnd(std::string_view text, std::size_t from)
-{
-    while (from < text.size() && IsNameCharacter(text[from]))
-        ++from;
-    return from;
-}
-
-std::size_t SpaceEnd(std::string_view text, std::size_t from)
-{
-    while (from < text.size() && host::IsSpace(text[from]))
-        ++from;
-    return from;
-}
-
-/// Whether the text stands in the bytes as the reader gives it: no reference, no end of line to convert, and, in an
-/// attribute, no white space to make a space.
-bool IsVerbatim(std::string_view raw, bool inAttribute)
-{
-    return raw.find_first_of(inAttribute ? "&\r\n\t" : "&\r") == std::string_view::npos && host::IsPlainUtf8(raw);
-}
-
-void AppendCharacter(std::uint32_t code, std::string& text)
-{
-    // As far as the code goes, whatever it is: ToUtf8 takes what isn't a character for Latin-1 afterwards.
-    const auto byte = [&](std::uint32_t value) { text += static_cast<char>(value & 0xFF); };
-    if (code < 0x80) {
-        byte(code);
-    } else if (code < 0x800) {
-        byte(0xC0 | code >> 6);
-        byte(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        byte(0xE0 | code >> 12);
-        byte(0x80 | (code >> 6 & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    } else {
-        byte(0xF0 | code >> 18);
-        byte(0x80 | (code >> 12 & 0x3F));
-        byte(0x80 | (code >> 6 & 0x3F));
-        byte(0x80 | (code & 0x3F));
-    }
-}
-
-/// The length of the reference at the front, which starts with '&', once its character is appended; 0 when it is
-/// none of the five named ones or a number, and then stands as it is.
-std::size_t AppendReference(std::string_view rest, std::string& text)
-{
-    constexpr std::pair<std::string_view, char> named[] = {
-        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    for (const auto& [reference, character] : named) {
-        if (rest.starts_with(reference)) {
-            text += character;
-            return reference.size();
-        }
-    }
-    if (!rest.starts_with("&#"))
-        return 0;
-    const bool hexadecimal = rest.starts_with("&#x");
-    std::size_t at = hexadecimal ? 3 : 2;
-    const std::size_t digitsStart = at;
-    std::uint32_t code = 0;
-    for (; at < rest.size() && rest[at] != ';'; ++at) {
-        const char digit = rest[at];
-        const auto lower = static_cast<char>(digit | ' ');
-        if (host::IsDigit(digit))
-            code = code * (hexadecimal ? 16 : 10) + static_cast<std::uint32_t>(digit - '0');
-        else if (hexadecimal && lower >= 'a' && lower <= 'f')
-            code = code * 16 + static_cast<std::uint32_t>(lower - 'a' + 10);
-        else
-            return 0;
-    }
-    if (at == rest.size() || at == digitsStart)
-        return 0;
-    AppendCharacter(code, text);
-    return at + 1;
-}
-
-/// Character data as the reader gives it: references decoded, each end of line a line feed or, in an attribute, each
-/// white space a space. Appended to `text`, through `piece`.
-void AppendDecoded(std::string_view raw, bool inAttribute, std::string& piece, std::string& text)
-{
-    piece.clear();
-    while (!raw.empty()) {
-        const std::size_t special = raw.find_first_of(inAttribute ? "&\r\n\t" : "&\r");
-        piece += raw.substr(0, special);
-        if (special == std::string_view::npos)
-            break;
-        raw.remove_prefix(special);
-        std::size_t length = 1;
-        if (raw.front() == '&') {
-            length = AppendReference(raw, piece);
-            if (length == 0) {
-                piece += '&';
-                length = 1;
-            }
-        } else {
-            piece += inAttribute ? ' ' : '\n';
-            if (raw.starts_with("\r\n"))
-                length = 2;
-        }
-        raw.remove_prefix(length);
-    }
-    text += host::ToUtf8(piece);
-}
-
-char16_t Unit16(std::string_view bytes, std::size_t at, bool bigEndian)
-{
-    const auto first = static_cast<unsigned char>(bytes[at]);
-    const auto second = static_cast<unsigned char>(bytes[at + 1]);
-    return static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
-}
-
-std::string FromUtf16(std::string_view bytes, bool bigEndian)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const char16_t lead = Unit16(bytes, at, bigEndian);
-        if (lead < 0xD800 || lead >= 0xE000) {
-            AppendCharacter(lead, text);
-        } else if (lead < 0xDC00 && at + 3 < bytes.size()) {
-            // A surrogate without its pair is dropped.
-            const char16_t trail = Unit16(bytes, at + 2, bigEndian);
-            if (trail >= 0xDC00 && trail < 0xE000) {
-                AppendCharacter(0x10000 + ((lead & 0x3FFu) << 10) + (trail & 0x3FFu), text);
-                at += 2;
-            }
-        }
-    }
-    return text;
-}
-
-std::string FromUtf32(std::string_view bytes, bool bigEndian)
-{
-    std::string text;
-    text.reserve(bytes.size() / 2);
-    for (std::size_t at = 0; at + 3 < bytes.size(); at += 4) {
-        std::uint32_t code = 0;
-        for (int index = 0; index < 4; ++index)
-            code |= std::uint32_t{static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)])}
-                    << (bigEndian ? 24 - 8 * index : 8 * index);
-        AppendCharacter(code, text);
-    }
-    return text;
-}
-
-std::string FromLatin1(std::string_view bytes)
-{
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes)
-        AppendCharacter(static_cast<unsigned char>(byte), text);
-    return text;
-}
-
-/// The encoding that the declaration names, in lower case; empty when there is none. The declaration is taken as
-/// well-formed: the first "en" after its name starts the encoding.
-std::string DeclaredEncoding(std::string_view bytes)
-{
-    if (!bytes.starts_with("<?xml") || bytes.size() < 6 || !host::IsSpace(bytes[5]))
-        return {};
-    const std::size_t name = bytes.find("en", 6);
-    if (name == std::string_view::npos || bytes.substr(6, name - 6).find('?') != std::string_view::npos ||
-        !bytes.substr(name).starts_with("encoding"))
-        return {};
-    std::size_t at = SpaceEnd(bytes, name + 8);
-    if (At(bytes, at) != '=')
-        return {};
-    at = SpaceEnd(bytes, at + 1);
-    const char quote = At(bytes, at) == '"' ? '"' : '\'';
-    if (At(bytes, at) != quote)
-        return {};
-    const std::size_t end = NameEnd(bytes, at + 1);
-    return At(bytes, end) == quote ? host::Lowered(bytes.substr(at + 1, end - at - 1)) : std::string();
-}
-
-/// The text in UTF-8, when the bytes are in another encoding: one that a byte order mark or the first characters
-/// show, or Latin-1 when the declaration names it. Nothing for UTF-8.
-std::optional<std::string> ConvertedToUtf8(std::string_view bytes)
-{
-    const auto starts = [&](std::initializer_list<unsigned char> prefix) {
-        return bytes.size() >= prefix.size() &&
-               std::equal(prefix.begin(), prefix.end(), bytes.begin(), [](unsigned char expected, char byte) {
-                   return expected == static_cast<unsigned char>(byte);
-               });
-    };
-    if (starts({0, 0, 0xFE, 0xFF}) || starts({0, 0, 0, '<'}))
-        return FromUtf32(bytes, true);
-    if (starts({0xFF, 0xFE, 0, 0}) || starts({'<', 0, 0, 0}))
-        return FromUtf32(bytes, false);
-    if (starts({0xFE, 0xFF}) || starts({0, '<'}))
-        return FromUtf16(bytes, true);
-    if (starts({0xFF, 0xFE}) || starts({'<', 0}))
-        return FromUtf16(bytes, false);
-    if (const std::string encoding = DeclaredEncoding(bytes); encoding == "iso-8859-1" || encoding == "latin1")
-        return FromLatin1(bytes);
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -263,6 +51,13 @@ public:
 private:
     using Node = KOVLightXmlDocument::Node;
 
+    /// An element, with the index of its decoded entry, if it has one yet.
+    struct Open
+    {
+        std::uint32_t index = 0;
+        std::uint32_t decoded = KOVLightXmlDocument::None;
+    };
+
     enum class Slot
     {
         None,
@@ -290,7 +85,7 @@ private:
     }
 
     /// The character there, or zero past the end.
-    char At(std::size_t at) const { return ::At(_text, at); }
+    char At(std::size_t at) const { return host::xml::At(_text, at); }
 
     /// Where `what` ends after `from`; a fault when the bytes end first.
     std::size_t After(std::string_view what, std::size_t from) const
@@ -326,21 +121,19 @@ private:
             throw Stopped{KOVFileFault::TooComplex, markup, host::ToUtf8(name)};
         const auto index = static_cast<std::uint32_t>(_document._nodes.size());
         _document._nodes.push_back({.tag = static_cast<std::uint32_t>(markup), .end = 0, .next = 0});
+        Open& open = _open.emplace_back(index);
         if (!host::IsPlainUtf8(name))
-            _document.DecodedFor(index).name = _document._store.Keep(host::ToUtf8(name));
+            _document.DecodedFor(index, open.decoded).name = _document._store.Keep(host::ToUtf8(name));
 
-        const std::size_t end = ReadAttributes(index, nameEnd);
-        if (_text[end - 1] == '>' && _text[end - 2] == '/') {
-            _open.push_back(index);
+        const std::size_t end = ReadAttributes(open, nameEnd);
+        if (_text[end - 1] == '>' && _text[end - 2] == '/')
             return Close(end);
-        }
-        _open.push_back(index);
-        OpenSlot(Slot::Text, index, end);
+        OpenSlot(Slot::Text, _open.back(), end);
         return end;
     }
 
     /// Just after the tag's end.
-    std::size_t ReadAttributes(std::uint32_t index, std::size_t at)
+    std::size_t ReadAttributes(Open& open, std::size_t at)
     {
         _attributes.clear();
         bool verbatim = true;
@@ -348,11 +141,11 @@ private:
             const std::size_t spaceEnd = SpaceEnd(_text, at);
             const char next = At(spaceEnd);
             if (next == '>')
-                return FinishAttributes(index, verbatim, spaceEnd + 1);
+                return FinishAttributes(open, verbatim, spaceEnd + 1);
             if (next == '/') {
                 if (At(spaceEnd + 1) != '>')
                     StopAt(spaceEnd + 1);
-                return FinishAttributes(index, verbatim, spaceEnd + 2);
+                return FinishAttributes(open, verbatim, spaceEnd + 2);
             }
             if (!IsNameStart(next) || spaceEnd == at)
                 StopAt(spaceEnd);
@@ -378,7 +171,7 @@ private:
         }
     }
 
-    std::size_t FinishAttributes(std::uint32_t index, bool verbatim, std::size_t end)
+    std::size_t FinishAttributes(Open& open, bool verbatim, std::size_t end)
     {
         if (verbatim)
             return end;
@@ -394,7 +187,7 @@ private:
             decoded.emplace_back(name, kept);
         }
         decoded.emplace_back();
-        _document.DecodedFor(index).attributes = decoded.data();
+        _document.DecodedFor(open.index, open.decoded).attributes = decoded.data();
         return end;
     }
 
@@ -405,8 +198,8 @@ private:
         const std::size_t nameStart = markup + 2;
         const std::size_t nameEnd = NameEnd(_text, nameStart);
         const std::string_view name = _text.substr(nameStart, nameEnd - nameStart);
-        const Node& node = _document._nodes[_open.back()];
-        const std::string_view openInBytes = _text.substr(node.tag + 1, NameEnd(_text, node.tag + 1) - node.tag - 1);
+        const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document._nodes[_open.back().index]);
+        const std::string_view openInBytes = _text.substr(tag + 1, NameEnd(_text, tag + 1) - tag - 1);
         if (name != openInBytes) {
             // Cut within the name.
             if (nameEnd == _text.size() && openInBytes.starts_with(name))
@@ -423,15 +216,15 @@ private:
     /// Ends the innermost open element just before `end`.
     std::size_t Close(std::size_t end)
     {
-        const std::uint32_t index = _open.back();
+        Open closed = _open.back();
         _open.pop_back();
-        Node& node = _document._nodes[index];
+        Node& node = _document._nodes[closed.index];
         node.end = static_cast<std::uint32_t>(end);
         node.next = static_cast<std::uint32_t>(_document._nodes.size());
         if (_open.empty())
-            _document.DecodedFor(index).tail = _document._store.Keep({});
+            _document.DecodedFor(closed.index, closed.decoded).tail = _document._store.Keep({});
         else
-            OpenSlot(Slot::Tail, index, end);
+            OpenSlot(Slot::Tail, closed, end);
         return end;
     }
 
@@ -519,10 +312,10 @@ private:
     }
 
     /// Where the characters that follow belong: the text of an open element, or the tail of one just ended.
-    void OpenSlot(Slot slot, std::uint32_t index, std::size_t at)
+    void OpenSlot(Slot slot, const Open& element, std::size_t at)
     {
         _slot = slot;
-        _slotIndex = index;
+        _slotElement = element;
         _slotStart = at;
         _slotRawEnd = at;
         _slotDecoded = false;
@@ -570,7 +363,9 @@ private:
     void CloseSlot()
     {
         if (_slot != Slot::None && _slotDecoded) {
-            KOVLightXmlDocument::Decoded& decoded = _document.DecodedFor(_slotIndex);
+            // The element of a text is still open, and keeps the index of its entry there.
+            Open& element = _slot == Slot::Text ? _open.back() : _slotElement;
+            KOVLightXmlDocument::Decoded& decoded = _document.DecodedFor(element.index, element.decoded);
             (_slot == Slot::Text ? decoded.text : decoded.tail) = _document._store.Keep(_decoded);
         }
         _slot = Slot::None;
@@ -585,10 +380,10 @@ private:
 
     KOVLightXmlDocument& _document;
     std::string_view _text;
-    std::vector<std::uint32_t> _open;
+    std::vector<Open> _open;
     std::vector<PendingAttribute> _attributes;
     Slot _slot = Slot::None;
-    std::uint32_t _slotIndex = 0;
+    Open _slotElement;
     std::size_t _slotStart = 0;
     std::size_t _slotRawEnd = 0;
     bool _slotDecoded = false;
@@ -615,6 +410,7 @@ KOVLightXmlDocument::KOVLightXmlDocument(std::string_view bytes)
     }
     try {
         KOVLightXmlReader(*this).Read();
+        std::ranges::sort(_decoded, {}, &Decoded::node);
     } catch (const KOVLightXmlReader::Stopped& stopped) {
         const auto line =
             static_cast<int>(std::count(
@@ -635,19 +431,27 @@ std::size_t KOVLightXmlDocument::HeldBytes() const
            _store.HeldBytes();
 }
 
-KOVLightXmlDocument::Decoded& KOVLightXmlDocument::DecodedFor(std::uint32_t index)
+KOVLightXmlDocument::Decoded& KOVLightXmlDocument::DecodedFor(std::uint32_t index, std::uint32_t& decoded)
 {
-    Node& node = _nodes[index];
-    if (node.decoded == None) {
-        node.decoded = static_cast<std::uint32_t>(_decoded.size());
-        _decoded.emplace_back();
+    if (decoded == None) {
+        decoded = static_cast<std::uint32_t>(_decoded.size());
+        _decoded.push_back({.node = index});
+        _nodes[index].tag |= DecodedMark;
     }
-    return _decoded[node.decoded];
+    return _decoded[decoded];
+}
+
+const KOVLightXmlDocument::Decoded* KOVLightXmlDocument::DecodedOf(std::uint32_t index) const
+{
+    if ((_nodes[index].tag & DecodedMark) == 0)
+        return nullptr;
+    const auto found = std::ranges::lower_bound(_decoded, index, {}, &Decoded::node);
+    return &*found;
 }
 
 std::string_view KOVLightXmlDocument::TagAfterName(const Node& node) const
 {
-    const std::size_t nameEnd = NameEnd(_text, node.tag + 1);
+    const std::size_t nameEnd = NameEnd(_text, TagOf(node) + 1);
     std::size_t at = nameEnd;
     while (_text[at] != '>')
         at = _text[at] == '"' || _text[at] == '\'' ? _text.find(_text[at], at + 1) + 1 : at + 1;
@@ -688,11 +492,11 @@ std::string_view KOVLightXmlDocument::Store::Keep(std::string_view text)
 
 std::string_view KOVLightXmlElementItf::Name() const
 {
-    const KOVLightXmlDocument::Node& node = _document->NodeAt(_index);
-    if (const auto* decoded = _document->DecodedOf(node); decoded && decoded->name.data())
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->name.data())
         return decoded->name;
     const std::string_view text = _document->_text;
-    return text.substr(node.tag + 1, NameEnd(text, node.tag + 1) - node.tag - 1);
+    const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
+    return text.substr(tag + 1, NameEnd(text, tag + 1) - tag - 1);
 }
 
 std::string_view KOVLightXmlElementItf::LocalName() const
@@ -704,10 +508,9 @@ std::string_view KOVLightXmlElementItf::LocalName() const
 
 KOVLightXmlElementItf::Attributes KOVLightXmlElementItf::GetAttributes() const
 {
-    const KOVLightXmlDocument::Node& node = _document->NodeAt(_index);
-    if (const auto* decoded = _document->DecodedOf(node); decoded && decoded->attributes)
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->attributes)
         return {{}, decoded->attributes};
-    return {_document->TagAfterName(node), nullptr};
+    return {_document->TagAfterName(_document->NodeAt(_index)), nullptr};
 }
 
 std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName) const
@@ -733,10 +536,9 @@ std::optional<KOVLightXmlElementItf> KOVLightXmlElementItf::FirstChild(std::stri
 
 std::string_view KOVLightXmlElementItf::Text() const
 {
-    const KOVLightXmlDocument::Node& node = _document->NodeAt(_index);
-    if (const auto* decoded = _document->DecodedOf(node); decoded && decoded->text.data())
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->text.data())
         return decoded->text;
-    const std::string_view tag = _document->TagAfterName(node);
+    const std::string_view tag = _document->TagAfterName(_document->NodeAt(_index));
     const std::string_view text = _document->_text;
     const auto tagEnd = static_cast<std::size_t>(tag.data() + tag.size() - text.data());
     if (text[tagEnd] == '/')
@@ -746,10 +548,9 @@ std::string_view KOVLightXmlElementItf::Text() const
 
 std::string_view KOVLightXmlElementItf::Tail() const
 {
-    const KOVLightXmlDocument::Node& node = _document->NodeAt(_index);
-    if (const auto* decoded = _document->DecodedOf(node); decoded && decoded->tail.data())
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->tail.data())
         return decoded->tail;
-    return _document->RunFrom(node.end);
+    return _document->RunFrom(_document->NodeAt(_index).end);
 }
 
 void KOVLightXmlElementItf::Attributes::Iterator::Load()
