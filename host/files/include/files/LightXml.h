@@ -81,7 +81,7 @@ public:
         Iterator(std::string_view tag, const AttributeItf* decoded) : _rest(tag), _decoded(decoded) { Load(); }
         void Load();
 
-        /// What is left of the start tag, when the attributes are read from it.
+        /// The text after the last attribute read, when the attributes are read from the start tag.
         std::string_view _rest;
         /// Where the decoded attributes are read instead.
         const AttributeItf* _decoded = nullptr;

@@ -510,7 +510,10 @@ KOVLightXmlElementItf::Attributes KOVLightXmlElementItf::GetAttributes() const
 {
     if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->attributes)
         return {{}, decoded->attributes};
-    return {_document->TagAfterName(_document->NodeAt(_index)), nullptr};
+    // The attributes end where the tag does, at its '/' or '>'.
+    const std::string_view text = _document->_text;
+    const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
+    return {text.substr(NameEnd(text, tag + 1)), nullptr};
 }
 
 std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName) const
@@ -563,7 +566,7 @@ void KOVLightXmlElementItf::Attributes::Iterator::Load()
         return;
     }
     const std::size_t start = SpaceEnd(_rest, 0);
-    if (start == _rest.size()) {
+    if (start == _rest.size() || _rest[start] == '/' || _rest[start] == '>') {
         _rest = {};
         return;
     }

@@ -3,14 +3,35 @@
 #include "readers/Text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace host::xml {
 namespace {
 
-bool IsNameCharacter(char character)
+/// What each byte may be in a name, looked up once: a name is gone through for every attribute that is asked for.
+enum NameRole : unsigned char
 {
-    return IsNameStart(character) || host::IsDigit(character) || character == '-' || character == '.';
+    NotInName,
+    InName,
+    StartsName
+};
+
+constexpr std::array<NameRole, 256> NameRoles = [] {
+    std::array<NameRole, 256> roles{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool isLetter = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z');
+        if (isLetter || byte == '_' || byte == ':' || byte >= 0x80)
+            roles[static_cast<std::size_t>(byte)] = StartsName;
+        else if ((byte >= '0' && byte <= '9') || byte == '-' || byte == '.')
+            roles[static_cast<std::size_t>(byte)] = InName;
+    }
+    return roles;
+}();
+
+NameRole RoleOf(char character)
+{
+    return NameRoles[static_cast<unsigned char>(character)];
 }
 
 void AppendCharacter(std::uint32_t code, std::string& text)
@@ -143,8 +164,7 @@ std::string DeclaredEncoding(std::string_view bytes)
 
 bool IsNameStart(char character)
 {
-    return host::IsLetter(character) || character == '_' || character == ':' ||
-           static_cast<unsigned char>(character) >= 0x80;
+    return RoleOf(character) == StartsName;
 }
 
 /// The character there, or zero past the end.
@@ -155,14 +175,14 @@ char At(std::string_view text, std::size_t at)
 
 std::size_t NameEnd(std::string_view text, std::size_t from)
 {
-    while (from < text.size() && IsNameCharacter(text[from]))
+    while (from < text.size() && RoleOf(text[from]) != NotInName)
         ++from;
     return from;
 }
 
 std::size_t SpaceEnd(std::string_view text, std::size_t from)
 {
-    while (from < text.size() && host::IsSpace(text[from]))
+    while (from < text.size() && (text[from] == ' ' || text[from] == '\n' || text[from] == '\t' || text[from] == '\r'))
         ++from;
     return from;
 }
