@@ -6,6 +6,7 @@
 #include "drawing/Clipboard.h"
 #include "drawing/DrawingServices.h"
 #include "files/Documents.h"
+#include "visualisation/Viewer.h"
 
 using namespace testing;
 
@@ -89,6 +90,7 @@ TEST_F(PasteSpecialTest, TheFormatsThatBothOfferAreListedAndOKPastesTheSelectedO
     EXPECT_EQ(Prompt(), "Choose the format in which to paste");
 
     Play("press ok");
+    EXPECT_EQ(user->Editor().GetViewer().GetCursor(), KOVCursor::Busy);
     EXPECT_FALSE(IsRunning());
     EXPECT_FALSE(IsShown("PasteSpecial"));
     EXPECT_THAT(AllPasted(), ElementsAre(Pasted{"Text"}));
