@@ -181,13 +181,15 @@ TEST_F(PasteSpecialTest, AClipboardThatOffersALinkCanBeLinkedOrPasted)
             enter PasteLink on
             enter Paste on)");
     EXPECT_THAT(Lines("DrwFormatList"), ElementsAre("Unformatted text", "3D specifications"));
-    Play("enter DrwFormatList 0\n press ok");
+    // Activating a line does what OK does.
+    Play("enter DrwFormatList 0\n press DrwFormatList");
+    EXPECT_FALSE(IsRunning());
     EXPECT_THAT(AllPasted(), ElementsAre(Pasted{"Text", true}, Pasted{"Text", false}));
 }
 
-TEST_F(PasteSpecialTest, WhatOnlyLinksIsListedForALinkAndWhatFitsNothingWaitsHidden)
+TEST_F(PasteSpecialTest, WhatFitsNothingWaitsHiddenAndSpecificationsAloneStillNeedAReference)
 {
-    // The drawing links 3D specifications; a clipboard without "KOVLink" offers no link at all.
+    // Part content is never listed, for a paste or a link, nor is a format that the drawing does not take.
     Play("clipboard KOVPrtCont link\n start KOVDrwPasteSpecialCom");
     EXPECT_FALSE(IsShown("PasteSpecial"));
     EXPECT_TRUE(IsRunning());
