@@ -34,7 +34,7 @@ enum class DocumentKind
 void Window(User&, Words& words)
 {
     const DocumentKind kind =
-        words.Choice<DocumentKind>("the kind", {{"part", DocumentKind::Part}, {"product", DocumentKind::Product}});
+        words.Choice<DocumentKind>("document kind", {{"part", DocumentKind::Part}, {"product", DocumentKind::Product}});
     const std::string name = words.Word("NAME");
     const char* className = kind == DocumentKind::Part ? KOVPart::ClassName() : KOVProduct::ClassName();
     KOVFrmLayout& layout = *KOVFrmLayout::GetCurrentLayout();

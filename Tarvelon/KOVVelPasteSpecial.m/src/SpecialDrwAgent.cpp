@@ -57,9 +57,9 @@ const char* SpecialDrwAgent::GetWindCloseNotification() const
 
 KOVListPtrKOVFormat SpecialDrwAgent::OfferedBy(const KOVBaseUnknown* clipboard)
 {
+    // Only the clipboard knows formats: any other object offers none.
     const auto* objects = dynamic_cast<const KOVCLE*>(clipboard);
-    return objects && objects->IsAKindOf(KOVCallbackManager::ClassName()) ? objects->GetFormats()
-                                                                          : KOVListPtrKOVFormat();
+    return objects ? objects->GetFormats() : KOVListPtrKOVFormat();
 }
 
 bool SpecialDrwAgent::ClipboardOffersLink(const KOVBaseUnknown* clipboard)
