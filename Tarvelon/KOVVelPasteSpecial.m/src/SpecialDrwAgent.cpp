@@ -107,12 +107,9 @@ int SpecialDrwAgent::PrepareFormats(const KOVListPtrKOVFormat& pasteIn, const KO
         return 0;
     }
 
+    // The buttons say what OK does (with link formats alone, it links), and with both kinds the user may switch.
     KOVDlgRadioButton* pasteLink = _panel->GetPasteLinkButton();
-    if (_mode == Mode::Paste)
-        pasteLink->SetState(false);
-    else
-        pasteLink->SetState(true); // The buttons say what OK does: with link formats alone, it links.
-    // With both kinds offered the user may switch to linking.
+    pasteLink->SetState(_mode == Mode::PasteLink);
     pasteLink->SetSensitivity(kinds == 2);
     if (!FillFormatList(CurrentFormats()))
         return 0;
