@@ -78,6 +78,13 @@ std::vector<KOVISpecObject_var> View::GetElementsIn(const KOVMathBox2D& box) con
     return {found.begin(), found.end()};
 }
 
+KOVHandle<KOVRep> View::BuildRep()
+{
+    const std::vector<KOVMathPoint2D>& clip = _state->clip;
+    Bag().SetClip(clip.size() >= 3 ? std::optional(KOVMathRegion2D{{clip}}) : std::nullopt);
+    return Container::BuildRep();
+}
+
 void View::OnChildrenChanged()
 {
     // The sheet marks the place of each empty view.
