@@ -87,6 +87,8 @@ KOVHandle<KOVRep> View::BuildRep()
 
 void View::OnChildrenChanged()
 {
+    // What shows its elements elsewhere shows them anew.
+    TouchDependents();
     // The sheet marks the place of each empty view.
     if (std::exchange(_wasEmpty, !HasChildren()) == !HasChildren())
         return;
