@@ -111,6 +111,18 @@ TEST_F(Clipping, WhatLiesPastThePolygonIsNeitherDrawnNorPicked)
     EXPECT_NEAR(draw().LengthWithin({{195, 95}, {335, 165}}), 100 + KOVHalfPi * 20, 1e-6);
 }
 
+TEST_F(Clipping, ADittoOfAClippedDetailShowsWhatTheDetailShows)
+{
+    // The detail's circle runs past its clip on the right only; the ditto stands at (100, 100), twice as large.
+    Play("view v 0 0 type front\n sheet Details detail\n view dv 0 0\n circle c 0 0 10\n"
+         "clip dv -20 -20 5 -20 5 20 -20 20\n activate v\n ditto d dv 100 100 scale 2");
+    EXPECT_TRUE(user->Editor().GetViewer().Pick({120, 100}).empty());
+    EXPECT_FALSE(user->Editor().GetViewer().Pick({80, 100}).empty());
+
+    Play("clip dv -20 -20 20 -20 20 20 -20 20");
+    EXPECT_FALSE(user->Editor().GetViewer().Pick({120, 100}).empty());
+}
+
 TEST_F(Clipping, DraggingACornerKeepsTheOppositeOneAndTheRectangle)
 {
     Play(clippedView + std::string("select v\n drag 100 50 120 70"));

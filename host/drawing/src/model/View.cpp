@@ -78,10 +78,15 @@ std::vector<KOVISpecObject_var> View::GetElementsIn(const KOVMathBox2D& box) con
     return {found.begin(), found.end()};
 }
 
-KOVHandle<KOVRep> View::BuildRep()
+std::optional<KOVMathRegion2D> View::ClipRegion() const
 {
     const std::vector<KOVMathPoint2D>& clip = _state->clip;
-    Bag().SetClip(clip.size() >= 3 ? std::optional(KOVMathRegion2D{{clip}}) : std::nullopt);
+    return clip.size() >= 3 ? std::optional(KOVMathRegion2D{{clip}}) : std::nullopt;
+}
+
+KOVHandle<KOVRep> View::BuildRep()
+{
+    Bag().SetClip(ClipRegion());
     return Container::BuildRep();
 }
 

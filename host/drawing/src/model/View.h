@@ -54,6 +54,8 @@ class View : public Container, public KOVIView, public KOVIModelEvents
     /// drawn nor picked.
     const std::vector<KOVMathPoint2D>& GetClip() const { return _state->clip; }
     void SetClip(std::vector<KOVMathPoint2D> clip) { _state.Set(&State::clip, std::move(clip)); }
+    /// The clip as a region, for what shows the view's contents.
+    std::optional<KOVMathRegion2D> ClipRegion() const;
 
     KOVHandle<KOVRep> BuildRep() override;
 
