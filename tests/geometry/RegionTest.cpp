@@ -161,6 +161,7 @@ TEST(Region, HatchingStaysInsideAndCoversTheArea)
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 TEST(Region, CutsCurvesToWhatLiesInside)
 {
@@ -182,6 +183,9 @@ TEST(Region, CutsCurvesToWhatLiesInside)
     EXPECT_THAT(pieces(frame, Segment{{15, 10}, {25, 10}}), IsEmpty());
     EXPECT_THAT(pieces(frame, Segment{{50, 10}, {60, 10}}), IsEmpty());
     EXPECT_EQ(frame.Cut(Segment{{1, 1}, {39, 2}}), (Curves{Segment{{1, 1}, {39, 2}}}));
+    // What runs along the outline, on any side, is kept.
+    for (const Segment along : {Segment{{-5, 0}, {45, 0}}, Segment{{0, 25}, {0, -5}}, Segment{{45, 20}, {-5, 20}}})
+        EXPECT_THAT(pieces(frame, along), SizeIs(1));
 
     // A circle round the window's corner: its stretch inside runs across its seam, at angle 0, as one arc.
     const std::vector<KOVMathCurve2D> arcs = frame.Cut(Arc{{30, 5}, 3});

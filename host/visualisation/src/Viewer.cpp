@@ -36,11 +36,14 @@ public:
 
     void FillPolygon(const std::vector<std::vector<KOVMathPoint2D>>& rings, const KOVPen& pen) override
     {
-        KOVMathBox2D box;
-        for (const std::vector<KOVMathPoint2D>& ring : rings)
-            box.Add(BoxOf(ring));
-        if (_clips.IsEmpty() || _clips.Meets(box))
-            _painter.FillPolygon(rings, pen);
+        if (!_clips.IsEmpty()) {
+            KOVMathBox2D box;
+            for (const std::vector<KOVMathPoint2D>& ring : rings)
+                box.Add(BoxOf(ring));
+            if (!_clips.Meets(box))
+                return;
+        }
+        _painter.FillPolygon(rings, pen);
     }
 
     void DrawText(const KOVTextShape& text, const KOVPen& pen) override

@@ -112,6 +112,17 @@ bool KOVMathRegion2D::Meets(const KOVMathBox2D& box) const
 
 namespace {
 
+/// Whether the point lies on a side, within the tolerance at which curves meet.
+bool IsOnOutline(const KOVMathRegion2D& region, KOVMathPoint2D point)
+{
+    bool on = false;
+    for (const Contour& contour : region.contours)
+        ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+            on = on || KOVMathSegment2D{a, b}.DistanceTo(point) <= KOVMathContactTolerance;
+        });
+    return on;
+}
+
 /// A whole circle or ellipse from one parameter on, round past its seam, so that a stretch across the seam is one.
 std::optional<KOVMathCurve2D> WholeFrom(const KOVMathCurve2D& curve, double parameter)
 {
@@ -138,12 +149,14 @@ std::vector<KOVMathCurve2D> KOVMathRegion2D::Cut(const KOVMathCurve2D& curve) co
         });
     std::ranges::sort(cuts);
 
-    // A stretch is inside or outside as a whole, so its middle tells; stretches that only touch become one.
+    // A stretch is inside or outside as a whole, so its middle tells; one along the outline counts as inside, and
+    // stretches that only touch become one.
     std::vector<std::pair<double, double>> inside;
     for (std::size_t i = 1; i < cuts.size(); ++i) {
         const double from = cuts[i - 1];
         const double to = cuts[i];
-        if (curve.Length(from, to) <= KOVMathLengthTolerance || !Contains(curve.PointAt(std::midpoint(from, to))))
+        const KOVMathPoint2D middle = curve.PointAt(std::midpoint(from, to));
+        if (curve.Length(from, to) <= KOVMathLengthTolerance || !(Contains(middle) || IsOnOutline(*this, middle)))
             continue;
         if (!inside.empty() && curve.Length(inside.back().second, from) <= KOVMathLengthTolerance)
             inside.back().second = to;
