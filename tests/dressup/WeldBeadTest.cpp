@@ -1,11 +1,12 @@
 #include "dialog/User.h"
 #include "drawing/AreaFill.h"
 #include "support/DrawingTest.h"
+#include "system/Settings.h"
 
 using namespace testing;
 
 // The weld bead command, between two plates of a view at (100, 100) whose faces a (y = 0) and b (x = 0) meet at the
-// origin; c is parallel to a.
+// origin; c is parallel to a, and e runs into the circle d, meeting it at (55, 25).
 class WeldBead : public DrawingTest
 {
 protected:
@@ -15,7 +16,8 @@ protected:
                 line a 0 0 50 0
                 line b 0 0 0 50
                 line c 0 20 50 20
-                circle d 80 25 25)");
+                circle d 80 25 25
+                line e 0 25 60 25)");
     }
 
     static constexpr const char* PickAB = "start KOVWeldingGeoCmd\n click 130 100\n click 100 130";
@@ -25,7 +27,7 @@ protected:
     {
         std::vector<Item> curves;
         const std::vector<KOVBaseUnknown_var> faces{Named("a").object, Named("b").object, Named("c").object,
-                                                    Named("d").object};
+                                                    Named("d").object, Named("e").object};
         for (const Item& item : All()) {
             const std::string kind = item.description.kind;
             if ((kind == "line" || kind == "arc") && std::ranges::find(faces, item.object) == faces.end())
@@ -92,4 +94,43 @@ TEST_F(WeldBead, TwoParallelFacesAreNoPair)
     EXPECT_EQ(Prompt(), "Select the second face, which meets the first");
     Play("click 100 130");
     EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
+}
+
+TEST_F(WeldBead, WithACircleOnlyTheFilletsCanBeChosenAndARememberedGrooveFallsBack)
+{
+    Play("set WeldGeoSettings WeldGeoType 5\n set WeldGeoSettings WeldGeoThickness 2.0");
+    Play("start KOVWeldingGeoCmd\n click 140 125\n click 162.322 142.678");
+    ASSERT_TRUE(IsRunning());
+    const Item fill = Only("areaFill");
+    EXPECT_GT(fill.Number("area"), 0);
+    EXPECT_EQ(BeadCurves().size(), 3U);
+    EXPECT_THROW(Play("enter DlgTypeIconBox DlgTypeVDroit"), std::runtime_error);
+    Play("press ok");
+    EXPECT_EQ(KOVReadSetting("WeldGeoSettings", "WeldGeoType", -1), 0);
+}
+
+TEST_F(WeldBead, AStoredTypeWithoutAButtonIsTakenAsTheFirst)
+{
+    Play("set WeldGeoSettings WeldGeoType 12");
+    Play(PickAB);
+    EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
+}
+
+TEST_F(WeldBead, AnInterruptedRunKeepsItsBead)
+{
+    Play(PickAB);
+    Play("start KOVWeldingGeoCmd");
+    EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
+    EXPECT_EQ(BeadCurves().size(), 3U);
+}
+
+TEST_F(WeldBead, AVGrooveHasItsRootAtTheDepthOnTheSideOfTheFirstPick)
+{
+    // b is the joint, a the plates' surface: the root lies 10 below the surface on b, the opening 2 x 10 tan 30 wide.
+    Play("start KOVWeldingGeoCmd\n click 100 130\n click 130 100\n enter DlgTypeIconBox DlgTypeVDroit\n"
+         " enter DlgAngleSpinner 60");
+    const Item fill = Only("areaFill");
+    const double half = 10 * std::tan(KOVToRadians(30));
+    EXPECT_THAT(fill.Points("box"), ElementsAre(IsAt(-half, 0, 1e-5), IsAt(half, 10, 1e-5)));
+    EXPECT_NEAR(fill.Number("area"), 10 * half, 1e-5);
 }
