@@ -84,6 +84,14 @@ private:
     void PutIntoDrawing(Pieces& pieces);
     KOVCurve2D_var CreateSegment(KOVMathPoint2D from, KOVMathPoint2D to) const;
     KOVCurve2D_var CreateArc(double radius, KOVMathPoint2D centre, double startAngle, double endAngle) const;
+    /// Where the line across the bisector, at the thickness from the faces' meeting, cuts each face.
+    struct Crossing
+    {
+        KOVMathDirection2D firstTangent;
+        KOVMathPoint2D onFirst;
+        KOVMathPoint2D onSecond;
+    };
+    std::optional<Crossing> CrossFaces(const std::array<FacePick, 2>& faces, KOVMathPoint2D meeting) const;
     /// The line face and the circle face, or the first circle and the second.
     std::array<FacePick, 2> CircleFaces() const;
 

@@ -273,35 +273,51 @@ bool KOVWeldingGeoDlgWindow::BuildTwoLines(Pieces& contour) const
     return true;
 }
 
+std::optional<KOVWeldingGeoDlgWindow::Crossing> KOVWeldingGeoDlgWindow::CrossFaces(const std::array<FacePick, 2>& faces,
+                                                                                   KOVMathPoint2D meeting) const
+{
+    const KOVI2DGeometricOperators_var operators = KOVIView_var(_wireFactory);
+    const std::optional<KOVMathDirection2D> first =
+        CurveTangentTowards(faces[0].curve, faces[0].parameter, faces[0].pick);
+    const std::optional<KOVMathDirection2D> second =
+        CurveTangentTowards(faces[1].curve, faces[1].parameter, faces[1].pick);
+    const double tol = GetDrwTolerance(KOVDrwTolerance::Angle);
+    // Faces that touch, picked on opposite sides, leave no corner for a bead.
+    if (!operators || !first || !second ||
+        (std::abs(first->x + second->x) <= tol && std::abs(first->y + second->y) <= tol))
+        return std::nullopt;
+    const KOVMathDirection2D bisector(0.5 * (*first + *second));
+    const KOVMathPoint2D grown = meeting + bisector * _thickness;
+    const auto across = KOVMake<KOVDftFurtiveLine>(grown, grown + CrossingLength * bisector.Perpendicular());
+    Crossing crossing{*first, {}, {}};
+    for (auto [face, point] : {std::pair(&faces[0], &crossing.onFirst), std::pair(&faces[1], &crossing.onSecond)}) {
+        double parameter = 0, unused = 0;
+        if (Failed(operators->Intersect(*across, *face->curve, grown, parameter, unused)))
+            return std::nullopt;
+        across->GetPointAtParam(1, &parameter, point);
+    }
+    return crossing;
+}
+
 bool KOVWeldingGeoDlgWindow::BuildLineAndCircle(Pieces& contour) const
 {
     const std::array<FacePick, 2> faces = CircleFaces();
     const FacePick& line = faces[0];
     const FacePick& circle = faces[1];
-    const KOVI2DGeometricOperators_var operators = KOVIView_var(_wireFactory);
     const PUXCircle2D_var circleFace = circle.curve;
-    if (!line.curve || !circleFace || !operators)
+    if (!line.curve || !circleFace)
         return false;
     const KOVMathArc2D arc = circleFace->GetArc();
     const KOVMathPoint2D q = arc.PointAt(circle.parameter);
 
-    const std::optional<KOVMathDirection2D> dL = CurveTangentTowards(line.curve, line.parameter, line.pick);
-    const std::optional<KOVMathDirection2D> dC = CurveTangentTowards(circle.curve, circle.parameter, circle.pick);
+    const std::optional<Crossing> crossing = CrossFaces(faces, q);
+    if (!crossing)
+        return false;
+    const KOVMathDirection2D dL = crossing->firstTangent;
+    const KOVMathPoint2D onLine = crossing->onFirst;
+    const KOVMathPoint2D onCircle = crossing->onSecond;
     const double tol = GetDrwTolerance(KOVDrwTolerance::Angle);
-    if (!dL || !dC || (std::abs(dL->x + dC->x) <= tol && std::abs(dL->y + dC->y) <= tol))
-        return false;
-    const KOVMathDirection2D b(0.5 * (*dL + *dC));
-    const KOVMathPoint2D grown = q + b * _thickness;
-    const auto across = KOVMake<KOVDftFurtiveLine>(grown, grown + CrossingLength * b.Perpendicular());
-
-    double u = 0, unused = 0;
-    KOVMathPoint2D onCircle, onLine;
-    if (Failed(operators->Intersect(*across, *circle.curve, grown, u, unused)))
-        return false;
-    across->GetPointAtParam(1, &u, &onCircle);
-    if (Failed(operators->Intersect(*across, *line.curve, grown, u, unused)))
-        return false;
-    across->GetPointAtParam(1, &u, &onLine);
+    double unused = 0;
 
     double gammaQ = KOVWeldPointAngle(arc.centre, q);
     double gamma1 = KOVWeldPointAngle(arc.centre, onCircle);
@@ -320,7 +336,7 @@ bool KOVWeldingGeoDlgWindow::BuildLineAndCircle(Pieces& contour) const
     }
     const KOVMathLine2D bisector{KOVMidpoint(onCircle, onLine),
                                  KOVMathVector2D::Polar(KOVWeldPointAngle(onLine, onCircle) + KOVHalfPi)};
-    const KOVMathLine2D normal{q, {dL->y, -dL->x}};
+    const KOVMathLine2D normal{q, {dL.y, -dL.x}};
     double n = 0;
     if (KOVMathLine2D::Intersect(bisector, normal, n, unused) != 1)
         return false;
@@ -337,30 +353,20 @@ bool KOVWeldingGeoDlgWindow::BuildTwoCircles(Pieces& contour) const
     const std::array<FacePick, 2> faces = CircleFaces();
     const PUXCircle2D_var firstFace = faces[0].curve;
     const PUXCircle2D_var secondFace = faces[1].curve;
-    const KOVI2DGeometricOperators_var operators = KOVIView_var(_wireFactory);
-    if (!firstFace || !secondFace || !operators)
+    if (!firstFace || !secondFace)
         return false;
     const KOVMathArc2D arc1 = firstFace->GetArc();
     const KOVMathArc2D arc2 = secondFace->GetArc();
     const KOVMathPoint2D q = arc1.PointAt(faces[0].parameter);
 
-    const std::optional<KOVMathDirection2D> d1 = CurveTangentTowards(faces[0].curve, faces[0].parameter, faces[0].pick);
-    const std::optional<KOVMathDirection2D> d2 = CurveTangentTowards(faces[1].curve, faces[1].parameter, faces[1].pick);
+    const std::optional<Crossing> crossing = CrossFaces(faces, q);
+    if (!crossing)
+        return false;
+    const KOVMathDirection2D d1 = crossing->firstTangent;
+    const KOVMathPoint2D p1 = crossing->onFirst;
+    const KOVMathPoint2D p2 = crossing->onSecond;
     const double tol = GetDrwTolerance(KOVDrwTolerance::Angle);
-    if (!d1 || !d2 || (std::abs(d1->x + d2->x) <= tol && std::abs(d1->y + d2->y) <= tol))
-        return false;
-    const KOVMathDirection2D b(0.5 * (*d1 + *d2));
-    const KOVMathPoint2D grown = q + b * _thickness;
-    const auto across = KOVMake<KOVDftFurtiveLine>(grown, grown + CrossingLength * b.Perpendicular());
-
-    double u = 0, unused = 0;
-    KOVMathPoint2D p1, p2;
-    if (Failed(operators->Intersect(*across, *faces[0].curve, grown, u, unused)))
-        return false;
-    across->GetPointAtParam(1, &u, &p1);
-    if (Failed(operators->Intersect(*across, *faces[1].curve, grown, u, unused)))
-        return false;
-    across->GetPointAtParam(1, &u, &p2);
+    double unused = 0;
 
     const auto span = [](const KOVMathArc2D& arc, KOVMathPoint2D from, KOVMathPoint2D to) {
         double a = KOVWeldPointAngle(arc.centre, from);
@@ -381,7 +387,7 @@ bool KOVWeldingGeoDlgWindow::BuildTwoCircles(Pieces& contour) const
         return true;
     }
     const KOVMathLine2D bisector{KOVMidpoint(p1, p2), KOVMathVector2D::Polar(KOVWeldPointAngle(p1, p2) + KOVHalfPi)};
-    const KOVMathLine2D normal{q, {d1->y, -d1->x}};
+    const KOVMathLine2D normal{q, {d1.y, -d1.x}};
     double n = 0;
     if (KOVMathLine2D::Intersect(bisector, normal, n, unused) != 1)
         return false;
