@@ -26,3 +26,13 @@ double KOVWeldOffsetParameter(const KOVMathLine2D& line, KOVMathPoint2D point, d
     KOVMathLine2D::Projection(point, line, foot);
     return std::abs(foot - (t0 + thickness)) <= std::abs(foot - (t0 - thickness)) ? t0 + thickness : t0 - thickness;
 }
+
+std::optional<KOVMathPoint2D> KOVWeldArcCentre(KOVMathPoint2D a, KOVMathPoint2D b, const KOVMathLine2D& line)
+{
+    const KOVMathLine2D bisector{KOVMidpoint(a, b), KOVMathVector2D::Polar(KOVWeldPointAngle(a, b) + KOVHalfPi)};
+    double along = 0;
+    double unused = 0;
+    if (KOVMathLine2D::Intersect(bisector, line, along, unused) != 1)
+        return std::nullopt;
+    return bisector.EvalPoint(along);
+}

@@ -255,12 +255,10 @@ bool KOVWeldingGeoDlgWindow::BuildTwoLines(Pieces& contour) const
         second = CreateArc(std::abs(u), normalA.EvalPoint(u), start, end);
         third = CreateSegment(aFirst ? pb : pa, po);
     } else {
-        const KOVMathLine2D bisector{KOVMidpoint(pa, pb),
-                                     KOVMathVector2D::Polar(KOVWeldPointAngle(pa, pb) + KOVHalfPi)};
-        double w = 0;
-        if (KOVMathLine2D::Intersect(bisector, support, unused, w) != 1)
+        const std::optional<KOVMathPoint2D> found = KOVWeldArcCentre(pa, pb, support);
+        if (!found)
             return false;
-        const KOVMathPoint2D centre = support.EvalPoint(w);
+        const KOVMathPoint2D centre = *found;
         const double radius = pb.DistanceTo(centre);
         double thetaA = KOVWeldPointAngle(centre, pa);
         double thetaB = KOVWeldPointAngle(centre, pb);
@@ -317,7 +315,6 @@ bool KOVWeldingGeoDlgWindow::BuildLineAndCircle(Pieces& contour) const
     const KOVMathPoint2D onLine = crossing->onFirst;
     const KOVMathPoint2D onCircle = crossing->onSecond;
     const double tol = GetDrwTolerance(KOVDrwTolerance::Angle);
-    double unused = 0;
 
     double gammaQ = KOVWeldPointAngle(arc.centre, q);
     double gamma1 = KOVWeldPointAngle(arc.centre, onCircle);
@@ -334,13 +331,10 @@ bool KOVWeldingGeoDlgWindow::BuildLineAndCircle(Pieces& contour) const
         second = CreateSegment(onLine, onCircle);
         return true;
     }
-    const KOVMathLine2D bisector{KOVMidpoint(onCircle, onLine),
-                                 KOVMathVector2D::Polar(KOVWeldPointAngle(onLine, onCircle) + KOVHalfPi)};
-    const KOVMathLine2D normal{q, {dL.y, -dL.x}};
-    double n = 0;
-    if (KOVMathLine2D::Intersect(bisector, normal, n, unused) != 1)
+    const std::optional<KOVMathPoint2D> found = KOVWeldArcCentre(onLine, onCircle, {q, {dL.y, -dL.x}});
+    if (!found)
         return false;
-    const KOVMathPoint2D centre = bisector.EvalPoint(n);
+    const KOVMathPoint2D centre = *found;
     double theta2 = KOVWeldPointAngle(centre, onLine);
     double theta1 = KOVWeldPointAngle(centre, onCircle);
     KOVWeldPairAngles(theta2, theta1);
@@ -366,7 +360,6 @@ bool KOVWeldingGeoDlgWindow::BuildTwoCircles(Pieces& contour) const
     const KOVMathPoint2D p1 = crossing->onFirst;
     const KOVMathPoint2D p2 = crossing->onSecond;
     const double tol = GetDrwTolerance(KOVDrwTolerance::Angle);
-    double unused = 0;
 
     const auto span = [](const KOVMathArc2D& arc, KOVMathPoint2D from, KOVMathPoint2D to) {
         double a = KOVWeldPointAngle(arc.centre, from);
@@ -386,12 +379,10 @@ bool KOVWeldingGeoDlgWindow::BuildTwoCircles(Pieces& contour) const
         third = CreateArc(arc2.radius, arc2.centre, low2, high2);
         return true;
     }
-    const KOVMathLine2D bisector{KOVMidpoint(p1, p2), KOVMathVector2D::Polar(KOVWeldPointAngle(p1, p2) + KOVHalfPi)};
-    const KOVMathLine2D normal{q, {d1.y, -d1.x}};
-    double n = 0;
-    if (KOVMathLine2D::Intersect(bisector, normal, n, unused) != 1)
+    const std::optional<KOVMathPoint2D> found = KOVWeldArcCentre(p1, p2, {q, {d1.y, -d1.x}});
+    if (!found)
         return false;
-    const KOVMathPoint2D centre = bisector.EvalPoint(n);
+    const KOVMathPoint2D centre = *found;
     double theta1 = KOVWeldPointAngle(centre, p1);
     double theta2 = KOVWeldPointAngle(centre, p2);
     KOVWeldPairAngles(theta1, theta2);
