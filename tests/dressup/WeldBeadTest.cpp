@@ -134,3 +134,34 @@ TEST_F(WeldBead, AVGrooveHasItsRootAtTheDepthOnTheSideOfTheFirstPick)
     EXPECT_THAT(fill.Points("box"), ElementsAre(IsAt(-half, 0, 1e-5), IsAt(half, 10, 1e-5)));
     EXPECT_NEAR(fill.Number("area"), 10 * half, 1e-5);
 }
+
+TEST_F(WeldBead, ConvexFacesOnCirclesAreArcsAndTwoCirclesMeetInABeadOfArcs)
+{
+    struct Case
+    {
+        const char* picks;
+        int type;
+        std::vector<std::string> kinds;
+    };
+    // f crosses d at (102.228, 36.388): d is picked at 60 degrees, f at 120.
+    const Case cases[] = {
+        {"click 140 125\n click 162.322 142.678", 0, {"line", "line", "arc"}},
+        {"click 140 125\n click 162.322 142.678", 1, {"line", "arc", "arc"}},
+        {"click 192.5 146.651\n click 215 150.981", 0, {"line", "arc", "arc"}},
+        {"click 192.5 146.651\n click 215 150.981", 1, {"arc", "arc", "arc"}},
+    };
+    for (const Case& test : cases) {
+        Restart();
+        SetUp();
+        Play("circle f 130 25 30\n set WeldGeoSettings WeldGeoThickness 3.0\n set WeldGeoSettings WeldGeoType " +
+             std::to_string(test.type) + "\n start KOVWeldingGeoCmd\n " + test.picks);
+        std::vector<std::string> kinds;
+        for (const Item& curve : BeadCurves()) {
+            if (curve.object != Named("f").object)
+                kinds.push_back(curve.description.kind);
+        }
+        EXPECT_EQ(kinds, test.kinds) << test.picks << " type " << test.type;
+        EXPECT_GT(Only("areaFill").Number("area"), 0);
+        EXPECT_EQ(Only("constraint").Number("type"), 2);
+    }
+}
