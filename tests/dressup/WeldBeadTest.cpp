@@ -165,3 +165,28 @@ TEST_F(WeldBead, ConvexFacesOnCirclesAreArcsAndTwoCirclesMeetInABeadOfArcs)
         EXPECT_EQ(Only("constraint").Number("type"), 2);
     }
 }
+
+TEST_F(WeldBead, TheAngleOpensInsensitiveAndFollowsTheChosenType)
+{
+    Play("set WeldGeoSettings WeldGeoType 4");
+    Play("start KOVWeldingGeoCmd\n click 100 130\n click 130 100");
+    EXPECT_THROW(Play("enter DlgAngleSpinner 30"), std::runtime_error);
+    EXPECT_THROW(Play("menu NewStep on DlgAngleSpinner"), std::runtime_error);
+    Play("enter DlgTypeIconBox DlgTypeVDroit\n enter DlgAngleSpinner 60");
+    const double half = 10 * std::tan(KOVToRadians(30));
+    EXPECT_NEAR(Only("areaFill").Number("area"), 10 * half, 1e-5);
+    Play("enter DlgTypeIconBox DlgTypeAngleDroit");
+    EXPECT_THROW(Play("enter DlgAngleSpinner 30"), std::runtime_error);
+}
+
+TEST_F(WeldBead, ANewStepIsKeptAndAStepOfZeroIsIgnored)
+{
+    Play(PickAB);
+    Play("menu NewStep on DlgThicknessSpinner\n enter StepEditor 2\n press close");
+    Play("enter DlgThicknessSpinner up");
+    EXPECT_NEAR(Only("areaFill").Number("area"), 144, 1e-5);
+    Play("menu NewStep on DlgThicknessSpinner\n enter StepEditor 0\n press close\n enter DlgThicknessSpinner up");
+    EXPECT_NEAR(Only("areaFill").Number("area"), 196, 1e-5);
+    Play("press ok");
+    EXPECT_NEAR(KOVReadSetting("WeldGeoSettings", "WeldGeoThickStep", 0.0), 0.002, 1e-12);
+}

@@ -117,14 +117,12 @@ void KOVWeldingGeoDlgWindow::Build()
     _thicknessSpinner = MakeSpinner("DlgThicknessSpinner", 0);
     KOVPemFrameToolbox::SetLengthUnitToDlgControl(*_thicknessSpinner);
     KOVPemFrameToolbox::SetLengthMinMaxStep(*_thicknessSpinner, _thicknessMinimum, _thicknessMaximum, _thicknessStep);
-    _thicknessSpinner->SetValue(_thickness / MillimetresPerMetre);
 
     _angleLabel = new KOVDlgLabel(_frame, "DlgAngle");
     _angleLabel->SetGridConstraints({1, 0, 1, 1});
     _angleSpinner = MakeSpinner("DlgAngleSpinner", 1);
     KOVPemFrameToolbox::SetAngleUnitToDlgControl(*_angleSpinner);
     KOVPemFrameToolbox::SetAngleMinMaxStep(*_angleSpinner, _angleMinimum, _angleMaximum, _angleStep);
-    _angleSpinner->SetValue(_angle);
     // Whatever the remembered type, the angle opens insensitive; the first choice of a type settles it.
     _angleSpinner->SetSensitivity(false);
 
@@ -134,11 +132,16 @@ void KOVWeldingGeoDlgWindow::Build()
         _typeButtons[type]->SetIconName(typeButtons[type].icon);
         _typeButtons[type]->SetGridConstraints({type / IconsPerRow, type % IconsPerRow, 1, 1});
     }
-    _typeBox->SetSelect(_type, true);
     _typeBox->SetGridConstraints({0, 2, 2, 1});
     AddAnalyseNotificationCB(_typeBox, KOVDlgIconBox::GetIconBoxSelectNotification(),
                              &KOVWeldingGeoDlgWindow::OnTypeSelected);
     Display(false, false);
+
+    // The preferences hold the values, after a Cancel too, rather than what the controls last memorised. The type is
+    // selected without a notification, which would reach OnTypeSelected and make the angle sensitive at once.
+    _thicknessSpinner->SetValue(_thickness / MillimetresPerMetre);
+    _angleSpinner->SetValue(_angle);
+    _typeBox->SetSelect(_type);
 }
 
 void KOVWeldingGeoDlgWindow::OnValueModified(KOVCommand*, KOVNotification*, void* spinner)
