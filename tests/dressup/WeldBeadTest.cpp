@@ -1,5 +1,7 @@
 #include "dialog/User.h"
 #include "drawing/AreaFill.h"
+#include "drawing/Model.h"
+#include "drawing/SketchEditor.h"
 #include "support/DrawingTest.h"
 #include "system/Settings.h"
 
@@ -189,4 +191,30 @@ TEST_F(WeldBead, ANewStepIsKeptAndAStepOfZeroIsIgnored)
     EXPECT_NEAR(Only("areaFill").Number("area"), 196, 1e-5);
     Play("press ok");
     EXPECT_NEAR(KOVReadSetting("WeldGeoSettings", "WeldGeoThickStep", 0.0), 0.002, 1e-12);
+}
+
+TEST_F(WeldBead, AFaceOfALockedViewOrOfAnotherViewIsPickedAnew)
+{
+    Play("view w 300 100\n line g 0 0 0 40\n activate v\n lock w");
+    Play("start KOVWeldingGeoCmd\n click 300 120");
+    EXPECT_EQ(Prompt(), "Select the first face of the weld: a line or a circle");
+    Play("unlock w\n click 130 100\n click 300 120");
+    EXPECT_EQ(Prompt(), "Select the second face, which meets the first");
+    Play("click 100 130");
+    EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
+}
+
+TEST_F(WeldBead, TheSketchEditionIsOpenWhileThePanelIsAndClosedByTheCommandThatOpenedIt)
+{
+    const KOVISketchEditor_var sketch = KOVIDrwEltInView_var(Named("a").object)->GetView();
+    Play(PickAB);
+    EXPECT_TRUE(sketch->IsEditionOpen());
+    Play("press ok");
+    EXPECT_FALSE(sketch->IsEditionOpen());
+
+    sketch->OpenEdition();
+    Play(PickAB);
+    Play("press cancel");
+    EXPECT_TRUE(sketch->IsEditionOpen());
+    sketch->CloseEdition();
 }

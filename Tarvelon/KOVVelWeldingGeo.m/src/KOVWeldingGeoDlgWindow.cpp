@@ -21,8 +21,6 @@ constexpr int IconsPerRow = 4;
 constexpr int TextWidth = 10;
 /// The first type that uses the angle.
 constexpr int FirstAngleType = KOVWeldingGeoDlgWindow::VStraight;
-/// The panel keeps millimetres; a length spinner holds metres.
-constexpr double MillimetresPerMetre = 1000.0;
 
 struct TypeButton
 {

@@ -58,6 +58,8 @@ public:
 
 private:
     struct Pieces;
+    /// The panel keeps millimetres; a length spinner holds metres.
+    static constexpr double MillimetresPerMetre = 1000.0;
     /// A face, the parameter of the faces' meeting on it, and where it was picked.
     struct FacePick
     {

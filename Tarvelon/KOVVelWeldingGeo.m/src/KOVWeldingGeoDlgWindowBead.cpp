@@ -137,7 +137,7 @@ void KOVWeldingGeoDlgWindow::Init(const KOVI2DWireFactory_var& wireFactory, KOVG
     }
     // A pick on the faces' meeting, or tangents that cancel, leave no side in which a bead could grow.
     _initialised = buildable;
-    _thicknessSpinner->SetValue(_thickness / 1000.0, true);
+    _thicknessSpinner->SetValue(_thickness / MillimetresPerMetre, true);
 }
 
 std::array<KOVWeldingGeoDlgWindow::FacePick, 2> KOVWeldingGeoDlgWindow::CircleFaces() const
