@@ -58,7 +58,7 @@ class KOVWeldingGeoCmd final : public KOVStateCommand
         _panelAgent = new KOVPanelAcquisition("DialBoxAcq", _panel);
         for (const char* closing : {KOVDlgDialog::GetDiaOKNotification(), KOVDlgDialog::GetDiaCANCELNotification(),
                                     KOVDlgWindow::GetWindCloseNotification()})
-            _panelAgent->AcceptOnNotify(closing);
+            _panelAgent->AcceptOnEvent(closing);
 
         KOVDialogState* firstFace = GetInitialState("WaitFirstFaceState");
         firstFace->AddDialogAgent(_firstFaceAgent);

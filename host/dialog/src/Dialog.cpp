@@ -2,6 +2,7 @@
 
 #include "frame/Editor.h"
 #include "system/Catalog.h"
+#include "visualisation/Viewer.h"
 
 KOVDialog::KOVDialog(KOVDialog* parent, KOVString name) : KOVCommand(parent, std::move(name)), _parent(parent)
 {
@@ -158,6 +159,12 @@ KOVApplicationFrame::KOVApplicationFrame() : _mainWindow(KOVHandle<KOVDlgWindow>
             for (KOVDialog* window : mainWindow->GetChildren())
                 window->RequestDelayedDestruction();
         });
+}
+
+void KOVApplicationFrame::SetBusyCursor()
+{
+    if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor())
+        editor->GetViewer().SetCursor(KOVCursor::Busy);
 }
 
 KOVApplicationFrame* KOVApplicationFrame::GetFrame()

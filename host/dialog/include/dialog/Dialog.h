@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Command.h"
+#include "frame/Agent.h"
 #include "system/Flags.h"
 
 #include <map>
@@ -214,6 +214,8 @@ class KOVApplicationFrame : public virtual KOVBaseUnknown
     static KOVApplicationFrame* GetFrame();
 
     KOVDlgWindow* GetMainWindow() const { return _mainWindow.Get(); }
+    /// Until the pointer next moves, the editor's window shows that the program is working.
+    static void SetBusyCursor();
 
 private:
     friend class KOVDlgNotify;
