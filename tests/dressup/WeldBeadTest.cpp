@@ -218,3 +218,17 @@ TEST_F(WeldBead, TheSketchEditionIsOpenWhileThePanelIsAndClosedByTheCommandThatO
     EXPECT_TRUE(sketch->IsEditionOpen());
     sketch->CloseEdition();
 }
+
+TEST_F(WeldBead, FacesThatTouchPickedOnOppositeSidesHaveNoCornerForABead)
+{
+    // t touches d at (80, 50): picked left of the contact on t and right of it on d, the two tangents cancel.
+    Play("line t 60 50 100 50\n start KOVWeldingGeoCmd\n click 170 150\n click 192.5 146.651");
+    ASSERT_EQ(Prompt(), "Choose the bead's type, thickness and angle, then OK");
+    EXPECT_TRUE(All("areaFill").empty());
+    EXPECT_EQ(BeadCurves().size(), 1U); // t itself
+    // Nor did the thickness get a bound from a bisector that does not exist.
+    Play("enter DlgThicknessSpinner 9000\n enter DlgTypeIconBox DlgTypeAngleConvexe");
+    EXPECT_TRUE(All("areaFill").empty());
+    Play("press cancel");
+    EXPECT_FALSE(IsRunning());
+}
