@@ -189,6 +189,9 @@ TEST_F(Positioning, PicksAddAndTakeOutTextsOfTheSameViewOnly)
     Play("click 12 99\n click 32 79\n click 302 99\n click 32 79\n click 22 59\n press _pushLeft");
     EXPECT_THAT(Xs(), Are(10, 30, 10));
     EXPECT_THAT(Named("far").Point("at"), IsAt(0, 0));
+    // Nor does a pick of something that the set can't take put the texts back.
+    Play("line l 0 20 50 20\n click 25 20");
+    EXPECT_THAT(Xs(), Are(10, 30, 10));
     EXPECT_TRUE(Named("t1").selected);
     EXPECT_FALSE(Named("t2").selected);
 }

@@ -14,7 +14,7 @@ class KOVDrwPositioningCmd final : public KOVStateCommand
     KOV_RESOURCES("KOVDrwPositioningCmd", KOVStateCommand);
 
 public:
-    KOVDrwPositioningCmd() : KOVStateCommand("KOVDrwPositioningCmd") {}
+    KOVDrwPositioningCmd() : KOVStateCommand("KOVDrwPositioningCmd") { SetRepeatMode(false); }
 
     KOVStatusChangeRC Cancel(KOVCommand* from, KOVNotification* notification) override;
     void BuildGraph() override;
@@ -87,7 +87,13 @@ void KOVDrwPositioningCmd::BuildGraph()
 
 bool KOVDrwPositioningCmd::TakeSelection(KOVPathElementAgent& agent, bool modification)
 {
+    const std::vector<KOVBaseUnknown_var> before = _elements;
     FilterSelection(agent.GetValues(), modification);
+    // A pick of nothing that the set takes leaves the positions as they are.
+    if (modification && _elements == before) {
+        agent.InitializeAcquisition();
+        return false;
+    }
     if (_elements.empty()) {
         // Taking the last element out puts it back, as any change of the set does.
         if (modification && _panel)
