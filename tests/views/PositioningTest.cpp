@@ -1,5 +1,6 @@
 #include "dialog/Controls.h"
 #include "dialog/User.h"
+#include "drawing/Dittos.h"
 #include "drawing/TextProperties.h"
 #include "drawing/Views.h"
 #include "support/DrawingTest.h"
@@ -235,4 +236,50 @@ TEST_F(Positioning, TheChosenSpaceAndMoveButtonsLookPressed)
     Play("press _pushMinX");
     EXPECT_THAT(KOVSysDynamicCast<KOVDlgSpinner>(KOVDlgUser::Find("_spinnerSpace"))->GetValue(),
                 DoubleNear(0.003, 1e-12));
+}
+
+namespace {
+
+/// The detail sheet "Details" has view dv with a circle of radius 10 at (0, 0); view v, at (0, 0) and of scale S,
+/// holds its dittos d1 at (20, 50) and d2 at (80, 70) turned by 45 degrees, and the text t at (40, 10).
+std::string DittosAtScale(const std::string& scale)
+{
+    return "view v 0 0 scale " + scale +
+           " type front\n sheet Details detail\n view dv 0 0\n circle c 0 0 10\n activate v\n"
+           " ditto d1 dv 20 50\n ditto d2 dv 80 70 angle 45\n text t 40 10 Label\n";
+}
+
+KOVDittoMatrix MatrixOf(const Item& ditto)
+{
+    KOVDittoMatrix matrix{};
+    KOVI2DDitto_var(ditto.object)->GetPositionMatrix(matrix);
+    return matrix;
+}
+
+} // namespace
+
+TEST_F(Positioning, DittosAreLinedUpByTheirOriginsWithTheTextsOfTheirView)
+{
+    Play(DittosAtScale("1") + "select d1 d2 t\n start KOVDrwPositioningCmd\n press _pushBottom");
+    EXPECT_THAT(MatrixOf(Named("d1")), ElementsAre(1, 0, 0, 1, 20, 10));
+    const KOVDittoMatrix turned = MatrixOf(Named("d2"));
+    EXPECT_THAT(turned[4], DoubleNear(80, 1e-9));
+    EXPECT_THAT(turned[5], DoubleNear(10, 1e-9));
+    EXPECT_THAT(turned[0], DoubleNear(std::sqrt(0.5), 1e-9));
+    EXPECT_THAT(Named("t").Point("at"), IsAt(40, 10));
+    EXPECT_EQ(Named("t").Number("anchorPoint"), 3);
+
+    Play("press _pushDistribX\n press cancel");
+    EXPECT_THAT(MatrixOf(Named("d1")), ElementsAre(1, 0, 0, 1, 20, 50));
+    EXPECT_THAT(MatrixOf(Named("d2"))[5], DoubleNear(70, 1e-9));
+    EXPECT_EQ(Named("t").Number("anchorPoint"), 1);
+}
+
+TEST_F(Positioning, APickOnWhatADittoShowsTakesTheDittoAtASheetLength)
+{
+    // At scale 0.5, d1's circle passes through the sheet's (15, 25), and d2's centre is at (40, 35).
+    Play(DittosAtScale("0.5") + "start KOVDrwPositioningCmd\n click 15 25\n click 45 35\n enter _spinnerSpace 10");
+    EXPECT_THAT(MatrixOf(Named("d1"))[4], DoubleNear(20, 1e-9));
+    EXPECT_THAT(MatrixOf(Named("d2"))[4], DoubleNear(40, 1e-9));
+    EXPECT_TRUE(Named("d1").selected);
 }

@@ -2,6 +2,7 @@
 
 #include "drawing/Annotation.h"
 #include "drawing/Automation.h"
+#include "drawing/Dittos.h"
 #include "drawing/TextProperties.h"
 #include "drawing/Views.h"
 
@@ -43,6 +44,50 @@ public:
         if (anchor != NoAnchor)
             text->SetAnchorPoint(KOVDrwAnchorPoint(anchor));
         text->Refresh();
+    }
+};
+
+/// Its place is the translation of its position matrix.
+class DittoAccess final : public KOVDrwEltPositionAccess
+{
+public:
+    bool Answers(const KOVBaseUnknown_var& element) const override { return KOVI2DDitto_var(element) != nullptr; }
+    bool InViewCoordinates() const override { return true; }
+
+    KOVMathPoint2D Read(const KOVBaseUnknown_var& element) const override
+    {
+        const KOVDittoMatrix matrix = ReadMatrix(element);
+        return {matrix[Tx], matrix[Ty]};
+    }
+
+    void Position(const KOVBaseUnknown_var& element, KOVMathPoint2D place, std::optional<int>) const override
+    {
+        Place(element, place);
+    }
+
+    void Restore(const KOVBaseUnknown_var& element, KOVMathPoint2D place, int) const override { Place(element, place); }
+
+private:
+    enum
+    {
+        Tx = 4,
+        Ty = 5
+    };
+
+    /// All 0 when it can't be read.
+    static KOVDittoMatrix ReadMatrix(const KOVBaseUnknown_var& element)
+    {
+        KOVDittoMatrix matrix{};
+        KOVI2DDitto_var(element)->GetPositionMatrix(matrix);
+        return matrix;
+    }
+
+    static void Place(const KOVBaseUnknown_var& element, KOVMathPoint2D place)
+    {
+        KOVDittoMatrix matrix = ReadMatrix(element);
+        matrix[Tx] = place.x;
+        matrix[Ty] = place.y;
+        KOVI2DDitto_var(element)->SetPositionMatrix(matrix);
     }
 };
 
@@ -122,9 +167,11 @@ public:
 const KOVDrwEltPositionAccess* KOVDrwEltPositionAccess::Find(const KOVBaseUnknown_var& element)
 {
     static const AnnotationAccess annotation;
+    static const DittoAccess ditto;
     static const MakeUpAccess makeUp;
     static const ViewPositioningAccess viewPositioning;
-    static const KOVDrwEltPositionAccess* const families[] = {&annotation, &makeUp, &viewPositioning};
+    // A ditto is a kind of view to the host, but it is placed as a ditto.
+    static const KOVDrwEltPositionAccess* const families[] = {&annotation, &ditto, &makeUp, &viewPositioning};
 
     if (!element)
         return nullptr;

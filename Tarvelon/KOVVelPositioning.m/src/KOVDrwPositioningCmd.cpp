@@ -1,7 +1,7 @@
 #include "KOVDrwPositioningWnd.h"
 #include "drawing/Annotation.h"
+#include "drawing/Dittos.h"
 #include "drawing/EditorToolbox.h"
-#include "drawing/Sketch.h"
 #include "frame/StateCommand.h"
 #include "system/Dictionary.h"
 
@@ -117,7 +117,11 @@ void KOVDrwPositioningCmd::FilterSelection(const std::vector<KOVHandle<KOVPathEl
         const std::vector<KOVBaseUnknown_var>& trail = path->Elements();
         const KOVBaseUnknown_var father = trail.size() >= 2 ? trail[trail.size() - 2] : nullptr;
 
-        if ((KOVIDrwAnnotation_var(leaf) || KOVHandle<KOVI2DDitto>(leaf)) && !_holdsViews) {
+        // A ditto is also a kind of view to the host: it is never taken as one.
+        const bool annotationOrDitto = KOVIDrwAnnotation_var(leaf) || KOVI2DDitto_var(leaf);
+        if (annotationOrDitto && _holdsViews)
+            continue;
+        if (annotationOrDitto) {
             const KOVIDrwEltInView_var inView = leaf;
             if (!inView)
                 continue;
