@@ -12,12 +12,12 @@ TEST_F(DittoTest, IsReportedWithItsDetailAndMatrixAndShowsTheDetailAtItsPlace)
     EXPECT_EQ(ditto.Text("detail"), "dv");
     EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 50, 50}));
 
-    // A click on the circle that it shows selects the ditto, not the detail's circle.
+    // A click on the circle that it shows selects the ditto, not the detail's circle; inside the circle is nothing.
+    Play("click 55 50");
+    EXPECT_FALSE(Named("d").selected);
     Play("click 60 50");
     EXPECT_TRUE(Named("d").selected);
     EXPECT_FALSE(Named("c").selected);
-    Play("click 55 50");
-    EXPECT_FALSE(Named("d").selected);
 }
 
 TEST_F(DittoTest, TurnsScalesAndMirrorsAsTheScriptSays)

@@ -156,9 +156,9 @@ void SelectCommand::OfferMoveModes(KOVDlgContextualMenu& menu)
         offer("Translate", MoveMode::Translate);
         return;
     }
+    // Only an agent tells whether an element can be turned: each is asked as the menu opens, and let go at once.
     const bool turnable = std::ranges::any_of(_selection.GetElements(), [](const KOVSO::Path& path) {
         const KOVIEditMove2D_var movable = path->Leaf();
-        // Asked as the menu opens, and let go at once.
         const KOVOwned<KOVCommand> agent = movable.IsAlive() ? movable->Rotate() : nullptr;
         return agent.Get() != nullptr;
     });
