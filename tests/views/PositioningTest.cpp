@@ -80,6 +80,30 @@ TEST_F(Positioning, OkKeepsThePositionsAsOneUndoEntry)
     }
 }
 
+TEST_F(Positioning, UndoWhileThePanelIsOpenTakesItsWorkBackAndHidesIt)
+{
+    Play(texts + std::string("start KOVDrwPositioningCmd\n click 12 99\n click 22 59\n press _pushRight"));
+    EXPECT_THAT(Xs(), Are(20, 30, 20));
+    Play("undo");
+    EXPECT_THAT(Xs(), Are(10, 30, 20));
+    EXPECT_THAT(Anchors(), Are(1, 1, 1));
+    EXPECT_EQ(KOVDlgUser::Find("_pushRight"), nullptr);
+    EXPECT_TRUE(IsRunning());
+
+    Play("redo");
+    EXPECT_THAT(Xs(), Are(20, 30, 20));
+    // The places captured before the undo still count.
+    Play("press _pushLeft\n press ok");
+    EXPECT_THAT(Xs(), Are(10, 30, 10));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Position elements"));
+
+    // After an undo a new pick starts afresh, on the places as they are.
+    Play("start KOVDrwPositioningCmd\n click 32 79\n click 12 59\n press _pushRight\n undo\n click 12 59\n"
+         " click 12 99\n press _pushDistribX\n press cancel");
+    EXPECT_THAT(Xs(), Are(10, 30, 10));
+    EXPECT_FALSE(IsRunning());
+}
+
 TEST_F(Positioning, EachButtonPlacesTheTextsFromTheirCapturedPlaces)
 {
     const struct

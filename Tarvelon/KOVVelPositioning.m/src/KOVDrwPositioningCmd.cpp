@@ -72,11 +72,15 @@ void KOVDrwPositioningCmd::BuildGraph()
     positioning->AddDialogAgent(_pathEltModify);
     positioning->AddDialogAgent(_wndAgent);
 
+    // The positioning is one step, from the first pick on: undoing it takes back all that the panel did, and hides
+    // the panel, whose elements and captured places then wait for a redo or a new pick.
     AddTransition(waitForElements, positioning, Condition(&KOVDrwPositioningCmd::TakeFirstSelection),
-                  Action(&KOVDrwPositioningCmd::ShowPanel));
+                  Action(&KOVDrwPositioningCmd::ShowPanel)
+                      .AfterUndo(Action(&KOVDrwPositioningCmd::ClosePanel))
+                      .AfterRedo(Action(&KOVDrwPositioningCmd::ShowPanel)));
     AddTransition(positioning, positioning,
                   IsLastModifiedAgentCondition(_pathEltModify) && Condition(&KOVDrwPositioningCmd::TakeModification),
-                  Action(&KOVDrwPositioningCmd::ReinitModifyAgent));
+                  Action(&KOVDrwPositioningCmd::ReinitModifyAgent).DeclareNoUndo());
     for (const char* closing : {KOVDlgDialog::GetDiaOKNotification(), KOVDlgWindow::GetWindCloseNotification()})
         AddTransition(positioning, EndOfCommand, IsLastModifiedAgentCondition(_wndAgent, closing),
                       Action(&KOVDrwPositioningCmd::ClosePanel));

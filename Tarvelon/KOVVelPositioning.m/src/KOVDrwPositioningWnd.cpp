@@ -109,6 +109,8 @@ KOVDlgPushButton* KOVDrwPositioningWnd::AddButton(KOVDlgFrame* frame, const Butt
 
 void KOVDrwPositioningWnd::Build()
 {
+    if (GetChildCount() > 0)
+        return;
     struct Section
     {
         const char* title;

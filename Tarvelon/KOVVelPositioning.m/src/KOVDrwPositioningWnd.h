@@ -13,6 +13,7 @@ class KOVDrwPositioningWnd final : public KOVFrmDialog
 
     explicit KOVDrwPositioningWnd(KOVDialog* parent);
 
+    /// Makes the controls, once.
     void Build();
     /// The previous elements go back where they were; the new ones are captured.
     void SetElements(const std::vector<KOVBaseUnknown_var>& elements) { _engine.SetElements(elements); }
