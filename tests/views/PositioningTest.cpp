@@ -204,6 +204,15 @@ TEST_F(Positioning, ViewsAreAlignedOnTheSheet)
     EXPECT_THAT(Named("lb").Point("from"), IsAt(0, 0));
 }
 
+TEST_F(Positioning, AfterAnUndoOfViewsTextsMayBeTaken)
+{
+    Play("view a 0 100 type front\n text n 10 10 Note\n view b 100 150 type front\n select a b\n"
+         " start KOVDrwPositioningCmd\n press _pushLeft\n undo\n click 12 109\n press _pushIncY\n press _pushIncY\n "
+         "press ok");
+    EXPECT_THAT(PlaceOf("b"), IsAt(100, 150));
+    EXPECT_THAT(Named("n").Point("at"), IsAt(10, 20));
+}
+
 TEST_F(Positioning, PicksAddAndTakeOutTextsOfTheSameViewOnly)
 {
     Play(texts + std::string("view other 300 100\n text far 0 0 Far\n activate \"Main View\"\n"

@@ -29,7 +29,8 @@ bool SetsASide(Mode mode)
     return static_cast<int>(mode) >= static_cast<int>(Mode::AlignOnMinimum);
 }
 
-/// An anchor kind is 10 t + r: r from 1 to 9 runs down each column, left, centre then right; t is kept.
+/// An anchor kind is 10 t + r: r from 1 to 9 runs down each column, left, centre then right; t is kept. An r of 0,
+/// which names no point, is read as 1.
 struct AnchorKind
 {
     explicit AnchorKind(int kind)

@@ -112,8 +112,12 @@ bool KOVDrwPositioningCmd::TakeSelection(KOVPathElementAgent& agent, bool modifi
 
 void KOVDrwPositioningCmd::FilterSelection(const std::vector<KOVHandle<KOVPathElement>>& values, bool modification)
 {
-    if (!modification)
+    // A first selection starts a new set, of either family: again so after an undo of the last one.
+    if (!modification) {
         _elements.clear();
+        _holdsAnnotations = _holdsViews = false;
+        _view = nullptr;
+    }
     for (const KOVHandle<KOVPathElement>& path : values) {
         const KOVBaseUnknown_var leaf = path ? path->Leaf() : nullptr;
         if (!leaf)
