@@ -22,7 +22,7 @@ SpecialDrwAgent::SpecialDrwAgent(KOVDialog* parent) : KOVCommand(nullptr, "Speci
         return;
     _panel = new KOVCCPDrwPanSpecial(parent);
     _panel->SetVisibility(false);
-    _acquisition = new KOVPanelAcquisition(_panel, "drwagent_choix_format");
+    _acquisition = new KOVPanelAcquisition("drwagent_choix_format", _panel);
 
     KOVDlgRadioButton* pasteLink = _panel->GetPasteLinkButton();
     pasteLink->SetFather(this);
@@ -33,9 +33,10 @@ SpecialDrwAgent::SpecialDrwAgent(KOVDialog* parent) : KOVCommand(nullptr, "Speci
     AddAnalyseNotificationCB(list, KOVDlgMultiList::GetListSelectNotification(), &SpecialDrwAgent::OnFormatSelect);
     AddAnalyseNotificationCB(list, KOVDlgMultiList::GetListActivateNotification(), &SpecialDrwAgent::OnFormatActivate);
 
-    _acquisition->AcceptOnEvent(KOVDlgDialog::GetDiaCANCELNotification());
-    _acquisition->AcceptOnEvent(KOVDlgDialog::GetDiaOKNotification());
-    _acquisition->AcceptOnEvent(KOVDlgWindow::GetWindCloseNotification());
+    // From this panel only: the OK of the 3D reference panel, which opens over it, must not end paste special.
+    _acquisition->AcceptOnNotify(KOVDlgDialog::GetDiaCANCELNotification());
+    _acquisition->AcceptOnNotify(KOVDlgDialog::GetDiaOKNotification());
+    _acquisition->AcceptOnNotify(KOVDlgWindow::GetWindCloseNotification());
 }
 
 SpecialDrwAgent::~SpecialDrwAgent() = default;

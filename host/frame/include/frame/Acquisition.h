@@ -186,3 +186,23 @@ private:
     KOVHandle<KOVICoordinateSpace> _view;
     Mode _mode = Mode::Clicks;
 };
+
+/// Waits for what one panel sends, such as its OK: it is valued by the notifications of the classes given to
+/// AcceptOnNotify, from that panel alone.
+class KOVPanelAcquisition : public KOVDialogAgent
+{
+    KOV_HOST_CLASS(KOVPanelAcquisition, KOVDialogAgent);
+
+    KOVPanelAcquisition(const KOVString& id, KOVCommand* panel) : KOVDialogAgent(id), _panel(panel) {}
+
+    /// Null once the panel has gone.
+    KOVCommand* GetPanel() const { return _panel.Get(); }
+    void AcceptOnNotify(const KOVString& className)
+    {
+        if (_panel)
+            KOVDialogAgent::AcceptOnNotify(_panel.Get(), className);
+    }
+
+private:
+    KOVWeak<KOVCommand> _panel;
+};
