@@ -108,10 +108,12 @@ int SpecialDrwAgent::PrepareFormats(const KOVListPtrKOVFormat& pasteIn, const KO
         return 0;
     }
 
-    // The buttons say what OK does (with link formats alone, it links), and with both kinds the user may switch.
+    // The buttons say what OK does (with link formats alone, it links), and only with both kinds may the user switch:
+    // otherwise the other button would lead to an empty list with no way back.
     KOVDlgRadioButton* pasteLink = _panel->GetPasteLinkButton();
     pasteLink->SetState(_mode == Mode::PasteLink);
     pasteLink->SetSensitivity(kinds == 2);
+    _panel->GetPasteButton()->SetSensitivity(kinds == 2 || _mode == Mode::Paste);
     if (!FillFormatList(CurrentFormats()))
         return 0;
     _panel->SetVisibility(true);
