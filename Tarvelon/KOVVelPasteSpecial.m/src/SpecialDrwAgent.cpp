@@ -34,9 +34,9 @@ SpecialDrwAgent::SpecialDrwAgent(KOVDialog* parent) : KOVCommand(nullptr, "Speci
     AddAnalyseNotificationCB(list, KOVDlgMultiList::GetListActivateNotification(), &SpecialDrwAgent::OnFormatActivate);
 
     // From this panel only: the OK of the 3D reference panel, which opens over it, must not end paste special.
-    _acquisition->AcceptOnNotify(KOVDlgDialog::GetDiaCANCELNotification());
-    _acquisition->AcceptOnNotify(KOVDlgDialog::GetDiaOKNotification());
-    _acquisition->AcceptOnNotify(KOVDlgWindow::GetWindCloseNotification());
+    _acquisition->AcceptOnEvent(KOVDlgDialog::GetDiaCANCELNotification());
+    _acquisition->AcceptOnEvent(KOVDlgDialog::GetDiaOKNotification());
+    _acquisition->AcceptOnEvent(KOVDlgWindow::GetWindCloseNotification());
 }
 
 SpecialDrwAgent::~SpecialDrwAgent() = default;

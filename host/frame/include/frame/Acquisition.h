@@ -188,19 +188,18 @@ private:
 };
 
 /// Waits for what one panel sends, such as its OK: it is valued by the notifications of the classes given to
-/// AcceptOnNotify, from that panel alone.
+/// AcceptOnEvent, from that panel alone.
 class KOVPanelAcquisition : public KOVDialogAgent
 {
     KOV_HOST_CLASS(KOVPanelAcquisition, KOVDialogAgent);
 
     KOVPanelAcquisition(const KOVString& id, KOVCommand* panel) : KOVDialogAgent(id), _panel(panel) {}
 
-    /// Null once the panel has gone.
-    KOVCommand* GetPanel() const { return _panel.Get(); }
-    void AcceptOnNotify(const KOVString& className)
+    /// Notifications of that class that the panel sends value the agent; nothing once the panel has gone.
+    void AcceptOnEvent(const KOVString& className)
     {
         if (_panel)
-            KOVDialogAgent::AcceptOnNotify(_panel.Get(), className);
+            AcceptOnNotify(_panel.Get(), className);
     }
 
 private:
