@@ -1,5 +1,6 @@
 #include "dialog/User.h"
 #include "drawing/AreaFill.h"
+#include "drawing/Defaults.h"
 #include "drawing/Model.h"
 #include "drawing/SketchEditor.h"
 #include "support/DrawingTest.h"
@@ -38,6 +39,14 @@ protected:
         return curves;
     }
 
+    /// The pieces left in the drawing's geometric container: the curves take over those they are made of.
+    int LeftoverPieces() const
+    {
+        const KOVISpecObject_var view = KOVIDrwEltInView_var(Named("a").object)->GetView();
+        const KOVIDrwAccessContainer_var access = view->GetContainer();
+        return access->GetGeoFactory()->GetObjectCount();
+    }
+
     static KOVColor FillColour(const Item& fill)
     {
         const KOVIDrwAreaFill_var areaFill = fill.object;
@@ -73,6 +82,7 @@ TEST_F(WeldBead, CancelLeavesNothingAndTheNextRunStartsWithTheLastValues)
     EXPECT_TRUE(All("areaFill").empty());
     EXPECT_TRUE(All("constraint").empty());
     EXPECT_TRUE(BeadCurves().empty());
+    EXPECT_EQ(LeftoverPieces(), 0);
 
     Play(PickAB);
     EXPECT_NEAR(Only("areaFill").Number("area"), 25, 1e-6);
