@@ -50,7 +50,7 @@ TEST_F(DittoTest, ItsDrawingDragsItOnTheGridUnlessShiftIsHeld)
         Play(std::string("select d\n") + c.drag);
         const KOVDittoMatrix matrix = Matrix();
         EXPECT_THAT(KOVMathPoint2D(matrix[4], matrix[5]), IsAt(c.end.x, c.end.y)) << c.settings << " / " << c.drag;
-        EXPECT_THAT(UndoTitles(), ElementsAre("Move")) << c.drag;
+        EXPECT_THAT(UndoTitles(), ElementsAre("Move ditto")) << c.drag;
         Play("undo");
         EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 50, 50}));
     }
@@ -138,6 +138,11 @@ TEST_F(DittoTest, ItsMoveExtensionOutlivesTheHandlesThatItMade)
 
 TEST_F(DittoTest, GoToDetailWaitsForAPickAndShowsTheDetail)
 {
+    // The move panel serves a ditto of the sheet shown, and no other.
+    const KOVIEditMovePanel_var panel = user->Find("d");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->CanUseMovePanel());
+
     Play("select d\n start KOVGoToDetailCmd");
     EXPECT_TRUE(IsRunning());
     EXPECT_FALSE(KOVDftEditorToolbox::GetActiveWorkingSheet()->IsDetail());
@@ -146,6 +151,7 @@ TEST_F(DittoTest, GoToDetailWaitsForAPickAndShowsTheDetail)
     EXPECT_FALSE(IsRunning());
     EXPECT_TRUE(KOVDftEditorToolbox::GetActiveWorkingSheet()->IsDetail());
     EXPECT_EQ(KOVIAlias_var(KOVDftEditorToolbox::GetActiveWorkingView())->GetAlias(), "dv");
+    EXPECT_FALSE(panel->CanUseMovePanel());
 }
 
 namespace {
@@ -213,4 +219,19 @@ TEST_F(DittoTest, ACornerScalesEverySelectedDittoAboutItsOwnOrigin)
     EXPECT_THAT(UndoTitles(), SizeIs(1));
     Play("undo");
     EXPECT_THAT(Matrix("e"), IsMatrix({0, 1, -1, 0, 150, 50}));
+}
+
+TEST_F(DittoTest, ADittoThatShowsNothingHasNoCornersButStillDrags)
+{
+    Play(R"(sheet Empty detail
+            view ev 0 0
+            activate v
+            ditto e ev 150 50
+            select e
+            drag 0 0 10 10)");
+    EXPECT_THAT(Matrix("e"), IsMatrix({1, 0, 0, 1, 150, 50}));
+
+    // Its axis symbol still moves it.
+    Play("select e\n drag 160 50 170 50");
+    EXPECT_THAT(Matrix("e"), IsMatrix({1, 0, 0, 1, 160, 50}));
 }

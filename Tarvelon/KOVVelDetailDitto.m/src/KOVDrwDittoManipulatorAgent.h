@@ -50,7 +50,7 @@ private:
     static KOVResult GetDittoMatrix(const KOVBaseUnknown_var& element, KOVMathTransformation2D& matrix);
     static KOVResult GetViewToSheetMatrix(const KOVBaseUnknown_var& element, KOVMathTransformation2D& matrix);
     void BuildTranslateHandleRep(const KOVBaseUnknown_var& ditto, KOVDrwHandle* handle) const;
-    void PlaceCornerHandles(const KOVBaseUnknown_var& ditto) const;
+    void PlaceCornerHandles(const KOVBaseUnknown_var& ditto);
     KOVResult UpdateTextHandles(const KOVBaseUnknown_var& ditto) const;
     static void BuildTextHandleRep(const KOVBaseUnknown_var& ditto, const KOVBaseUnknown_var& text,
                                    KOVDrwHandle& handle, KOVColor colour);

@@ -3,6 +3,7 @@
 #include "system/Check.h"
 
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -117,7 +118,7 @@ void KOVDrwDittoManipulatorAgent::BuildTranslateHandleRep(const KOVBaseUnknown_v
     handle->SetNewHandleRepresentation(bag);
 }
 
-void KOVDrwDittoManipulatorAgent::PlaceCornerHandles(const KOVBaseUnknown_var& ditto) const
+void KOVDrwDittoManipulatorAgent::PlaceCornerHandles(const KOVBaseUnknown_var& ditto)
 {
     const KOVSibDittoRep* rep = GetDittoRep(ditto);
     KOVMathTransformation2D viewToSheet;
@@ -126,8 +127,14 @@ void KOVDrwDittoManipulatorAgent::PlaceCornerHandles(const KOVBaseUnknown_var& d
     const KOVMathTransformation2D toSheet = viewToSheet * rep->GetMatrix();
     // What the ditto shows, in the detail's own coordinates, made symmetric about its origin.
     const KOVMathBox2D content = rep->GetContentBox();
-    if (content.IsEmpty())
+    if (content.IsEmpty()) {
+        // A box around nothing has no corners to grab: left where they were made, they would scale it from afar.
+        for (KOVWeak<KOVDrwHandle>& corner : _cornerHandles) {
+            if (KOVDrwHandle* handle = std::exchange(corner, {}).Get())
+                DeleteManipulator(handle);
+        }
         return;
+    }
     const KOVMathPoint2D low{std::min(content.min.x, -content.max.x), std::min(content.min.y, -content.max.y)};
     const KOVMathPoint2D high{std::max(content.max.x, -content.min.x), std::max(content.max.y, -content.min.y)};
     const std::array<KOVMathPoint2D, 4> corners{low, KOVMathPoint2D{low.x, high.y}, high,

@@ -129,6 +129,8 @@ private:
         // A detail that shows this ditto again, through dittos of its own, is drawn once only.
         if (!_detail || std::exchange(_filling, true))
             return;
+        // It shows the detail as the detail shows itself.
+        rep.SetClip(_detail->ClipRegion());
         const KOV2DBagRep::Batch batch;
         for (const KOVISpecObject_var& element : _detail->GetElements()) {
             DependOn(element);

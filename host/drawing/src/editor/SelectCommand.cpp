@@ -94,8 +94,12 @@ void SelectCommand::AddAgent(const KOVBaseUnknown_var& element)
         return;
     _agents[element.Impl()] = agent;
     agent->SetFather(this);
-    AddAnalyseNotificationCB(agent, KOVEndDirectManipulation::ClassName(), [](KOVCommand*, KOVNotification*) {
-        KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(KOVManipulatorAgent::ClassName(), "Move.UndoTitle"));
+    AddAnalyseNotificationCB(agent, KOVEndDirectManipulation::ClassName(), [](KOVCommand* sender, KOVNotification*) {
+        // Titled, as any drag of handles, by the agent whose handles were dragged when it names its drags.
+        const KOVString named = sender ? sender->IsA() : KOVString();
+        const bool ownTitle = !named.empty() && KOVMsgCatalog::FindMessage(named, "Move.UndoTitle");
+        KOVUndoRequest::Record(
+            KOVMsgCatalog::BuildMessage(ownTitle ? named : KOVManipulatorAgent::ClassName(), "Move.UndoTitle"));
     });
     if (auto* manipulator = KOVSysDynamicCast<KOVManipulatorAgent>(agent)) {
         _agentList->emplace_back(manipulator);
