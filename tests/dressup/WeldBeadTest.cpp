@@ -128,12 +128,14 @@ TEST_F(WeldBead, AStoredTypeWithoutAButtonIsTakenAsTheFirst)
     EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
 }
 
-TEST_F(WeldBead, AnInterruptedRunKeepsItsBead)
+TEST_F(WeldBead, AnInterruptedRunKeepsItsBeadAndClosesTheSketchEditionItOpened)
 {
+    const KOVISketchEditor_var sketch = KOVIDrwEltInView_var(Named("a").object)->GetView();
     Play(PickAB);
     Play("start KOVWeldingGeoCmd");
     EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
     EXPECT_EQ(BeadCurves().size(), 3U);
+    EXPECT_FALSE(sketch->IsEditionOpen());
 }
 
 TEST_F(WeldBead, AVGrooveHasItsRootAtTheDepthOnTheSideOfTheFirstPick)
@@ -241,4 +243,17 @@ TEST_F(WeldBead, FacesThatTouchPickedOnOppositeSidesHaveNoCornerForABead)
     EXPECT_TRUE(All("areaFill").empty());
     Play("press cancel");
     EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(WeldBead, ASpinnerAtZeroBuildsNothingWhateverTheType)
+{
+    Play(PickAB);
+    Play("enter DlgThicknessSpinner 0");
+    EXPECT_TRUE(All("areaFill").empty());
+    Play("enter DlgThicknessSpinner 10\n enter DlgTypeIconBox DlgTypeVDroit\n enter DlgAngleSpinner 0");
+    EXPECT_TRUE(All("areaFill").empty());
+    // A fillet does not use the angle, yet an angle of 0 stops it too.
+    Play("enter DlgTypeIconBox DlgTypeAngleDroit");
+    EXPECT_TRUE(All("areaFill").empty());
+    EXPECT_TRUE(BeadCurves().empty());
 }
