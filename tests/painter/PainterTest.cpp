@@ -302,18 +302,25 @@ protected:
     void SetUp() override
     {
         PainterTest::SetUp();
-        Play(R"(fill dots 0 -100 40 -100 40 -60 0 -60
+        Play(R"(polyline box 0 -100 40 -100 40 -60 0 -60 closed
+                pattern dotting
+                start KOVAreaFillCreationCmd
+                click 20 -80
+                escape
+                escape
                 fill first 60 -100 100 -100 100 -60 60 -60
                 fill second 120 -100 160 -100 160 -60 120 -60)");
-        const KOVIDrwAreaFill_var dots = user->Find("dots");
-        const KOVIDrwFactory_var drawing = KOVAnnViewContAccessTool::GetDrwCont(dots->GetPattern());
-        dots->SetPattern(drawing->CreatePattern(KOVDrwPatternKind::Dotting));
+        dots = All("areaFill").front().object;
+        ASSERT_EQ(dots->GetPattern()->GetKind(), KOVDrwPatternKind::Dotting);
     }
 
     KOVIDrwPattern_var PatternOf(const std::string& name) const
     {
         return KOVIDrwAreaFill_var(user->Find(name))->GetPattern();
     }
+
+    /// Made with the area fill command, the dotting chosen.
+    KOVIDrwAreaFill_var dots;
 };
 
 TEST_F(AreaFillPainterTest, EachFillGetsAPatternOfItsOwnAndOtherElementsAreDropped)
@@ -324,12 +331,13 @@ TEST_F(AreaFillPainterTest, EachFillGetsAPatternOfItsOwnAndOtherElementsAreDropp
     EXPECT_FALSE(IsRunning());
     for (const char* fill : {"first", "second"}) {
         EXPECT_EQ(PatternOf(fill)->GetKind(), KOVDrwPatternKind::Dotting) << fill;
-        EXPECT_FALSE(PatternOf(fill)->IsEqual(PatternOf("dots").Get())) << fill;
+        EXPECT_FALSE(PatternOf(fill)->IsEqual(dots->GetPattern().Get())) << fill;
     }
     EXPECT_FALSE(PatternOf("first")->IsEqual(PatternOf("second").Get()));
     EXPECT_EQ(ColourOf("a"), std::nullopt);
 
-    Play("undo");
+    // The line was not recorded: undo shows the two fills again, and it not.
+    EXPECT_THAT(ReloadedBy("undo"), ElementsAre(user->Find("first")->GetImpl(), user->Find("second")->GetImpl()));
     EXPECT_EQ(PatternOf("first")->GetKind(), KOVDrwPatternKind::Hatching);
 }
 
@@ -339,7 +347,7 @@ TEST_F(AreaFillPainterTest, NothingButFillsIsRefused)
             start KOVDrwPainterCmd
             click 20 -80)");
     EXPECT_THAT(MessageKeys(), ElementsAre("KOVDrwError.ErrorProp"));
-    EXPECT_THAT(UndoTitles(), IsEmpty());
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create area fill"));
 }
 
 } // namespace
