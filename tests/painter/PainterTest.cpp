@@ -3,6 +3,7 @@
 #include "drawing/AreaFill.h"
 #include "drawing/Callout.h"
 #include "drawing/Dimension.h"
+#include "drawing/DimensionSystem.h"
 #include "drawing/DimensionValue.h"
 #include "drawing/Leader.h"
 #include "drawing/PainterProperties.h"
@@ -137,6 +138,34 @@ TEST_F(PainterTest, ADimensionPaintedOntoAChainPaintsEachOfItsDimensions)
     Play("click " + std::to_string(value.x) + " " + std::to_string(value.y));
     EXPECT_THAT(Texts("dimension", "before"), Each(Eq("2x")));
     EXPECT_EQ(Texts("dimension", "before").size(), 3U);
+}
+
+// A pick finds a system's dimension before the system, so a system gives its properties when a caller hands it the
+// targets.
+TEST_F(PainterTest, AStackedSystemGivesItsSettingsToStacksAndItsBaseDimensionsLookToEveryTarget)
+{
+    Play(R"(point p 0 -40
+            point q 30 -40
+            point s 70 -40
+            point t 0 -120
+            point u 30 -120
+            point v 70 -120
+            dimension-system source stacked p q s at 0 -60 before 3x
+            dimension-system stack stacked t u v at 0 -140
+            dimension-system chain chained t u v at 0 -100)");
+    KOVSO targets;
+    user->Declare([&] {
+        KOVIDrwStackedDimSystem_var(user->Find("source"))->SetKeepsSpacing(false);
+        for (const char* system : {"stack", "chain"})
+            targets.AddElement(KOVMake<KOVPathElement>(user->Find(system)));
+        EXPECT_EQ(KOVIDrwPainterProperties_var(user->Find("source"))->ApplyPropertiesTo(&targets), S_OK);
+    });
+    EXPECT_EQ(targets.GetSize(), 2);
+    EXPECT_FALSE(KOVIDrwStackedDimSystem_var(user->Find("stack"))->KeepsSpacing());
+    for (const char* system : {"stack", "chain"}) {
+        for (const KOVIDrwDimDimension_var& member : KOVIDrwDimSystem_var(user->Find(system))->GetDimensions())
+            EXPECT_EQ(KOVIDrwDimValueComponent_var(member)->GetTexts().before, "3x") << system;
+    }
 }
 
 TEST_F(PainterTest, ALeaderEndingInADotMakesEveryLeaderOfTheTargetEndSo)
