@@ -34,18 +34,26 @@ protected:
         return KOVIVisProperties_var(user->Find(name))->GetOwnProperties().color;
     }
 
-    /// The elements that the main view is asked to show again while the script plays, in order.
-    std::vector<KOVBaseUnknown*> ReloadedBy(std::string_view script)
+    /// The elements that the views are asked to show again while the script plays, in order.
+    std::vector<KOVBaseUnknown*> ReloadedBy(std::string_view script,
+                                            const std::vector<std::string>& views = {"Main View"})
     {
         std::vector<KOVBaseUnknown*> reloaded;
-        const KOVIView_var view = user->FindView("Main View");
-        KOVCallbackManager& events = KOVIModelEvents_var(view)->GetCallbackManager();
-        const KOVCallback callback = events.AddCallback(
-            view.Get(), KOVModifyReloadVisProperties::ClassName(), [&](KOVNotification* notification, void*) {
-                reloaded.push_back(static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement()->GetImpl());
-            });
+        std::vector<std::pair<KOVCallbackManager*, KOVCallback>> callbacks;
+        for (const std::string& name : views) {
+            const KOVIView_var view = user->FindView(name);
+            KOVCallbackManager& events = KOVIModelEvents_var(view)->GetCallbackManager();
+            callbacks.emplace_back(
+                &events,
+                events.AddCallback(
+                    view.Get(), KOVModifyReloadVisProperties::ClassName(), [&](KOVNotification* notification, void*) {
+                        reloaded.push_back(
+                            static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement()->GetImpl());
+                    }));
+        }
         Play(script);
-        events.RemoveCallback(callback);
+        for (const auto& [events, callback] : callbacks)
+            events->RemoveCallback(callback);
         return reloaded;
     }
 };
@@ -105,6 +113,12 @@ TEST_F(PainterTest, TargetsInALockedViewAreRefusedAndNothingChanges)
     EXPECT_EQ(ColourOf("c"), std::nullopt);
     EXPECT_EQ(ColourOf("d"), std::nullopt);
     EXPECT_THAT(UndoTitles(), IsEmpty());
+
+    // With an element of an open view beside them, that one alone is painted and recorded.
+    Play("select a c\n start KOVDrwPainterCmd\n click 50 50");
+    EXPECT_EQ(ColourOf("a"), red);
+    EXPECT_EQ(ColourOf("c"), std::nullopt);
+    EXPECT_THAT(ReloadedBy("undo", {"Main View", "side"}), ElementsAre(user->Find("a")->GetImpl()));
 }
 
 TEST_F(PainterTest, ALengthPaintsItsTextsAndToleranceOntoARadiusWhichKeepsItsSign)
