@@ -186,20 +186,24 @@ TEST_F(PainterTest, ALeaderEndingInADotMakesEveryLeaderOfTheTargetEndSo)
 {
     Play(R"(text source 150 100 "Source"
             text note 150 50 "Note"
+            set DraftingStandard Style.Text.Default.Leader.Symbol Dot
             start KOVLeaderAddCmd
             click 155 98
             click 250 120
             escape
             escape
+            set DraftingStandard Style.Text.Default.Leader.Symbol OpenArrow
             start KOVLeaderAddCmd
             click 155 48
             click 250 60
             click 250 20
             escape)");
-    KOVIDrwEltWithLeader_var(user->Find("source"))->GetLeader(1)->SetSymbolType(KOVDrwSymbolType::Dot);
+    ASSERT_EQ(KOVIDrwEltWithLeader_var(user->Find("source"))->GetLeader(1)->GetSymbolType(), KOVDrwSymbolType::Dot);
+    const KOVIDrwEltWithLeader_var note = user->Find("note");
+    ASSERT_EQ(note->GetNbLeader(), 2);
+    ASSERT_EQ(note->GetLeader(2)->GetSymbolType(), KOVDrwSymbolType::OpenArrow);
     Play("select note\n start KOVDrwPainterCmd\n click 155 98");
     EXPECT_FALSE(IsRunning());
-    const KOVIDrwEltWithLeader_var note = user->Find("note");
     ASSERT_EQ(note->GetNbLeader(), 2);
     EXPECT_EQ(note->GetLeader(1)->GetSymbolType(), KOVDrwSymbolType::Dot);
     EXPECT_EQ(note->GetLeader(2)->GetSymbolType(), KOVDrwSymbolType::Dot);
