@@ -1,11 +1,25 @@
 #include "ConstraintGeometry.h"
 
+#include "drawing/ConstructionLines.h"
+#include "drawing/Generated.h"
 #include "drawing/Sketch.h"
+#include "visualisation/PathObject.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace host {
+
+KOVBaseUnknown_var SupportOf(const KOVBaseUnknown_var& element)
+{
+    const KOVIDrwConnector_var connector = element;
+    if (!connector)
+        return element;
+    if (const KOVIPathObject_var geometry = connector->GetPathObject())
+        return geometry;
+    const KOVCell_var cell = connector->GetCell();
+    return cell ? KOVBaseUnknown_var(cell->GetDrawItem()) : KOVBaseUnknown_var();
+}
 
 CstShape ShapeOf(const KOVBaseUnknown_var& element)
 {
@@ -272,7 +286,10 @@ void Apply(KOVCstType type, const KOVBaseUnknown_var& fixed, const KOVBaseUnknow
 std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown_var>& elements)
 {
     std::vector<KOVBaseUnknown_var> given;
-    std::ranges::copy_if(elements, std::back_inserter(given), [](const auto& each) { return each.IsAlive(); });
+    for (const KOVBaseUnknown_var& each : elements) {
+        if (each.IsAlive())
+            given.push_back(SupportOf(each));
+    }
     if (given.size() == 1)
         return ForOne(ShapeOf(given[0]));
     if (given.size() == 2)
@@ -283,8 +300,11 @@ std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown
     return {};
 }
 
-void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs)
+void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& given)
 {
+    std::vector<KOVCstLeg> legs = given;
+    for (KOVCstLeg& leg : legs)
+        leg.element = SupportOf(leg.element);
     if (legs.empty())
         return;
     if (legs.size() == 1) {
