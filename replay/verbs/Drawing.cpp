@@ -1,5 +1,6 @@
 #include "Script.h"
 
+#include "drawing/Dittos.h"
 #include "drawing/Generated.h"
 #include "drawing/ViewFraming.h"
 #include "system/Settings.h"
@@ -149,6 +150,38 @@ void Sheet(User& user, Words& words)
     user.AddSheet(name, detail);
 }
 
+void Ditto(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const KOVIView_var detail = user.FindView(words.Word("VIEW"));
+    const KOVMathPoint2D at = words.Point();
+    double angle = 0;
+    double scale = 1;
+    bool mirrored = false;
+    for (;;) {
+        if (words.Take("angle"))
+            angle = words.Angle("the angle");
+        else if (words.Take("scale"))
+            scale = words.Positive("the scale");
+        else if (words.Take("mirror"))
+            mirrored = true;
+        else
+            break;
+    }
+    // The mirror flips the detail's x axis before the turn.
+    const KOVMathVector2D xAxis = KOVMathVector2D{mirrored ? -scale : scale, 0}.Rotated(angle);
+    const KOVMathVector2D yAxis = KOVMathVector2D{0, scale}.Rotated(angle);
+    const KOVDittoMatrix matrix{xAxis.x, xAxis.y, yAxis.x, yAxis.y, at.x, at.y};
+    user.Declare([&] {
+        const KOVI2DDitto_var ditto =
+            KOVRokDittoServices::CreateDitto(KOVDftEditorToolbox::GetActiveWorkingView(), detail, matrix);
+        if (!ditto)
+            throw Refusal("a ditto shows a view of a detail sheet that does not show the active view; expected such "
+                          "a view's name");
+        user.Name(name, ditto);
+    });
+}
+
 void Projection(User&, Words& words)
 {
     KOVDftEditorToolbox::GetActiveWorkingForm()->SetFirstAngleProjection(
@@ -262,6 +295,7 @@ const bool added = AddVerbs({
     {"set REPOSITORY KEY VALUE", Set},
     {"projection first|third", Projection},
     {"sheet NAME [detail]", Sheet},
+    {"ditto NAME VIEW X Y [angle A] [scale S] [mirror]", Ditto},
     {"view NAME X Y [scale S] [angle A] [type TYPE] [generated] [plane AX AY AZ BX BY BZ [origin X Y Z]]", View},
     {"clip VIEW X1 Y1 X2 Y2 X3 Y3 ...", Clip},
     {"graphic NAME... [colour RED GREEN BLUE] [line-type N] [thickness N]", Graphic},

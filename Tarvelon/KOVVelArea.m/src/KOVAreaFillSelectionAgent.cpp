@@ -1,6 +1,7 @@
 #include "KOVAreaFillSelectionAgent.h"
 
 #include "KOVCurveIntersections.h"
+#include "drawing/Dittos.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/Generated.h"
 #include "drawing/Sketch.h"

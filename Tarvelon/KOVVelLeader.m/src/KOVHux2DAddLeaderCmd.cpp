@@ -1,6 +1,7 @@
 #include "KOVHux2DAddLeaderCmd.h"
 
 #include "drawing/Defaults.h"
+#include "drawing/Dittos.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/PropertyToolbar.h"
 #include "drawing/Sketch.h"

@@ -1,7 +1,6 @@
 #include "KOVDrwViewClippingManipAgent.h"
 #include "commands/EditAdapters.h"
 #include "drawing/ViewFraming.h"
-#include "system/Check.h"
 #include "system/Dictionary.h"
 
 /// Lets the user reshape the polygon that clips a view.
@@ -29,10 +28,9 @@ bool IsFixedType(KOVDrwViewType type)
 
 bool KOVDrwViewEditMove2DExt::PreCheck() const
 {
+    // What else is of a late type derived from the view's, such as a ditto, is not reshaped here.
     const KOVIView_var view = GetImpl();
-    if (!KOV_CHECK_HANDLE(view))
-        return false;
-    return !IsFixedType(view->GetViewType());
+    return view && !IsFixedType(view->GetViewType());
 }
 
 KOVCommand* KOVDrwViewEditMove2DExt::CreateTranslateManipulator()

@@ -227,8 +227,11 @@ std::function<void()> KOVPathElementAgent::SaveValuation()
     };
 }
 
-KOVPathElementAgent::Path KOVPathElementAgent::MatchType(const Path& path) const
+KOVPathElementAgent::Path KOVPathElementAgent::MatchType(const Path& picked) const
 {
+    // What takes any element takes a placed instance, not what it shows.
+    const bool anyElement = _types.IsEmpty() || _types.Locate(KOVBaseUnknown::ClassName());
+    const Path path = anyElement ? KOVPathToInstance(picked) : picked;
     if (_types.IsEmpty())
         return path;
     std::vector<KOVBaseUnknown_var> objects = path->Elements();

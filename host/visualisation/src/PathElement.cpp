@@ -41,3 +41,22 @@ KOVHandle<KOVPathElement> KOVPathElement::Clone() const
 {
     return KOVMake<KOVPathElement>(*this);
 }
+
+KOVHandle<KOVPathElement> KOVPathToInstance(const KOVHandle<KOVPathElement>& path)
+{
+    if (!path)
+        return path;
+    const std::vector<KOVBaseUnknown_var>& objects = path->Elements();
+    const auto instance = std::ranges::find_if(objects, [](const KOVBaseUnknown_var& object) {
+        return KOVQuery<KOVIPlacedInstance>(object.Get()) != nullptr;
+    });
+    if (instance == objects.end() || instance + 1 == objects.end())
+        return path;
+    const auto cut = KOVMake<KOVPathElement>(std::vector<KOVBaseUnknown_var>(objects.begin(), instance + 1));
+    // Where the pointer met the drawing still says where the instance was picked; the rest is about the element shown.
+    for (const KOVBaseUnknown_var& brother : path->Brothers()) {
+        if (KOVSysDynamicCast<KOVGraphicElementIntersection>(brother.Get()))
+            cut->AddBrotherElement(brother);
+    }
+    return cut;
+}

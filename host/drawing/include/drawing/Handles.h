@@ -80,6 +80,10 @@ private:
 /// No handle that covers an element keeps the user from selecting others.
 using KOVDrwHandleMultiSelect = KOVDrwHandle;
 
+/// Sent through the callbacks on a manipulator agent when a drag of its handles, which wrote into the model as it
+/// went, has ended: while no command runs, what the drag changed becomes one undo entry.
+KOV_HOST_NOTIFICATION(KOVEndDirectManipulation, KOVNotification);
+
 /// Owns the handles of one element. Each shows, and can be grabbed, as soon as it has something to show.
 class KOVManipulatorAgent : public KOVCommand
 {

@@ -152,12 +152,6 @@ class KOVI2DEllipse : public virtual KOVI2DCurve, public virtual PUXEllipse2D
     KOV_INTERFACE(KOVI2DEllipse);
 };
 
-/// A placed instance of a detail. What it shows stands after it in a pick path.
-class KOVI2DDitto : public virtual KOVBaseUnknown
-{
-    KOV_INTERFACE(KOVI2DDitto);
-};
-
 /// A face of a view. It refuses, with an empty handle, what is not finite or has no extent.
 class KOVI2DWFFactory : public virtual KOVBaseUnknown
 {

@@ -1,14 +1,26 @@
 #include "editor/SelectCommand.h"
 
 #include "drawing/Editing.h"
+#include "frame/Undo.h"
+#include "system/Catalog.h"
+
+#include <algorithm>
 
 namespace host {
 
 namespace {
 
+/// A ditto is selected and moved as a whole, never what it shows.
 KOVSO::Path BestPath(const KOVPointerState& pointer)
 {
-    return pointer.paths.empty() ? nullptr : pointer.paths.front();
+    return pointer.paths.empty() ? nullptr : KOVPathToInstance(pointer.paths.front());
+}
+
+std::vector<KOVSO::Path> ToInstances(std::vector<KOVSO::Path> paths)
+{
+    for (KOVSO::Path& path : paths)
+        path = KOVPathToInstance(path);
+    return paths;
 }
 
 bool ExtendsSelection(const KOVPointerState& pointer)
@@ -35,6 +47,8 @@ KOVStatusChangeRC SelectCommand::Activate(KOVCommand* from, KOVNotification* not
             AddAgent(change.path->Leaf());
         else
             RemoveAgent(change.path->Leaf());
+        if (_agents.empty() && _selection.GetSize() == 0)
+            _mode = MoveMode::Translate;
     });
     for (const KOVSO::Path& path : _selection.GetElements())
         AddAgent(path->Leaf());
@@ -60,7 +74,9 @@ KOVNotifPropagationMode SelectCommand::AnalyseNotification(KOVCommand*, KOVNotif
     else if (const auto* grab = KOVSysDynamicCast<KOVGrab>(notification))
         Grab(grab->pointer);
     else if (const auto* drag = KOVSysDynamicCast<KOVDrag>(notification))
-        Select(drag->Trap(), drag->pointer);
+        Select(ToInstances(drag->Trap()), drag->pointer);
+    else if (const auto* context = KOVSysDynamicCast<KOVContext>(notification); context && context->GetContextualMenu())
+        OfferMoveModes(*context->GetContextualMenu());
     else
         return KOVNotifPropagationMode::TransmitToFather;
     return KOVNotifPropagationMode::DontTransmit;
@@ -69,11 +85,18 @@ KOVNotifPropagationMode SelectCommand::AnalyseNotification(KOVCommand*, KOVNotif
 void SelectCommand::AddAgent(const KOVBaseUnknown_var& element)
 {
     const KOVIEditMove2D_var movable = element;
-    KOVCommand* agent = movable.IsAlive() ? movable->Translate() : nullptr;
+    if (!movable.IsAlive())
+        return;
+    KOVCommand* agent = _mode == MoveMode::Rotate ? movable->Rotate() : nullptr;
+    if (!agent)
+        agent = movable->Translate();
     if (!agent)
         return;
     _agents[element.Impl()] = agent;
     agent->SetFather(this);
+    AddAnalyseNotificationCB(agent, KOVEndDirectManipulation::ClassName(), [](KOVCommand*, KOVNotification*) {
+        KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(KOVManipulatorAgent::ClassName(), "Move.UndoTitle"));
+    });
     if (auto* manipulator = KOVSysDynamicCast<KOVManipulatorAgent>(agent)) {
         _agentList->emplace_back(manipulator);
         manipulator->SetAgentList(_agentList);
@@ -114,6 +137,43 @@ void SelectCommand::Select(const std::vector<KOVSO::Path>& paths, const KOVPoint
         _selection.Empty();
     for (const KOVSO::Path& path : paths)
         _selection.AddElement(path);
+}
+
+} // namespace host
+
+namespace host {
+
+void SelectCommand::OfferMoveModes(KOVDlgContextualMenu& menu)
+{
+    const auto offer = [&](const char* name, MoveMode mode) {
+        auto* item = new KOVDlgPushItem(&menu, name);
+        item->SetFather(this);
+        item->SetTitle(KOVMsgCatalog::BuildMessage(ClassName(), KOVString(name) + ".Title"));
+        AddAnalyseNotificationCB(item, KOVDlgPushItem::GetMenuIActivateNotification(),
+                                 [this, mode](KOVCommand*, KOVNotification*) { SetMoveMode(mode); });
+    };
+    if (_mode == MoveMode::Rotate) {
+        offer("Translate", MoveMode::Translate);
+        return;
+    }
+    const bool turnable = std::ranges::any_of(_selection.GetElements(), [](const KOVSO::Path& path) {
+        const KOVIEditMove2D_var movable = path->Leaf();
+        // Asked as the menu opens, and let go at once.
+        const KOVOwned<KOVCommand> agent = movable.IsAlive() ? movable->Rotate() : nullptr;
+        return agent.Get() != nullptr;
+    });
+    if (turnable)
+        offer("Rotate", MoveMode::Rotate);
+}
+
+void SelectCommand::SetMoveMode(MoveMode mode)
+{
+    if (std::exchange(_mode, mode) == mode)
+        return;
+    _agents.clear();
+    _agentList->clear();
+    for (const KOVSO::Path& path : _selection.GetElements())
+        AddAgent(path->Leaf());
 }
 
 } // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/Menus.h"
 #include "drawing/Handles.h"
 #include "frame/Editor.h"
 
@@ -18,12 +19,22 @@ class SelectCommand final : public KOVCommand
     KOVNotifPropagationMode AnalyseNotification(KOVCommand* sender, KOVNotification* notification) override;
 
 private:
+    /// Whether the selected elements are dragged to translate or to turn them.
+    enum class MoveMode
+    {
+        Translate,
+        Rotate
+    };
+
     void AddAgent(const KOVBaseUnknown_var& element);
     void RemoveAgent(const KOVBaseUnknown_var& element);
 
     void Click(const KOVPointerState& pointer);
     void Grab(const KOVPointerState& pointer);
     void Select(const std::vector<KOVSO::Path>& paths, const KOVPointerState& pointer);
+    /// "Rotate" while some selected element can be turned by a drag; "Translate" to go back.
+    void OfferMoveModes(KOVDlgContextualMenu& menu);
+    void SetMoveMode(MoveMode mode);
 
     KOVCSO& _selection;
     KOVCallback _selectionCallback = 0;
@@ -32,6 +43,7 @@ private:
     std::shared_ptr<KOVManipulatorAgent::AgentList> _agentList = std::make_shared<KOVManipulatorAgent::AgentList>();
     /// Noted at each move, because a handle may hide itself when it is pressed.
     bool _overHandle = false;
+    MoveMode _mode = MoveMode::Translate;
 };
 
 } // namespace host

@@ -177,12 +177,17 @@ void Feature::Touch()
     OnTouch();
     if (Drawing* drawing = GetDrawing(); drawing && !std::exchange(_stale, true))
         drawing->Redraw(*this);
-    if (_rarities) {
-        std::erase_if(_rarities->dependents, [](const auto& dependent) { return !dependent.second; });
-        for (const auto& dependent : _rarities->dependents)
-            dependent.second->Touch();
-    }
+    TouchDependents();
     _touching = false;
+}
+
+void Feature::TouchDependents()
+{
+    if (!_rarities)
+        return;
+    std::erase_if(_rarities->dependents, [](const auto& dependent) { return !dependent.second; });
+    for (const auto& dependent : _rarities->dependents)
+        dependent.second->Touch();
 }
 
 KOVUndoJournal* Feature::JournalFor(std::uint64_t recordedPeriod) const

@@ -51,6 +51,8 @@ class Feature : public KOVISpecObject, public KOVIAlias, public KOVI2DGeoVisu
     std::vector<KOVHandle<Feature>> Dependents() const;
     /// Marks it, and all that depends on it, as changed.
     void Touch();
+    /// Marks only what depends on it.
+    void TouchDependents();
 
     /// The journal in which a change must be recorded, given the period of the last record; null when none need be.
     KOVUndoJournal* JournalFor(std::uint64_t recordedPeriod) const;

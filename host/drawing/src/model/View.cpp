@@ -80,6 +80,8 @@ std::vector<KOVISpecObject_var> View::GetElementsIn(const KOVMathBox2D& box) con
 
 void View::OnChildrenChanged()
 {
+    // What shows its elements elsewhere shows them anew.
+    TouchDependents();
     // The sheet marks the place of each empty view.
     if (std::exchange(_wasEmpty, !HasChildren()) == !HasChildren())
         return;

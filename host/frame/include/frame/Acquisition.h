@@ -87,7 +87,8 @@ class KOVPathElementAgent : public KOVAcquisitionAgent
 
     using Path = KOVHandle<KOVPathElement>;
 
-    /// A type is the ClassName() of an interface or class; with none, any element will do.
+    /// A type is the ClassName() of an interface or class; with none, any element will do. One that takes any
+    /// element, with no type or KOVBaseUnknown, takes a placed instance rather than what it shows.
     explicit KOVPathElementAgent(const KOVString& id, const char* elementType = nullptr,
                                  AgentBehavior behavior = AgentBehavior::None);
 

@@ -60,6 +60,19 @@ private:
     std::vector<KOVBaseUnknown_var> _brothers;
 };
 
+KOV_HANDLE(KOVIPlacedInstance);
+
+/// An object of a pick path that shows, as its own, elements that belong elsewhere, which stand after it in the path.
+/// What takes any element takes the instance.
+class KOVIPlacedInstance : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIPlacedInstance);
+};
+
+/// The path as far as the placed instance that it leads through nearest to the root, brothers included; the path
+/// itself when it leads through none.
+KOVHandle<KOVPathElement> KOVPathToInstance(const KOVHandle<KOVPathElement>& path);
+
 KOV_HANDLE(KOVISpacePlacement);
 
 /// An object of a pick path that lies on a plane in space, as a view does.

@@ -1,0 +1,232 @@
+#include "drawing/Dittos.h"
+#include "drawing/ViewFraming.h"
+#include "model/Drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+
+namespace {
+
+bool IsValidMatrix(const KOVDittoMatrix& matrix)
+{
+    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
+    return std::ranges::all_of(matrix,
+                               [bound](double value) { return std::isfinite(value) && std::abs(value) < bound; }) &&
+           KOVDittoTransformation(matrix).Determinant() != 0;
+}
+
+/// A placed instance of a view of a detail sheet. It draws its own copies of what the detail view holds, so that a
+/// pick on one leads through the ditto to the element of the detail.
+///
+/// Its late type is a kind of view's: it answers for the place in space, the lock and the framing itself, as a part of
+/// the view that holds it.
+class Ditto final : public Element,
+                    public KOVI2DDitto,
+                    public KOVISktEventsHolder,
+                    public KOVISpacePlacement,
+                    public KOVIDrwLock,
+                    public KOVIDftFramingDefinition
+{
+    KOV_ELEMENT(Ditto, Element, "DrwDetail");
+
+    Ditto(View& detail, const KOVDittoMatrix& matrix) : _detail(&detail), _matrix(*this, matrix) {}
+
+    KOVResult GetPositionMatrix(KOVDittoMatrix& matrix) const override
+    {
+        matrix = *_matrix;
+        return S_OK;
+    }
+    KOVResult SetPositionMatrix(const KOVDittoMatrix& matrix) override
+    {
+        if (!IsValidMatrix(matrix))
+            return E_INVALIDARG;
+        if (_held > 0)
+            _pending = matrix;
+        else
+            Place(matrix);
+        return S_OK;
+    }
+    KOVIView_var GetDetailView() const override { return _detail.Get(); }
+
+    void HoldEvents() override { ++_held; }
+    void ReleaseEvents() override
+    {
+        if (_held == 0 || --_held > 0)
+            return;
+        if (const std::optional<KOVDittoMatrix> pending = std::exchange(_pending, std::nullopt))
+            Place(*pending);
+    }
+
+    KOVMathPoint SheetToSpace(KOVMathPoint2D sheetPoint) const override
+    {
+        const KOVISpacePlacement_var view = GetView();
+        return view ? view->SheetToSpace(sheetPoint) : KOVMathPoint{sheetPoint.x, sheetPoint.y, 0};
+    }
+    KOVResult GetLockState(const KOVString& kind, int& state) const override
+    {
+        const KOVIDrwLock_var view = GetView();
+        return view ? view->GetLockState(kind, state) : E_FAIL;
+    }
+    /// It is locked with its view.
+    KOVResult SetLockState(const KOVString&, int) override { return E_FAIL; }
+    KOVResult GetDescription(bool& framed, int& count, Kind& kind) const override
+    {
+        framed = false;
+        count = 0;
+        kind = Kind::Polygon;
+        return S_OK;
+    }
+    KOVResult GetPoints(int, double*) const override { return E_FAIL; }
+    KOVResult SetPoints(int, const double*) override { return E_FAIL; }
+    void RemoveFraming() override {}
+
+    KOVDescription Describe() const override
+    {
+        const KOVDittoMatrix& matrix = *_matrix;
+        return KOVDescription{"ditto"}
+            .Add("detail", KOVDescribedName(_detail.Get()))
+            .Add("matrix", std::vector<double>(matrix.begin(), matrix.end()));
+    }
+
+protected:
+    void OnCreated() override { DependOn(_detail.Get()); }
+    void OnTouch() override
+    {
+        if (!_moving)
+            _contentChanged = true;
+    }
+
+    KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override
+    {
+        KOVHandle<KOVSibDittoRep> rep = inUse ? KOVHandle<KOVSibDittoRep>(inUse) : nullptr;
+        // Only its placement changed: what it shows stays as it is.
+        const bool refill = !rep || std::exchange(_contentChanged, false);
+        if (!rep)
+            rep = KOVMake<KOVSibDittoRep>();
+        rep->SetMatrix(KOVDittoTransformation(*_matrix));
+        if (refill)
+            Fill(*rep);
+        return Dress(rep);
+    }
+
+private:
+    void Place(const KOVDittoMatrix& matrix)
+    {
+        if (matrix == *_matrix)
+            return;
+        const bool wasMoving = std::exchange(_moving, true);
+        _matrix.Edit() = matrix;
+        _moving = wasMoving;
+    }
+
+    void Fill(KOVSibDittoRep& rep)
+    {
+        rep.Empty();
+        rep.EmptySubReps();
+        // A detail that shows this ditto again, through dittos of its own, is drawn once only.
+        if (!_detail || std::exchange(_filling, true))
+            return;
+        const KOV2DBagRep::Batch batch;
+        for (const KOVISpecObject_var& element : _detail->GetElements()) {
+            DependOn(element);
+            const KOVI2DGeoVisu_var visu = element;
+            if (KOVHandle<KOVRep> copy = visu ? visu->BuildRep() : nullptr) {
+                copy->SetObject(element.Get());
+                rep.AddSubRep(element, copy);
+            }
+        }
+        _filling = false;
+    }
+
+    KOVWeak<View> _detail;
+    Journaled<KOVDittoMatrix> _matrix;
+    std::optional<KOVDittoMatrix> _pending;
+    int _held = 0;
+    bool _moving = false;
+    bool _contentChanged = true;
+    bool _filling = false;
+};
+
+/// Whether what the view shows includes, through its dittos, the other view.
+bool Shows(const KOVIView_var& view, const KOVIView_var& other, int depth = 0)
+{
+    if (!view || view == other)
+        return true;
+    // Deeper than any sound drawing nests its details.
+    constexpr int deepest = 64;
+    if (depth > deepest)
+        return true;
+    return std::ranges::any_of(view->GetElements(), [&](const KOVISpecObject_var& element) {
+        const KOVI2DDitto_var ditto = element;
+        return ditto && Shows(ditto->GetDetailView(), other, depth + 1);
+    });
+}
+
+} // namespace
+
+} // namespace host
+
+KOVMathTransformation2D KOVDittoTransformation(const KOVDittoMatrix& matrix)
+{
+    return {{matrix[0], matrix[1]}, {matrix[2], matrix[3]}, {matrix[4], matrix[5]}};
+}
+
+KOVRep* KOVSibDittoRep::GetSubRep(const KOVBaseUnknown_var& element) const
+{
+    const auto copy = element ? _copies.find(element->GetImpl()) : _copies.end();
+    return copy == _copies.end() ? nullptr : copy->second.Get();
+}
+
+void KOVSibDittoRep::AddSubRep(const KOVBaseUnknown_var& element, const KOVHandle<KOVRep>& copy)
+{
+    if (!element || !copy)
+        return;
+    AddChild(copy);
+    _copies[element->GetImpl()] = copy;
+}
+
+void KOVSibDittoRep::EmptySubReps()
+{
+    _copies.clear();
+}
+
+KOVResult KOVRokDittoServices::GetTrueDittoChildrenList(const KOVBaseUnknown_var& ditto,
+                                                        KOVListValKOVBaseUnknown_var& children)
+{
+    const KOVI2DDitto_var placed = ditto;
+    if (!placed)
+        return E_INVALIDARG;
+    children.RemoveAll();
+    if (const KOVIView_var detail = placed->GetDetailView()) {
+        for (const KOVISpecObject_var& element : detail->GetElements())
+            children.Append(element);
+    }
+    return S_OK;
+}
+
+KOVI2DDitto_var KOVRokDittoServices::CreateDitto(const KOVIView_var& view, const KOVIView_var& detailView,
+                                                 const KOVDittoMatrix& matrix)
+{
+    const KOVHandle<host::View> target = view;
+    const KOVHandle<host::View> detail = detailView;
+    const KOVISheet_var detailSheet = detail ? detail->GetSheet() : nullptr;
+    if (!target || !detailSheet || !detailSheet->IsDetail() || host::Shows(detailView, view) ||
+        !host::IsValidMatrix(matrix))
+        return {};
+    return target->Create<host::Ditto>(*detail, matrix);
+}
+
+KOVResult KOVPemDetailVisuToolbox::GoToDetail(KOVI2DDitto* ditto)
+{
+    const KOVIView_var detail = ditto ? ditto->GetDetailView() : nullptr;
+    const KOVISheet_var sheet = detail ? detail->GetSheet() : nullptr;
+    const KOVISpecObject_var inDrawing = sheet;
+    const KOVIDrawing_var drawing = inDrawing ? inDrawing->GetContainer() : nullptr;
+    if (!drawing)
+        return E_FAIL;
+    drawing->SetCurrentSheet(sheet);
+    sheet->SetCurrentView(detail);
+    return S_OK;
+}

@@ -1,0 +1,91 @@
+#include "DittoTest.h"
+
+#include "Refusal.h"
+
+using namespace testing;
+
+TEST_F(DittoTest, IsReportedWithItsDetailAndMatrixAndShowsTheDetailAtItsPlace)
+{
+    const Item ditto = Named("d");
+    EXPECT_EQ(ditto.description.kind, "ditto");
+    EXPECT_EQ(ditto.view, "v");
+    EXPECT_EQ(ditto.Text("detail"), "dv");
+    EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 50, 50}));
+
+    // A click on the circle that it shows selects the ditto, not the detail's circle.
+    Play("click 60 50");
+    EXPECT_TRUE(Named("d").selected);
+    EXPECT_FALSE(Named("c").selected);
+    Play("click 55 50");
+    EXPECT_FALSE(Named("d").selected);
+}
+
+TEST_F(DittoTest, TurnsScalesAndMirrorsAsTheScriptSays)
+{
+    Play(R"(ditto turned dv 100 0 angle 90 scale 2
+            ditto mirrored dv 0 100 mirror)");
+    EXPECT_THAT(Matrix("turned"), IsMatrix({0, 2, -2, 0, 100, 0}));
+    EXPECT_THAT(Matrix("mirrored"), IsMatrix({-1, 0, 0, 1, 0, 100}));
+    EXPECT_NEAR(AngleOf("turned"), 90, 1e-9);
+
+    // The turned one shows its circle twice as large: radius 20 about (100, 0).
+    Play("click 120 0");
+    EXPECT_TRUE(Named("turned").selected);
+}
+
+TEST_F(DittoTest, FollowsWhatTheDetailViewGainsAndLoses)
+{
+    Play(R"(activate dv
+            circle far 30 0 2
+            activate v
+            click 82 50)");
+    EXPECT_TRUE(Named("d").selected);
+
+    Play("escape");
+    user->Declare([&] { KOVDftModelToolbox::DeleteSpec(user->Find("far")); });
+    Play("click 82 50");
+    EXPECT_FALSE(Named("d").selected);
+}
+
+TEST_F(DittoTest, ItsMatrixIsWrittenUndoablyAndHeldWritesLandOnce)
+{
+    const KOVI2DDitto_var ditto = user->Find("d");
+    const KOVISktEventsHolder_var holder = ditto;
+    ASSERT_TRUE(holder);
+    holder->HoldEvents();
+    EXPECT_EQ(ditto->SetPositionMatrix({2, 0, 0, 2, 10, 10}), S_OK);
+    EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 50, 50}));
+    holder->ReleaseEvents();
+    EXPECT_THAT(Matrix(), IsMatrix({2, 0, 0, 2, 10, 10}));
+
+    EXPECT_EQ(ditto->SetPositionMatrix({0, 0, 0, 0, 1, 1}), E_INVALIDARG);
+    EXPECT_EQ(ditto->SetPositionMatrix({1, 0, 0, 1, std::nan(""), 1}), E_INVALIDARG);
+    EXPECT_THAT(Matrix(), IsMatrix({2, 0, 0, 2, 10, 10}));
+
+    KOVListValKOVBaseUnknown_var children;
+    EXPECT_EQ(KOVRokDittoServices::GetTrueDittoChildrenList(ditto, children), S_OK);
+    ASSERT_EQ(children.Size(), 1);
+    EXPECT_EQ(KOVIAlias_var(children[1])->GetAlias(), "c");
+    EXPECT_EQ(KOVRokDittoServices::GetTrueDittoChildrenList(user->Find("c"), children), E_INVALIDARG);
+}
+
+TEST_F(DittoTest, GoingToTheDetailMakesItsSheetCurrentWithItsViewActive)
+{
+    EXPECT_EQ(KOVPemDetailVisuToolbox::GoToDetail(KOVI2DDitto_var(user->Find("d")).Get()), S_OK);
+    EXPECT_EQ(KOVIAlias_var(KOVDftEditorToolbox::GetActiveWorkingView())->GetAlias(), "dv");
+    EXPECT_TRUE(KOVDftEditorToolbox::GetActiveWorkingSheet()->IsDetail());
+    EXPECT_EQ(KOVPemDetailVisuToolbox::GoToDetail(nullptr), E_FAIL);
+}
+
+TEST_F(DittoTest, AViewOutsideADetailSheetOrOneThatWouldShowItselfIsRefused)
+{
+    for (const char* line : {"ditto bad v 0 0", "activate dv\n ditto self dv 0 0"})
+        EXPECT_THROW(Play(line), replay::Refusal) << line;
+
+    // A detail whose ditto shows another detail can't be shown inside that one.
+    Play(R"(sheet More detail
+            view dw 0 0
+            ditto inner dv 0 0
+            activate dv)");
+    EXPECT_THROW(Play("ditto loop dw 0 0"), replay::Refusal);
+}
