@@ -58,12 +58,12 @@ void Fill(replay::User& user, int curves)
     user.Move({});
 }
 
-void CompareFields(benchmark::State& state, const Gesture& gesture, int repeats)
+void CompareFields(benchmark::State& state, const Gesture& gesture, int repeats, int smallField, int largeField)
 {
     for (auto _ : state) {
         try {
-            const double small = TimeGesture(Small, gesture, repeats);
-            const double large = TimeGesture(Large, gesture, repeats);
+            const double small = TimeGesture(smallField, gesture, repeats);
+            const double large = TimeGesture(largeField, gesture, repeats);
             state.SetIterationTime(large / 1e6);
             state.counters["small_us"] = small;
             state.counters["large_us"] = large;

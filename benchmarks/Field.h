@@ -37,6 +37,6 @@ struct Gesture
 
 /// Times the gesture in a small field and in a large one, in the same run, and reports each and their ratio. The
 /// benchmark's own time is the gesture's in the large field.
-void CompareFields(benchmark::State& state, const Gesture& gesture, int repeats);
+void CompareFields(benchmark::State& state, const Gesture& gesture, int repeats, int small = Small, int large = Large);
 
 } // namespace Field

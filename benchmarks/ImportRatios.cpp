@@ -212,12 +212,15 @@ double PeakBytesToImport(const std::filesystem::path& path)
     return peak;
 }
 
+/// More than a million lines are refused for their number, fewer for a number that is not one in the first line.
 void RefusedSvgPeakOverSize(benchmark::State& state)
 {
     const auto path = TemporaryFile("refused.svg");
     {
         std::ofstream svg(path);
         svg << R"(<svg width="400mm" height="290mm" viewBox="0 0 4000 2900" stroke="black">)";
+        if (state.range(0) < 1'000'000)
+            svg << "<line x1='NaN'/>\n";
         for (int index = 0; index < state.range(0); ++index)
             svg << "<line x1='" << index % 4000 << "' y1='" << index / 4000 << "' x2='" << index % 4000 + 5 << "' y2='"
                 << index / 4000 + 3 << "'/>\n";
@@ -237,6 +240,6 @@ BENCHMARK(BeziersOverLines)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond
 BENCHMARK(LongDocumentOverFirstPage)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ManyViewsOverFewer)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(ViewLinesOverFewer)->Arg(20'000)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(RefusedSvgPeakOverSize)->Arg(1'100'000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RefusedSvgPeakOverSize)->Arg(1'100'000)->Arg(999'990)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

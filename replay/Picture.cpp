@@ -188,6 +188,23 @@ public:
         }
     }
 
+    // Elements are kept by priority rather than in the order of the scene, so each one names its clip.
+    void PushClip(const KOVMathRegion2D& region) override
+    {
+        const std::string id = "clip" + std::to_string(++_clipCount);
+        std::string path;
+        for (const KOVMathRegion2D::Contour& contour : region.contours)
+            path += PathThrough(contour, true);
+        _clipPaths += "<clipPath" + Attribute("id", id) + Within() + "><path" + Attribute("d", path) +
+                      Attribute("clip-rule", "evenodd") + "/></clipPath>\n";
+        _clips.push_back(id);
+    }
+
+    void PopClip() override { _clips.pop_back(); }
+
+    /// The clipping paths that the elements name.
+    std::string Definitions() const { return _clipPaths.empty() ? "" : "<defs>\n" + _clipPaths + "</defs>\n"; }
+
     std::string Elements() const
     {
         std::string all;
@@ -197,10 +214,16 @@ public:
     }
 
 private:
+    /// A group rather than the element itself takes the clip, which is then unaffected by the element's transform.
     void Add(const KOVPen& pen, const std::string& element)
     {
-        _layers[{pen.priority, pen.highlighted}] += element + '\n';
+        std::string& layer = _layers[{pen.priority, pen.highlighted}];
+        layer += _clips.empty() ? element : "<g" + Within() + ">" + element + "</g>";
+        layer += '\n';
     }
+
+    /// The attribute that clips to the innermost clip, or nothing outside all clips.
+    std::string Within() const { return _clips.empty() ? "" : Attribute("clip-path", "url(#" + _clips.back() + ")"); }
 
     static std::string Stroke(const KOVPen& pen)
     {
@@ -247,6 +270,9 @@ private:
 
     KOVMathTransformation2D _toPage;
     std::map<std::pair<int, bool>, std::string> _layers;
+    std::string _clipPaths;
+    std::vector<std::string> _clips;
+    int _clipCount = 0;
 };
 
 } // namespace
@@ -263,6 +289,7 @@ std::string DrawPicture(KOVViewer& viewer, double sheetWidth, double sheetHeight
            Attribute("height", Number(sheetHeight * PixelsPerMillimetre)) +
            Attribute("viewBox", "0 0 " + width + ' ' + height) + ">\n<rect" + Attribute("width", width) +
            Attribute("height", height) + " fill=\"#ffffff\" stroke=\"#999999\" stroke-width=\"0.5\"/>\n" +
+           painter.Definitions() +
            "<g fill=\"none\" fill-rule=\"evenodd\" stroke-linecap=\"round\" stroke-linejoin=\"round\" "
            "xml:space=\"preserve\" font-family=\"Helvetica, Arial, 'Liberation Sans', 'Nimbus Sans', sans-serif\">\n" +
            painter.Elements() + "</g>\n</svg>\n";

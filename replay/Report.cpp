@@ -1,9 +1,11 @@
 #include "Report.h"
 
 #include "Picture.h"
+#include "drawing/Clipboard.h"
 #include "drawing/ConstructionLines.h"
 #include "drawing/DimensionSystem.h"
 #include "drawing/ViewFraming.h"
+#include "files/Documents.h"
 #include "system/Log.h"
 #include "visualisation/PathObject.h"
 
@@ -180,6 +182,19 @@ Json Preview(const User& user)
     return marks;
 }
 
+/// What was pasted into the drawing or linked to it, oldest first.
+Json Pasted()
+{
+    Json pasted = Json::array();
+    const KOVICutAndPastable_var drawing = KOVDftEditorToolbox::GetActiveWorkingForm();
+    for (const KOVPasteRecord& record : drawing ? drawing->GetPasted() : std::vector<KOVPasteRecord>()) {
+        Json& entry = pasted.emplace_back(Json{{"format", record.format->GetName()}, {"link", record.link}});
+        if (const KOVHandle<KOVDocument> document = record.reference)
+            entry["reference"] = document->displayName();
+    }
+    return pasted;
+}
+
 std::string Dump(const Json& json)
 {
     return json.dump(1, ' ', false, Json::error_handler_t::replace) + '\n';
@@ -218,6 +233,8 @@ std::string Report(const User& user)
         json["shortHelp"] = tooltip;
     if (Json marks = Preview(user); !marks.empty())
         json["preview"] = std::move(marks);
+    if (Json pasted = Pasted(); !pasted.empty())
+        json["pasted"] = std::move(pasted);
     json["undo"] = user.Editor().GetJournal().GetUndoTitles();
     Json& messages = json["messages"] = Json::array();
     for (const KOVShownMessage& message : KOVLog::Get().messages)

@@ -29,6 +29,12 @@ class KOV_EXPORT KOVCtrLnManipulatorAgent : public KOV2DManipulatorAgent
     explicit KOVCtrLnManipulatorAgent(KOVBaseUnknown* element);
     ~KOVCtrLnManipulatorAgent() override;
 
+    // The translate drag's operations of the base stay as they are, beside these of the same names.
+    using KOV2DManipulatorAgent::BeginManipulateModel;
+    using KOV2DManipulatorAgent::EndManipulateModel;
+    using KOV2DManipulatorAgent::ManipulateModel;
+    using KOV2DManipulatorAgent::MoveManipulators;
+
     /// Writes the extension change of the last MoveManipulators into the line.
     virtual void ManipulateModel(int index, const KOVMathTransformation2D& step);
     virtual void BeginManipulateModel(int index, const KOVMathTransformation2D& step);

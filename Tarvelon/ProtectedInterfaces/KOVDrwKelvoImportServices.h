@@ -4,7 +4,8 @@
 #include "files/Tasks.h"
 
 class KOVKelvoParser;
-struct KOVLightXmlElementItf;
+class KOVLightXmlDocument;
+class KOVLightXmlElementItf;
 
 /// Adds the sheets and views of an XML interchange file to a drawing.
 class KOV_EXPORT KOVDrwKelvoImportServices
@@ -28,10 +29,11 @@ private:
     KOVDrwKelvoImportServices() = default;
 
     static KOVResult GetDraftingDataBuffer(const KOVKelvoParser& parser, std::string& buffer);
-    std::unique_ptr<Element> DecodeDraftingNode(const std::string& buffer);
+    /// The document, whose root is a drawing, of the bytes that must outlive it.
+    std::unique_ptr<KOVLightXmlDocument> DecodeDraftingNode(const std::string& buffer);
     static std::optional<KOVDrwViewType> GetViewTypeFromStg(std::string_view text);
 
-    KOVResult ImportKelvoInDrawing(const KOVIDrawing_var& drawing, const Element& root);
+    KOVResult ImportKelvoInDrawing(const KOVIDrawing_var& drawing, Element root);
     KOVResult ImportNewSheet(const KOVIDrawing_var& drawing, const Element& element, const KOVISheet_var& before);
     /// `number` counts the views of the sheet from 1.
     KOVResult ImportNewView(const KOVISheet_var& sheet, const Element& element, int number);

@@ -1,8 +1,40 @@
 #include "DittoTest.h"
 
 #include "Refusal.h"
+#include "drawing/Sketch.h"
+#include "frame/StateCommand.h"
 
 using namespace testing;
+
+namespace {
+
+/// Takes one pick with an agent of one element type, and keeps what the picked path ends at.
+class PickOnce : public KOVStateCommand
+{
+public:
+    PickOnce(const char* type, std::string& taken) : KOVStateCommand("PickOnce"), _type(type), _taken(taken)
+    {
+        SetUndoTitle("Pick");
+    }
+
+    void BuildGraph() override
+    {
+        _agent = new KOVPathElementAgent("Pick", _type);
+        KOVDialogState* pick = GetInitialState("Pick");
+        pick->AddDialogAgent(_agent.Get());
+        AddTransition(pick, EndOfCommand, IsOutputSet(_agent.Get()), KOVDiaAction([this] {
+                          const KOVIAlias_var leaf = _agent->GetElementValue();
+                          _taken = leaf ? leaf->GetAlias() : "?";
+                      }));
+    }
+
+private:
+    const char* _type;
+    std::string& _taken;
+    KOVOwned<KOVPathElementAgent> _agent;
+};
+
+} // namespace
 
 TEST_F(DittoTest, IsReportedWithItsDetailAndMatrixAndShowsTheDetailAtItsPlace)
 {
@@ -12,12 +44,12 @@ TEST_F(DittoTest, IsReportedWithItsDetailAndMatrixAndShowsTheDetailAtItsPlace)
     EXPECT_EQ(ditto.Text("detail"), "dv");
     EXPECT_THAT(Matrix(), IsMatrix({1, 0, 0, 1, 50, 50}));
 
-    // A click on the circle that it shows selects the ditto, not the detail's circle.
+    // A click on the circle that it shows selects the ditto, not the detail's circle; inside the circle is nothing.
+    Play("click 55 50");
+    EXPECT_FALSE(Named("d").selected);
     Play("click 60 50");
     EXPECT_TRUE(Named("d").selected);
     EXPECT_FALSE(Named("c").selected);
-    Play("click 55 50");
-    EXPECT_FALSE(Named("d").selected);
 }
 
 TEST_F(DittoTest, TurnsScalesAndMirrorsAsTheScriptSays)
@@ -88,4 +120,17 @@ TEST_F(DittoTest, AViewOutsideADetailSheetOrOneThatWouldShowItselfIsRefused)
             ditto inner dv 0 0
             activate dv)");
     EXPECT_THROW(Play("ditto loop dw 0 0"), replay::Refusal);
+}
+
+TEST_F(DittoTest, WhatTakesAnyElementTakesTheDittoAndATypedAgentWhatItShows)
+{
+    for (const auto& [type, expected] : {std::pair<const char*, std::string>{nullptr, "d"},
+                                         {KOVBaseUnknown::ClassName(), "d"},
+                                         {KOVI2DDitto::ClassName(), "d"},
+                                         {KOVI2DCircle::ClassName(), "c"}}) {
+        std::string taken;
+        user->Editor().GetEngine().Start(new PickOnce(type, taken));
+        Play("click 60 50");
+        EXPECT_EQ(taken, expected) << (type ? type : "no type");
+    }
 }

@@ -18,16 +18,16 @@ void Require(const KOVMathPlane& plane)
 
 void ReadView(const KOVLightXmlElementItf& view)
 {
-    for (const KOVLightXmlElementItf& child : view.children) {
-        if (child.name == "drwg:Position") {
+    for (const KOVLightXmlElementItf& child : view.GetChildren()) {
+        if (child.Name() == "drwg:Position") {
             if (const auto position = KOVKelvoLightTranslatorServices::TranslateKelvo2DPoint(child))
                 fuzz::Require(*position);
-        } else if (child.name == "drwg:Plane") {
+        } else if (child.Name() == "drwg:Plane") {
             if (const auto plane = KOVKelvoLightTranslatorServices::TranslateKelvoPlane(child))
                 Require(*plane);
         }
     }
-    if (const KOVLightXmlElementItf* geometry = view.FirstChild("drwg:View2DGeometry")) {
+    if (const auto geometry = view.FirstChild("drwg:View2DGeometry")) {
         try {
             fuzz::Require(host::ReadSvgFragment(*geometry));
         } catch (const KOVFileError&) {
@@ -39,12 +39,12 @@ void ReadView(const KOVLightXmlElementItf& view)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::unique_ptr<KOVLightXmlElementItf> root =
+    const std::unique_ptr<KOVLightXmlDocument> document =
         KOVLightXmlParser::Parse({reinterpret_cast<const char*>(data), size});
-    if (!root || root->name != "drwg:Drawing")
+    if (!document || document->Root().Name() != "drwg:Drawing")
         return 0;
-    for (const KOVLightXmlElementItf& sheet : root->children)
-        for (const KOVLightXmlElementItf& view : sheet.children)
+    for (const KOVLightXmlElementItf& sheet : document->Root().GetChildren())
+        for (const KOVLightXmlElementItf& view : sheet.GetChildren())
             ReadView(view);
     return 0;
 }

@@ -158,3 +158,59 @@ TEST(Region, HatchingStaysInsideAndCoversTheArea)
     EXPECT_THAT(frame.Hatch({}, 1e-9), testing::SizeIs(testing::Lt(10000u)));
     EXPECT_THAT(frame.Hatch({}, 0), testing::IsEmpty());
 }
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+TEST(Region, CutsCurvesToWhatLiesInside)
+{
+    // A frame with a window in it, and an L-shaped region that is not convex.
+    const KOVMathRegion2D frame{{{{10, 5}, {10, 15}, {30, 15}, {30, 5}}, {{0, 0}, {40, 0}, {40, 20}, {0, 20}}}};
+    const KOVMathRegion2D ell{{{{0, 0}, {40, 0}, {40, 10}, {10, 10}, {10, 30}, {0, 30}}}};
+    const auto pieces = [](const KOVMathRegion2D& region, const KOVMathCurve2D& curve) {
+        std::vector<std::pair<KOVMathPoint2D, KOVMathPoint2D>> ends;
+        for (const KOVMathCurve2D& piece : region.Cut(curve))
+            ends.emplace_back(piece.StartPoint(), piece.EndPoint());
+        return ends;
+    };
+    const auto near = [](KOVMathPoint2D a, KOVMathPoint2D b) { return testing::Pair(IsAt(a.x, a.y), IsAt(b.x, b.y)); };
+
+    EXPECT_THAT(pieces(frame, Segment{{-10, 10}, {50, 10}}),
+                ElementsAre(near({0, 10}, {10, 10}), near({30, 10}, {40, 10})));
+    EXPECT_THAT(pieces(ell, Segment{{5, 40}, {5, -5}}), ElementsAre(near({5, 30}, {5, 0})));
+    EXPECT_THAT(pieces(ell, Segment{{-5, 20}, {20, 20}}), ElementsAre(near({0, 20}, {10, 20})));
+    EXPECT_THAT(pieces(frame, Segment{{15, 10}, {25, 10}}), IsEmpty());
+    EXPECT_THAT(pieces(frame, Segment{{50, 10}, {60, 10}}), IsEmpty());
+    EXPECT_EQ(frame.Cut(Segment{{1, 1}, {39, 2}}), (Curves{Segment{{1, 1}, {39, 2}}}));
+    // What runs along the outline, on any side, is kept.
+    for (const Segment along : {Segment{{-5, 0}, {45, 0}}, Segment{{0, 25}, {0, -5}}, Segment{{45, 20}, {-5, 20}}})
+        EXPECT_THAT(pieces(frame, along), SizeIs(1));
+
+    // A circle round the window's corner: its stretch inside runs across its seam, at angle 0, as one arc.
+    const std::vector<KOVMathCurve2D> arcs = frame.Cut(Arc{{30, 5}, 3});
+    ASSERT_EQ(arcs.size(), 1u);
+    EXPECT_THAT(arcs[0].StartPoint(), IsAt(27, 5));
+    EXPECT_THAT(arcs[0].EndPoint(), IsAt(30, 8));
+    EXPECT_NEAR(arcs[0].Length(), 3 * 3 * KOVHalfPi, 1e-9);
+
+    // Whatever the shape, every piece lies inside and the pieces cover what does.
+    const KOVMathCurve2D spline = KOVMathSpline2D({{-5, 2}, {20, 25}, {45, 2}, {20, -5}});
+    double inside = 0;
+    for (const KOVMathCurve2D& piece : ell.Cut(spline)) {
+
+        const std::vector<KOVMathPoint2D> points = piece.Tessellate(1e-5);
+        const KOVMathCurve2D outline = KOVMathPolyline2D{ell.contours[0], true};
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            EXPECT_TRUE(ell.Contains(points[i]) || outline.DistanceTo(points[i]) < 1e-6);
+            inside += points[i - 1].DistanceTo(points[i]);
+        }
+    }
+    double expected = 0;
+    const std::vector<KOVMathPoint2D> fine = spline.Tessellate(1e-5);
+    for (std::size_t i = 1; i < fine.size(); ++i)
+        if (ell.Contains(KOVMidpoint(fine[i - 1], fine[i])))
+            expected += fine[i - 1].DistanceTo(fine[i]);
+    // The chords that cross the outline are left out of the estimate.
+    EXPECT_NEAR(inside, expected, 0.05);
+}

@@ -128,6 +128,7 @@ TEST_F(Interchange, WhatIsNotADrawingImportsNothingAndSaysWhy)
         {" \n ", "it is empty"},
         {"\x89PNG\r\n\x1a\n\x01\xff", "it is not well-formed XML"},
         {"<drwg:Drawing><a>", "it is not well-formed XML"},
+        {"<drwg:Drawing>\n<a></b>\n</drwg:Drawing>", "it is not well-formed XML at line 2"},
         {"<Drawing><a/></Drawing>", "its root element is Drawing, where drwg:Drawing was expected"},
         {"<drwg:Drawing/>", "it holds no sheet"}};
     for (const auto& [content, reason] : cases) {

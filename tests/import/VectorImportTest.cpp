@@ -153,6 +153,7 @@ TEST_F(VectorImport, ABadFileGetsOneMessageAndLeavesTheDrawingAlone)
         {"a.cgm", "", "a.cgm was not imported: it is empty."},
         {"b.ps", "<svg/>", "b.ps was not imported: it is not a PostScript file."},
         {"c.svg", "<svg><rect width='9' height='9'/><rect wi", "c.svg was not imported: it is cut short."},
+        {"c.svg", "<svg>\n<g>\n</svg>", "c.svg was not imported: it is corrupt (line 3)."},
         {"d.gl2", "IN;PD400,400;CI;", "d.gl2 was not imported: it is corrupt (CI)."},
         {"d.gl2", "IN;PD400,4e9;", "d.gl2 was not imported: it is corrupt (PD)."},
         {"h.svg", "<svg width='9' height='9' viewBox='0 0 1e-300 1e-300'><line x2='1'/></svg>",

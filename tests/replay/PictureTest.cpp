@@ -6,6 +6,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 std::string PictureOf(std::initializer_list<KOVHandle<KOVRep>> reps)
 {
@@ -41,6 +42,26 @@ TEST(Picture, AnImageLiesBehindWhatWasDrawnBeforeIt)
                                            KOVMake<KOV2DImageRep>(image, KOVMathBox2D{{0, 0}, {10, 10}})});
     EXPECT_THAT(picture, HasSubstr("data:image/png;base64,iVBORw==\""));
     EXPECT_LT(picture.find("<image"), picture.find("<path"));
+}
+
+TEST(Picture, AClippedViewShowsOnlyWhatLiesInsideItsPolygon)
+{
+    const auto view = KOVMake<KOV2DBagRep>();
+    view->SetMatrix(KOVMathTransformation2D::Placement({10, 20}, 0, 2));
+    view->SetClip(KOVMathRegion2D{{{{0, 0}, {10, 0}, {10, 5}, {0, 5}}}});
+    view->Add<KOV2DLineRep>(KOVMathPoint2D{-10, 2.5}, KOVMathPoint2D{20, 2.5});
+    view->Add<KOV2DTextRep>(KOVTextShape{"EDGE", {8, 4}});
+    view->Add<KOV2DTextRep>(KOVTextShape{"FAR", {30, 4}});
+    const auto free = KOVMake<KOV2DLineRep>(KOVMathPoint2D{0, 50}, KOVMathPoint2D{100, 50});
+
+    const std::string picture = PictureOf({view, free});
+    EXPECT_THAT(picture,
+                HasSubstr(R"(<clipPath id="clip1"><path d="M10 80L30 80L30 70L10 70Z" clip-rule="evenodd"/>)"));
+    // The line is cut at the outline, and what crosses it is clipped by the renderer.
+    EXPECT_THAT(picture, HasSubstr(R"svg(<g clip-path="url(#clip1)"><path d="M10 75L30 75")svg"));
+    EXPECT_THAT(picture, HasSubstr(R"svg(<g clip-path="url(#clip1)"><text)svg"));
+    EXPECT_THAT(picture, Not(HasSubstr(">FAR<")));
+    EXPECT_THAT(picture, HasSubstr("\n<path d=\"M0 50L100 50\""));
 }
 
 } // namespace

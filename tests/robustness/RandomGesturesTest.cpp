@@ -183,14 +183,17 @@ protected:
         }
         EXPECT_THAT(replay::Picture(*user), testing::Not(testing::ContainsRegex("[ \",(-](nan|inf)[ \",)]")));
 
-        Do("escape");
+        // Which sheet is shown is no part of the history: the drawing is compared as its last view shows it.
+        Do("escape\n activate block");
         const std::string last = replay::ReportDrawing();
         int entries = 0;
         for (; user->Editor().GetJournal().CanUndo() && entries <= gestures; ++entries)
             Do("undo");
+        Do("activate block");
         EXPECT_EQ(replay::ReportDrawing(), first);
         while (entries-- > 0)
             Do("redo");
+        Do("activate block");
         EXPECT_EQ(replay::ReportDrawing(), last);
         // Random input may well fail a check of a command's own; using an empty handle or a bad position is a fault.
         EXPECT_THAT(TakeFailedChecks(), testing::Each(testing::Not(testing::HasSubstr("[File: host/"))));

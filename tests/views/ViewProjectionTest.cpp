@@ -18,6 +18,7 @@ protected:
                                          " point red 10 5\n"
                                          " graphic red colour 255 0 0\n"
                                          " line slope 0 0 40 30\n"
+                                         " graphic slope colour 0 0 255 line-type 3 thickness 2\n"
                                          "view side 300 200 type right plane 0 1 0 0 0 1\n";
 
     std::vector<Item> InSide(const std::string& kind) const
@@ -47,6 +48,14 @@ TEST_F(Projection, AnEdgeAndEachTargetAfterItDrawTheirMeetingInTheActiveView)
     ASSERT_THAT(InSide("line"), SizeIs(1));
     EXPECT_THAT(InSide("line")[0].Point("from"), IsAt(0, 20));
     EXPECT_THAT(InSide("line")[0].Point("to"), IsAt(30, 20));
+    const KOVILineicGraphicProperties_var look = InSide("line")[0].object;
+    KOVLineType lineType{};
+    int thickness = 0;
+    ASSERT_TRUE(look && Succeeded(look->GetColor(colour)) && Succeeded(look->GetLineType(lineType)) &&
+                Succeeded(look->GetThickness(thickness)));
+    EXPECT_EQ(colour, (KOVColor{0, 0, 255}));
+    EXPECT_EQ(lineType, KOVLineType::Dashed);
+    EXPECT_EQ(thickness, 2);
     EXPECT_TRUE(IsRunning());
 
     Play("click 10 10");
@@ -64,6 +73,32 @@ TEST_F(Projection, TargetsSelectedFirstTakeOneEdgePickAndEnd)
     EXPECT_THAT(InSide("point"), SizeIs(1));
     EXPECT_THAT(InSide("line"), SizeIs(1));
     EXPECT_THAT(MessageKeys(), IsEmpty());
+}
+
+TEST_F(Projection, SelectedElementsThatGiveNothingAreToldOfOnce)
+{
+    // Elements of the active view can't be targets; the red point still is one.
+    Play(views + std::string(" line own1 0 0 10 0\n line own2 0 5 10 5\n select red own1 own2\n"
+                             "start KOVDrwViewProjCmd\n click 120 220"));
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(InSide("point"), SizeIs(1));
+    EXPECT_THAT(MessageKeys(), ElementsAre("NoProjNotifyText"));
+}
+
+TEST_F(Projection, ASelectionOfWhatLiesInNoViewIsRefusedAtTheStart)
+{
+    Play(views + std::string("sheet other\n activate side\n select other\n start KOVDrwViewProjCmd"));
+    EXPECT_THAT(MessageKeys(), ElementsAre("InvalidCSONotifyText"));
+    EXPECT_TRUE(IsRunning());
+}
+
+TEST_F(Projection, ASelectionWithoutTargetsIsLeftAlone)
+{
+    Play(views +
+         std::string(" line own 0 0 10 0\n select own\n start KOVDrwViewProjCmd\n click 120 220\n click 110 85"));
+    EXPECT_THAT(MessageKeys(), IsEmpty());
+    EXPECT_THAT(InSide("point"), SizeIs(1));
+    EXPECT_TRUE(IsRunning());
 }
 
 TEST_F(Projection, ALineAlongTheTargetsSightIsRefusedOnAPickOnly)

@@ -37,13 +37,13 @@ KOVResult KOVVelAlignViewAgent::ResetOptionalPoint()
 
 KOVResult KOVVelAlignViewAgent::GetPreviewFlag(unsigned char& flag) const
 {
-    flag = _preview ? 1 : 0;
+    flag = _preview;
     return S_OK;
 }
 
 KOVResult KOVVelAlignViewAgent::SetPreviewFlag(unsigned char flag)
 {
-    _preview = flag != 0;
+    _preview = flag;
     return S_OK;
 }
 
@@ -51,7 +51,7 @@ KOVVelAlignViewAgent::Path KOVVelAlignViewAgent::PrecheckPath(KOVPathElement* pa
 {
     if (_activated)
         return {};
-    _preview = false;
+    _preview = 0;
     if (!KOV_CHECK_POINTER(path))
         return {};
     _element = path->Leaf();

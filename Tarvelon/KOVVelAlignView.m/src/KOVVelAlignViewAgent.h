@@ -30,5 +30,6 @@ private:
     std::unique_ptr<KOVMathPoint2D> _optionalPoint;
     bool _valid = false;
     bool _activated = false;
-    bool _preview = false;
+    /// As the command set it: its meaning is the preview's.
+    unsigned char _preview = 0;
 };

@@ -21,19 +21,13 @@ void ShowProblem(const KOVString& key)
         box->SetTitle(Text("AreaFill"));
 }
 
-void ShowBusyCursor()
-{
-    if (KOVViewer* viewer = KOVPemViewerToolbox::GetCurrentViewer())
-        viewer->SetCursor(KOVCursor::Busy);
-}
-
 } // namespace
 
 bool KOVAreaFillCmdExt::Condition_ClosedAreaDetected(void*)
 {
     if (!KOV_CHECK_TEXT(_indicationAgent->IsOutputSet(), "Failed to IsOutputSet"))
         return false;
-    ShowBusyCursor();
+    KOVApplicationFrame::SetBusyCursor();
 
     const KOVMathPoint2D point = _indicationAgent->GetPoint();
     _workingView = KOVAreasViewPortSelection::FindActiveViewAtPoint(point, _viewAreas);
@@ -80,7 +74,7 @@ bool KOVAreaFillCmdExt::Action_CreateOrRerouteAreaFill(void*)
     const KOVISpecObject_var container = view ? view->GetContainer() : nullptr;
     if (!KOV_CHECK_HANDLE(container) || !KOV_CHECK_POINTER(GetEditor()))
         return false;
-    ShowBusyCursor();
+    KOVApplicationFrame::SetBusyCursor();
 
     const KOVIDrwPattern_var pattern = _areaFill ? nullptr : CreatePattern(container);
     _compute.CreateOrRerouteAreaFill(_areaFill, _isolated);

@@ -54,14 +54,14 @@ std::optional<double> LeadingNumber(std::string_view text)
 
 void PlaceView(const KOVIView_var& view, const KOVIDftViewMakeUp_var& makeUp, const KOVLightXmlElementItf& element)
 {
-    for (const KOVLightXmlElementItf& child : element.children) {
-        if (child.name == "drwg:Position") {
+    for (const KOVLightXmlElementItf& child : element.GetChildren()) {
+        if (child.Name() == "drwg:Position") {
             if (const auto position = KOVKelvoLightTranslatorServices::TranslateKelvo2DPoint(child))
                 makeUp->SetPosition(*position);
-        } else if (child.name == "drwg:Plane") {
+        } else if (child.Name() == "drwg:Plane") {
             if (const auto plane = KOVKelvoLightTranslatorServices::TranslateKelvoPlane(child))
                 view->SetPlane(*plane);
-        } else if (child.name != GeometryElement) {
+        } else if (child.Name() != GeometryElement) {
             KOV_FAIL_CHECK("Unknown node element on view type");
         }
     }
@@ -141,13 +141,13 @@ KOVResult KOVDrwKelvoImportServices::ConvertKelvo2Drawing(KOVIDrawing_var& drawi
     if (!KOV_CHECK_TEXT(Succeeded(parser.InitParsing(path)), "Failed to initialize the parser") ||
         !KOV_CHECK_TEXT(GetDraftingDataBuffer(parser, buffer) == S_OK, "Failed to get drafting data"))
         return Refuse("Unreadable");
-    const std::unique_ptr<Element> root = DecodeDraftingNode(buffer);
-    if (!root) {
+    const std::unique_ptr<KOVLightXmlDocument> document = DecodeDraftingNode(buffer);
+    if (!document) {
         Failure("Impossible to retrieve Drawing specific node");
         return E_FAIL;
     }
 
-    const KOVResult result = ImportKelvoInDrawing(drawing, *root);
+    const KOVResult result = ImportKelvoInDrawing(drawing, document->Root());
     UpdateProgressTask();
     return result;
 }
@@ -178,18 +178,27 @@ KOVResult KOVDrwKelvoImportServices::GetDraftingDataBuffer(const KOVKelvoParser&
     return E_FAIL;
 }
 
-std::unique_ptr<KOVLightXmlElementItf> KOVDrwKelvoImportServices::DecodeDraftingNode(const std::string& buffer)
+std::unique_ptr<KOVLightXmlDocument> KOVDrwKelvoImportServices::DecodeDraftingNode(const std::string& buffer)
 {
     if (IsBlank(buffer)) {
         Refuse("Empty");
         return nullptr;
     }
-    std::unique_ptr<Element> root = KOVLightXmlParser::Parse(buffer);
-    if (!root)
-        Refuse("NotXml");
-    else if (root->name != "drwg:Drawing")
-        Refuse("NotDrawing", {root->name});
-    return root && root->name == "drwg:Drawing" ? std::move(root) : nullptr;
+    int faultLine = 0;
+    std::unique_ptr<KOVLightXmlDocument> document = KOVLightXmlParser::Parse(buffer, &faultLine);
+    if (!document) {
+        if (faultLine > 0)
+            Refuse("NotXmlAtLine", {KOVText::BuildFromNum(faultLine)});
+        else
+            Refuse("NotXml");
+        return nullptr;
+    }
+    const std::string_view name = document->Root().Name();
+    if (name != "drwg:Drawing") {
+        Refuse("NotDrawing", {KOVUnicodeString(name)});
+        return nullptr;
+    }
+    return document;
 }
 
 std::optional<KOVDrwViewType> KOVDrwKelvoImportServices::GetViewTypeFromStg(std::string_view text)
@@ -201,7 +210,7 @@ std::optional<KOVDrwViewType> KOVDrwKelvoImportServices::GetViewTypeFromStg(std:
     return std::nullopt;
 }
 
-KOVResult KOVDrwKelvoImportServices::ImportKelvoInDrawing(const KOVIDrawing_var& drawing, const Element& root)
+KOVResult KOVDrwKelvoImportServices::ImportKelvoInDrawing(const KOVIDrawing_var& drawing, Element root)
 {
     const KOVISheet_var currentSheet = drawing->GetCurrentSheet();
     const std::vector<KOVISheet_var> sheets = drawing->GetSheets();
@@ -217,11 +226,12 @@ KOVResult KOVDrwKelvoImportServices::ImportKelvoInDrawing(const KOVIDrawing_var&
 
     ComputeNbStepsProgressTask(root);
     KOVResult result = S_OK;
-    if (root.children.empty()) {
+    const Element::Children sheetElements = root.GetChildren();
+    if (sheetElements.empty()) {
         Failure("No sheet node under drawing type");
         result = Refuse("NoSheet");
     }
-    for (auto sheet = root.children.begin(); sheet != root.children.end() && Succeeded(result); ++sheet)
+    for (auto sheet = sheetElements.begin(); sheet != sheetElements.end() && Succeeded(result); ++sheet)
         result = ImportNewSheet(drawing, *sheet, before);
 
     if (currentSheet && currentSheet != drawing->GetCurrentSheet())
@@ -237,7 +247,7 @@ KOVResult KOVDrwKelvoImportServices::ImportNewSheet(const KOVIDrawing_var& drawi
     if (!sheet)
         return Refuse("SheetRefused", {name});
     int number = 0;
-    for (const Element& view : element.children) {
+    for (const Element& view : element.GetChildren()) {
         if (Failed(ImportNewView(sheet, view, ++number)))
             return E_FAIL;
         UpdateProgressTask();
@@ -264,7 +274,7 @@ KOVResult KOVDrwKelvoImportServices::ImportNewView(const KOVISheet_var& sheet, c
         Failure("No view to import SVG node");
         return Refuse("NoView", {where, onSheet});
     }
-    const Element* geometry = element.FirstChild(GeometryElement);
+    const std::optional<Element> geometry = element.FirstChild(GeometryElement);
     if (!geometry) {
         Failure("No SVG node under DrawingViewType");
         return Refuse("NoGeometry", {where, onSheet});
@@ -281,8 +291,8 @@ KOVResult KOVDrwKelvoImportServices::Refuse(std::string_view reason, std::vector
 void KOVDrwKelvoImportServices::ComputeNbStepsProgressTask(const Element& root)
 {
     std::size_t views = 0;
-    for (const Element& sheet : root.children)
-        views += sheet.children.size();
+    for (const Element& sheet : root.GetChildren())
+        views += sheet.GetChildren().size();
     if (_progressTask && views > 0)
         _step = static_cast<double>((100 - _progress) / views);
 }

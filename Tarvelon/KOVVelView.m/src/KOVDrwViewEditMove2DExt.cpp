@@ -17,11 +17,11 @@ KOV_BOA(KOVIEditMove2D, KOVDrwViewEditMove2DExt);
 
 namespace {
 
-/// Views that are never reshaped: the background, the main view, and views without a type.
+/// Views that are never reshaped: the background, the main view, views without a type, and the reserved type.
 bool IsFixedType(KOVDrwViewType type)
 {
     using enum KOVDrwViewType;
-    return type == Background || type == Untyped || type == Main || static_cast<int>(type) == 14;
+    return type == Background || type == Untyped || type == Main || type == Reserved;
 }
 
 } // namespace

@@ -125,8 +125,7 @@ void KOVDrwViewProjCmd::BuildGraph()
 
 void KOVDrwViewProjCmd::ShowBusyCursor()
 {
-    if (KOVViewer* viewer = KOVPemViewerToolbox::GetCurrentViewer())
-        viewer->SetCursor(KOVCursor::Busy);
+    KOVApplicationFrame::SetBusyCursor();
 }
 
 bool KOVDrwViewProjCmd::CollectPreselection(void*)

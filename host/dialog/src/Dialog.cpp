@@ -2,6 +2,7 @@
 
 #include "frame/Editor.h"
 #include "system/Catalog.h"
+#include "visualisation/Viewer.h"
 
 KOVDialog::KOVDialog(KOVDialog* parent, KOVString name) : KOVCommand(parent, std::move(name)), _parent(parent)
 {
@@ -159,6 +160,14 @@ KOVApplicationFrame::KOVApplicationFrame() : _mainWindow(KOVHandle<KOVDlgWindow>
                 window->RequestDelayedDestruction();
         });
 }
+
+void KOVApplicationFrame::SetBusyCursor()
+{
+    if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor())
+        editor->GetViewer().SetCursor(KOVCursor::Busy);
+}
+
+KOVPanelAcquisition::KOVPanelAcquisition(KOVDialog* panel, const KOVString& id) : KOVDialogAgent(id), _panel(panel) {}
 
 KOVApplicationFrame* KOVApplicationFrame::GetFrame()
 {

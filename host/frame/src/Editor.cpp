@@ -51,6 +51,23 @@ std::vector<KOVDialogAgent*> KOVSDO::GetElements() const
     return agents;
 }
 
+KOVFrmWindow::KOVFrmWindow() : _viewer(KOVMake<KOVViewer>()) {}
+
+KOVFrmWindow::KOVFrmWindow(KOVBaseUnknown_var document) : _document(std::move(document)) {}
+
+std::vector<KOVFrmWindow*> KOVFrmLayout::GetWindows()
+{
+    std::vector<KOVFrmWindow*> windows{&_window};
+    for (const KOVHandle<KOVFrmWindow>& window : _others)
+        windows.push_back(window.Get());
+    return windows;
+}
+
+KOVFrmWindow& KOVFrmLayout::OpenWindow(KOVBaseUnknown_var document)
+{
+    return *_others.emplace_back(KOVMake<KOVFrmWindow>(std::move(document)));
+}
+
 KOVFrmLayout* KOVFrmLayout::GetCurrentLayout()
 {
     return currentEditor ? &currentEditor->GetLayout() : nullptr;

@@ -1,5 +1,6 @@
 #include "visualisation/Viewer.h"
 
+#include "Clips.h"
 #include "visualisation/PathObject.h"
 
 #include <tuple>
@@ -11,30 +12,70 @@ class SceneSearch
 {
 public:
     using Trail = std::vector<KOVRep*>;
-    /// Gets the way to a primitive and the primitive's transformation; answers whether to go on.
-    using Visit = std::function<bool(const Trail&, const KOVMathTransformation2D&)>;
+    /// Gets the way to a primitive, the primitive's transformation and the clips around it; answers whether to go on.
+    using Visit = std::function<bool(const Trail&, const KOVMathTransformation2D&, const host::Clips&)>;
 
     SceneSearch(const KOVMathBox2D& area, Visit visit) : _area(area), _visit(std::move(visit)) {}
 
     bool SearchIn(const KOV2DBagRep& bag, const KOVMathTransformation2D& bagToSheet = {})
     {
         const KOVMathTransformation2D toSheet = bagToSheet * bag.GetMatrix();
-        return bag.VisitChildrenIn(toSheet.Inverse() * _area, [this, &toSheet](KOVRep& child) {
+        if (const KOVMathRegion2D* clip = bag.GetClip())
+            _clips.Push(clip->Transformed(toSheet));
+        const bool goOn = bag.VisitChildrenIn(toSheet.Inverse() * _area, [this, &toSheet](KOVRep& child) {
             if (!child.IsPickable())
                 return true;
             _trail.push_back(&child);
             const KOV2DBagRep* childBag = child.AsBag();
-            const bool goOn = childBag ? SearchIn(*childBag, toSheet) : _visit(_trail, toSheet);
+            const bool goOn = childBag ? SearchIn(*childBag, toSheet) : _visit(_trail, toSheet, _clips);
             _trail.pop_back();
             return goOn;
         });
+        if (bag.GetClip())
+            _clips.Pop();
+        return goOn;
     }
 
 private:
     KOVMathBox2D _area;
     Visit _visit;
     Trail _trail;
+    host::Clips _clips;
 };
+
+/// Where a primitive comes nearest to the pointer of what is seen of it.
+std::optional<KOVRepHit> LocateSeen(const KOVRep& rep, KOVMathPoint2D pointer, const KOVMathTransformation2D& toSheet,
+                                    const host::Clips& clips)
+{
+    if (clips.IsEmpty())
+        return rep.Locate(pointer, toSheet);
+    const auto* curveRep = dynamic_cast<const KOV2DCurveRep*>(&rep);
+    if (!curveRep) {
+        std::optional<KOVRepHit> hit = rep.Locate(pointer, toSheet);
+        return hit && clips.Contains(hit->point) ? hit : std::nullopt;
+    }
+    std::optional<KOVRepHit> nearest;
+    for (const KOVMathCurve2D& piece : clips.Cut(toSheet * curveRep->GetCurve())) {
+        const KOVMathPoint2D foot = piece.Project(pointer).point;
+        if (!nearest || foot.DistanceTo(pointer) < nearest->distance)
+            nearest = KOVRepHit{foot, foot.DistanceTo(pointer), KOVPickRank::Curve};
+    }
+    return nearest;
+}
+
+/// Whether what is seen of a primitive touches a rectangle of the sheet.
+bool TouchesSeen(const KOVRep& rep, const KOVMathBox2D& trap, const KOVMathTransformation2D& toSheet,
+                 const host::Clips& clips)
+{
+    if (clips.IsEmpty())
+        return rep.Touches(trap, toSheet);
+    if (const auto* curveRep = dynamic_cast<const KOV2DCurveRep*>(&rep)) {
+        return std::ranges::any_of(clips.Cut(toSheet * curveRep->GetCurve()), [&trap](const KOVMathCurve2D& piece) {
+            return trap.Contains(piece.StartPoint()) || piece.Touches(trap);
+        });
+    }
+    return rep.Touches(trap, toSheet) && clips.Meets(toSheet * rep.GetBoundingElement());
+}
 
 /// An appearance of an element or a handle: its representation, which may be in several bags, and the way there.
 using Appearance = std::vector<const KOVRep*>;
@@ -99,8 +140,9 @@ KOVPickPathList KOVViewer::Pick(KOVMathPoint2D sheetPoint)
 
     const KOVMathBox2D area = KOVMathBox2D::Around(sheetPoint, Aperture + KOV2DSymbolRep::MaxReach);
     for (const KOV2DBagRep* layer : {_overlay.Get(), _model.Get()}) {
-        SceneSearch(area, [&](const SceneSearch::Trail& trail, const KOVMathTransformation2D& toSheet) {
-            const std::optional<KOVRepHit> hit = trail.back()->Locate(sheetPoint, toSheet);
+        SceneSearch(area, [&](const SceneSearch::Trail& trail, const KOVMathTransformation2D& toSheet,
+                              const host::Clips& clips) {
+            const std::optional<KOVRepHit> hit = LocateSeen(*trail.back(), sheetPoint, toSheet, clips);
             if (!hit || !(hit->distance - hit->reach <= Aperture + KOVMathLengthTolerance))
                 return true;
             KOVPickPath pick{{trail.begin(), trail.end()}, hit};
@@ -129,8 +171,9 @@ KOVPickPathList KOVViewer::PickInRectangle(const KOVMathBox2D& sheetBox, size_t 
         return picks;
 
     std::set<Appearance> seen;
-    SceneSearch(sheetBox, [&](const SceneSearch::Trail& trail, const KOVMathTransformation2D& toSheet) {
-        if (trail.back()->Touches(sheetBox, toSheet) && seen.insert(AppearanceOf(trail)).second)
+    SceneSearch(sheetBox, [&](const SceneSearch::Trail& trail, const KOVMathTransformation2D& toSheet,
+                              const host::Clips& clips) {
+        if (TouchesSeen(*trail.back(), sheetBox, toSheet, clips) && seen.insert(AppearanceOf(trail)).second)
             picks.push_back({{trail.begin(), trail.end()}});
         return picks.size() < limit;
     }).SearchIn(*_model);

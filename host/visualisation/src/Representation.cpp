@@ -206,9 +206,22 @@ void KOV2DBagRep::SetMatrix(const KOVMathTransformation2D& matrix)
         AnnounceNewBox();
 }
 
+void KOV2DBagRep::SetClip(std::optional<KOVMathRegion2D> clip)
+{
+    if (clip ? _clip && *_clip == *clip : !_clip)
+        return;
+    _clip = clip ? std::make_unique<KOVMathRegion2D>(std::move(*clip)) : nullptr;
+    AnnounceNewBox();
+}
+
 KOVMathBox2D KOV2DBagRep::GetBoundingElement() const
 {
-    return _matrix * _contentBox;
+    if (!_clip)
+        return _matrix * _contentBox;
+    const KOVMathBox2D clipBox = _clip->BoundingBox();
+    const KOVMathBox2D shown{{std::max(_contentBox.min.x, clipBox.min.x), std::max(_contentBox.min.y, clipBox.min.y)},
+                             {std::min(_contentBox.max.x, clipBox.max.x), std::min(_contentBox.max.y, clipBox.max.y)}};
+    return shown.IsEmpty() ? KOVMathBox2D{} : _matrix * shown;
 }
 
 void KOV2DBagRep::UpdateChildBox(host::BagChild& child)

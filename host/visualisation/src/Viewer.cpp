@@ -1,8 +1,79 @@
 #include "visualisation/Viewer.h"
 
+#include "Clips.h"
 #include "visualisation/Painter.h"
 
 namespace {
+
+KOVMathBox2D BoxOf(const std::vector<KOVMathPoint2D>& points)
+{
+    KOVMathBox2D box;
+    for (const KOVMathPoint2D point : points)
+        box.Add(point);
+    return box;
+}
+
+/// Hands the painter what the clips of the bags let be seen: curves cut to them, and the rest unless it lies wholly
+/// outside.
+class ClippingPainter : public KOVRepPainter
+{
+public:
+    explicit ClippingPainter(KOVRepPainter& painter) : _painter(painter) {}
+
+    void DrawCurve(const KOVMathCurve2D& curve, const KOVPen& pen) override
+    {
+        if (_clips.IsEmpty())
+            return _painter.DrawCurve(curve, pen);
+        for (const KOVMathCurve2D& piece : _clips.Cut(curve))
+            _painter.DrawCurve(piece, pen);
+    }
+
+    void DrawSymbol(KOVMathPoint2D centre, KOVSymbol symbol, double size, const KOVPen& pen) override
+    {
+        if (_clips.Contains(centre))
+            _painter.DrawSymbol(centre, symbol, size, pen);
+    }
+
+    void FillPolygon(const std::vector<std::vector<KOVMathPoint2D>>& rings, const KOVPen& pen) override
+    {
+        if (!_clips.IsEmpty()) {
+            KOVMathBox2D box;
+            for (const std::vector<KOVMathPoint2D>& ring : rings)
+                box.Add(BoxOf(ring));
+            if (!_clips.Meets(box))
+                return;
+        }
+        _painter.FillPolygon(rings, pen);
+    }
+
+    void DrawText(const KOVTextShape& text, const KOVPen& pen) override
+    {
+        if (_clips.IsEmpty() || _clips.Meets(text.Placement() * text.LocalBox()))
+            _painter.DrawText(text, pen);
+    }
+
+    void DrawImage(const KOVEncodedImage& image, const KOVMathTransformation2D& placement, const KOVPen& pen) override
+    {
+        if (_clips.IsEmpty() || _clips.Meets(placement * KOVMathBox2D{{0, 0}, {1, 1}}))
+            _painter.DrawImage(image, placement, pen);
+    }
+
+    void PushClip(const KOVMathRegion2D& region) override
+    {
+        _clips.Push(region);
+        _painter.PushClip(region);
+    }
+
+    void PopClip() override
+    {
+        _clips.Pop();
+        _painter.PopClip();
+    }
+
+private:
+    KOVRepPainter& _painter;
+    host::Clips _clips;
+};
 
 struct Inherited
 {
@@ -30,8 +101,13 @@ void DrawRep(KOVRep& rep, Inherited state, const KOVViewer& viewer, KOVRepPainte
     if (!bag)
         return rep.Draw(painter, state.toSheet, PenOf(state));
     state.toSheet = state.toSheet * bag->GetMatrix();
+    const KOVMathRegion2D* clip = bag->GetClip();
+    if (clip)
+        painter.PushClip(clip->Transformed(state.toSheet));
     for (const KOVHandle<KOVRep>& child : bag->GetChildren())
         DrawRep(*child, state, viewer, painter);
+    if (clip)
+        painter.PopClip();
 }
 
 } // namespace
@@ -72,8 +148,9 @@ void KOVViewer::UpdateScene()
 void KOVViewer::Draw(KOVRepPainter& painter)
 {
     UpdateScene();
-    DrawRep(*_model, {}, *this, painter);
-    DrawRep(*_overlay, {}, *this, painter);
+    ClippingPainter clipping(painter);
+    DrawRep(*_model, {}, *this, clipping);
+    DrawRep(*_overlay, {}, *this, clipping);
 }
 
 void KOVViewer::Highlight(KOVBaseUnknown* object)

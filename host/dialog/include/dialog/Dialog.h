@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Command.h"
+#include "frame/Agent.h"
 #include "system/Flags.h"
 
 #include <map>
@@ -214,6 +214,8 @@ class KOVApplicationFrame : public virtual KOVBaseUnknown
     static KOVApplicationFrame* GetFrame();
 
     KOVDlgWindow* GetMainWindow() const { return _mainWindow.Get(); }
+    /// Until the pointer next moves, the editor's window shows that the program is working.
+    static void SetBusyCursor();
 
 private:
     friend class KOVDlgNotify;
@@ -223,6 +225,20 @@ private:
 
     KOVHandle<KOVDlgWindow> _mainWindow;
     std::optional<bool> _nextAnswer;
+};
+
+/// An agent that a panel values: by the panel's own notifications that it accepts, such as those of its buttons.
+class KOVPanelAcquisition : public KOVDialogAgent
+{
+    KOV_HOST_CLASS(KOVPanelAcquisition, KOVDialogAgent);
+
+    KOVPanelAcquisition(KOVDialog* panel, const KOVString& id);
+
+    /// Notifications of that class that the panel sends value the agent.
+    void AcceptOnEvent(const KOVString& className) { AcceptOnNotify(_panel.Get(), className); }
+
+private:
+    KOVWeak<KOVDialog> _panel;
 };
 
 /// The frame's main window, or null.

@@ -40,12 +40,13 @@ class KOVISktEventsHolder : public virtual KOVBaseUnknown
 };
 
 /// How a ditto is drawn: a bag, under the ditto's placement, of its own copies of the representations of the elements
-/// of its detail view, each of which stands for its element in pick paths.
+/// of its detail view, each of which stands for its element in pick paths. The copies of texts are its
+/// sub-representations, found by their elements.
 class KOVSibDittoRep : public KOV2DBagRep
 {
     KOV_HOST_CLASS(KOVSibDittoRep, KOV2DBagRep);
 
-    /// The copy that shows one of the detail's elements, such as a text; null for an element that it does not show.
+    /// The copy that shows one of the detail's texts; null for another element.
     KOVRep* GetSubRep(const KOVBaseUnknown_var& element) const;
     /// The copy becomes a child, and the element's representation in the ditto.
     void AddSubRep(const KOVBaseUnknown_var& element, const KOVHandle<KOVRep>& copy);

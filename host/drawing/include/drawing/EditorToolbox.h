@@ -15,6 +15,18 @@ public:
     static KOVIDrawing_var GetActiveWorkingForm();
     static KOVISheet_var GetActiveWorkingSheet();
     static KOVIView_var GetActiveWorkingView();
+    /// What the user is working in, as that interface: the drawing, or an empty handle.
+    template <class Interface>
+    static KOVHandle<Interface> GetUIActiveObject()
+    {
+        return GetActiveWorkingForm();
+    }
+};
+
+/// A layout of 2D views of its own, edited in place of a drawing. This host has no such editor.
+class KOVI2DLayout : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DLayout);
 };
 
 /// The current editor's sets.

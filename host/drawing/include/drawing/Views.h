@@ -22,6 +22,8 @@ enum class KOVDrwViewType
     Detail = 11,
     Untyped = 12,
     Main = 13,
+    /// A type that the host gives no view of its own.
+    Reserved = 14,
     Unfolded = 15
 };
 

@@ -1,4 +1,5 @@
 #include "drawing/Dittos.h"
+#include "drawing/Text.h"
 #include "drawing/ViewFraming.h"
 #include "model/Drawing.h"
 
@@ -128,14 +129,21 @@ private:
         // A detail that shows this ditto again, through dittos of its own, is drawn once only.
         if (!_detail || std::exchange(_filling, true))
             return;
+        // It shows the detail as the detail shows itself.
+        rep.SetClip(_detail->ClipRegion());
         const KOV2DBagRep::Batch batch;
         for (const KOVISpecObject_var& element : _detail->GetElements()) {
             DependOn(element);
             const KOVI2DGeoVisu_var visu = element;
-            if (KOVHandle<KOVRep> copy = visu ? visu->BuildRep() : nullptr) {
-                copy->SetObject(element.Get());
+            KOVHandle<KOVRep> copy = visu ? visu->BuildRep() : nullptr;
+            if (!copy)
+                continue;
+            copy->SetObject(element.Get());
+            // Texts are known by their elements, so that each can be framed as a part of the ditto.
+            if (KOVIDrwText_var(element))
                 rep.AddSubRep(element, copy);
-            }
+            else
+                rep.AddChild(copy);
         }
         _filling = false;
     }

@@ -94,8 +94,12 @@ void SelectCommand::AddAgent(const KOVBaseUnknown_var& element)
         return;
     _agents[element.Impl()] = agent;
     agent->SetFather(this);
-    AddAnalyseNotificationCB(agent, KOVEndDirectManipulation::ClassName(), [](KOVCommand*, KOVNotification*) {
-        KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage(KOVManipulatorAgent::ClassName(), "Move.UndoTitle"));
+    AddAnalyseNotificationCB(agent, KOVEndDirectManipulation::ClassName(), [](KOVCommand* sender, KOVNotification*) {
+        // Titled, as any drag of handles, by the agent whose handles were dragged when it names its drags.
+        const KOVString named = sender ? sender->IsA() : KOVString();
+        const bool ownTitle = !named.empty() && KOVMsgCatalog::FindMessage(named, "Move.UndoTitle");
+        KOVUndoRequest::Record(
+            KOVMsgCatalog::BuildMessage(ownTitle ? named : KOVManipulatorAgent::ClassName(), "Move.UndoTitle"));
     });
     if (auto* manipulator = KOVSysDynamicCast<KOVManipulatorAgent>(agent)) {
         _agentList->emplace_back(manipulator);
@@ -156,9 +160,9 @@ void SelectCommand::OfferMoveModes(KOVDlgContextualMenu& menu)
         offer("Translate", MoveMode::Translate);
         return;
     }
+    // Only an agent tells whether an element can be turned: each is asked as the menu opens, and let go at once.
     const bool turnable = std::ranges::any_of(_selection.GetElements(), [](const KOVSO::Path& path) {
         const KOVIEditMove2D_var movable = path->Leaf();
-        // Asked as the menu opens, and let go at once.
         const KOVOwned<KOVCommand> agent = movable.IsAlive() ? movable->Rotate() : nullptr;
         return agent.Get() != nullptr;
     });

@@ -78,6 +78,18 @@ std::vector<KOVISpecObject_var> View::GetElementsIn(const KOVMathBox2D& box) con
     return {found.begin(), found.end()};
 }
 
+std::optional<KOVMathRegion2D> View::ClipRegion() const
+{
+    const std::vector<KOVMathPoint2D>& clip = _state->clip;
+    return clip.size() >= 3 ? std::optional(KOVMathRegion2D{{clip}}) : std::nullopt;
+}
+
+KOVHandle<KOVRep> View::BuildRep()
+{
+    Bag().SetClip(ClipRegion());
+    return Container::BuildRep();
+}
+
 void View::OnChildrenChanged()
 {
     // What shows its elements elsewhere shows them anew.

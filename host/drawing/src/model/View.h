@@ -50,9 +50,14 @@ class View : public Container, public KOVIView, public KOVIModelEvents
     std::vector<KOVISpecObject_var> GetElementsIn(const KOVMathBox2D& box) const override;
     KOVCallbackManager& GetCallbackManager() override;
 
-    /// The polygon that clips it, in its coordinates; empty when it is not clipped.
+    /// The polygon that clips it, in its coordinates; empty when it is not clipped. What lies past it is neither
+    /// drawn nor picked.
     const std::vector<KOVMathPoint2D>& GetClip() const { return _state->clip; }
     void SetClip(std::vector<KOVMathPoint2D> clip) { _state.Set(&State::clip, std::move(clip)); }
+    /// The clip as a region, for what shows the view's contents.
+    std::optional<KOVMathRegion2D> ClipRegion() const;
+
+    KOVHandle<KOVRep> BuildRep() override;
 
 protected:
     void OnChildrenChanged() override;

@@ -1,32 +1,250 @@
 #pragma once
 
+#include "files/FileError.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-/// An element of an XML document, with all that is under it. Names keep their prefix; texts are UTF-8.
-struct KOVLightXmlElementItf
-{
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> attributes;
-    std::vector<KOVLightXmlElementItf> children;
-    /// The characters before the first child.
-    std::string text;
-    /// The characters between this element's end and the next tag.
-    std::string tail;
+class KOVLightXmlDocument;
 
-    /// Empty when the attribute is absent.
-    std::string_view Attribute(std::string_view attributeName) const;
-    const KOVLightXmlElementItf* FirstChild(std::string_view childName) const;
+/// An element of an XML document, with all that is under it: a small value that is valid while its document lives.
+/// Names keep their prefix; texts are UTF-8.
+class KOVLightXmlElementItf
+{
+public:
+    using AttributeItf = std::pair<std::string_view, std::string_view>;
+    class Attributes;
+    class Children;
+
+    std::string_view Name() const;
     std::string_view LocalName() const;
+    /// In the order of the file. Two of one name may both be there.
+    Attributes GetAttributes() const;
+    /// Empty when the attribute is absent; the first one when there are two.
+    std::string_view Attribute(std::string_view attributeName) const;
+    Children GetChildren() const;
+    std::optional<KOVLightXmlElementItf> FirstChild(std::string_view childName) const;
+    /// The characters before the first child.
+    std::string_view Text() const;
+    /// The characters between this element's end and the next tag.
+    std::string_view Tail() const;
+
+    bool operator==(const KOVLightXmlElementItf&) const = default;
+
+private:
+    friend class KOVLightXmlDocument;
+    KOVLightXmlElementItf(const KOVLightXmlDocument& document, std::uint32_t index)
+        : _document(&document), _index(index)
+    {}
+
+    const KOVLightXmlDocument* _document;
+    std::uint32_t _index;
 };
 
-/// Reads XML. A DOCTYPE is passed over: no entity of its own is expanded, and nothing outside the bytes is opened.
+/// The attributes of an element, read again from the file's bytes as they are gone through.
+class KOVLightXmlElementItf::Attributes
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = AttributeItf;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = AttributeItf;
+
+        Iterator() = default;
+        AttributeItf operator*() const { return _current; }
+        Iterator& operator++();
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const
+        {
+            return _rest.data() == other._rest.data() && _decoded == other._decoded;
+        }
+
+    private:
+        friend class Attributes;
+        Iterator(std::string_view tag, const AttributeItf* decoded) : _rest(tag), _decoded(decoded) { Load(); }
+        void Load();
+
+        /// The text after the last attribute read, when the attributes are read from the start tag.
+        std::string_view _rest;
+        /// Where the decoded attributes are read instead.
+        const AttributeItf* _decoded = nullptr;
+        AttributeItf _current;
+    };
+
+    Iterator begin() const { return {_tag, _decoded}; }
+    Iterator end() const { return {}; }
+
+private:
+    friend class KOVLightXmlElementItf;
+    Attributes(std::string_view tag, const AttributeItf* decoded) : _tag(tag), _decoded(decoded) {}
+
+    std::string_view _tag;
+    const AttributeItf* _decoded;
+};
+
+/// The child elements of an element.
+class KOVLightXmlElementItf::Children
+{
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = KOVLightXmlElementItf;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = KOVLightXmlElementItf;
+
+        Iterator() = default;
+        KOVLightXmlElementItf operator*() const { return {*_document, _index}; }
+        Iterator& operator++();
+        Iterator operator++(int)
+        {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _index == other._index; }
+
+    private:
+        friend class Children;
+        Iterator(const KOVLightXmlDocument* document, std::uint32_t index) : _document(document), _index(index) {}
+
+        const KOVLightXmlDocument* _document = nullptr;
+        std::uint32_t _index = 0;
+    };
+
+    Iterator begin() const { return {_document, _first}; }
+    Iterator end() const { return {_document, _end}; }
+    bool empty() const { return _first == _end; }
+    /// Counts them.
+    std::size_t size() const { return static_cast<std::size_t>(std::distance(begin(), end())); }
+
+private:
+    friend class KOVLightXmlElementItf;
+    Children(const KOVLightXmlDocument* document, std::uint32_t first, std::uint32_t end)
+        : _document(document), _first(first), _end(end)
+    {}
+
+    const KOVLightXmlDocument* _document;
+    std::uint32_t _first;
+    std::uint32_t _end;
+};
+
+/// An XML document, read from bytes that it views and that must outlive it. Each element points into the bytes; only
+/// what differs from them (an entity, an end of line, a byte that isn't UTF-8) is kept decoded beside them. A DOCTYPE
+/// is passed over: no entity of its own is expanded, and nothing outside the bytes is opened.
+class KOVLightXmlDocument
+{
+public:
+    /// Why the bytes are not a document, and at which line, counted from 1, or 0 when the fault has none.
+    struct Fault
+    {
+        KOVFileFault fault;
+        int line = 0;
+        /// The name of the element nested too deeply.
+        std::string element;
+    };
+
+    /// Reads the bytes, and stops at the first fault. Past a million elements or 200 levels the fault is TooComplex,
+    /// as soon as the reading gets there.
+    explicit KOVLightXmlDocument(std::string_view bytes);
+    KOVLightXmlDocument(const KOVLightXmlDocument&) = delete;
+    KOVLightXmlDocument& operator=(const KOVLightXmlDocument&) = delete;
+    ~KOVLightXmlDocument();
+
+    /// Nothing when the bytes are a document.
+    const std::optional<Fault>& GetFault() const { return _fault; }
+    /// The first element at the top. Only for a document without fault.
+    KOVLightXmlElementItf Root() const { return {*this, 0}; }
+    /// What the document holds beside the bytes, in bytes.
+    std::size_t HeldBytes() const;
+
+private:
+    friend class KOVLightXmlElementItf;
+    friend class KOVLightXmlElementItf::Children::Iterator;
+    friend class KOVLightXmlReader;
+
+    static constexpr std::uint32_t None = UINT32_MAX;
+    /// Set in a node's tag when something of it is decoded.
+    static constexpr std::uint32_t DecodedMark = 1u << 31;
+    struct Node
+    {
+        /// Offsets in the text: of the start tag's '<', with the mark, and just after the element's end.
+        std::uint32_t tag;
+        std::uint32_t end;
+        /// The index of the element that follows all under this one.
+        std::uint32_t next;
+    };
+    /// What differs from the bytes. A null text stands for the one in the bytes.
+    struct Decoded
+    {
+        std::uint32_t node;
+        std::string_view name;
+        std::string_view text;
+        std::string_view tail;
+        /// All the element's attributes, when one of them differs; null otherwise. They end in a pair of nulls.
+        const KOVLightXmlElementItf::AttributeItf* attributes = nullptr;
+    };
+    /// Holds decoded texts where they can't move.
+    class Store
+    {
+    public:
+        std::string_view Keep(std::string_view text);
+        std::size_t HeldBytes() const { return _held; }
+
+    private:
+        std::vector<std::unique_ptr<char[]>> _blocks;
+        std::size_t _left = 0;
+        char* _free = nullptr;
+        std::size_t _held = 0;
+    };
+
+    const Node& NodeAt(std::uint32_t index) const { return _nodes[index]; }
+    static std::uint32_t TagOf(const Node& node) { return node.tag & ~DecodedMark; }
+    const Decoded* DecodedOf(std::uint32_t index) const;
+    /// Made when `decoded`, the index of the node's entry, is None.
+    Decoded& DecodedFor(std::uint32_t index, std::uint32_t& decoded);
+    /// The start tag after the name, up to its '>' or "/>".
+    std::string_view TagAfterName(const Node& node) const;
+    /// The characters from `offset` to the next '<'.
+    std::string_view RunFrom(std::uint32_t offset) const;
+
+    /// The bytes as UTF-8, when they were not.
+    std::string _converted;
+    std::string_view _text;
+    /// Whether the bytes went on after the text.
+    bool _endsAtZero = false;
+    std::deque<Node> _nodes;
+    /// In the order of their nodes, once the reading is done.
+    std::deque<Decoded> _decoded;
+    std::deque<std::vector<KOVLightXmlElementItf::AttributeItf>> _attributes;
+    Store _store;
+    std::optional<Fault> _fault;
+};
+
+/// Reads XML.
 class KOVLightXmlParser
 {
 public:
-    /// The root element, or null when the bytes are not a well-formed document.
-    static std::unique_ptr<KOVLightXmlElementItf> Parse(std::string_view bytes);
+    /// The document of bytes that must outlive it, or null when they are not a well-formed document. `faultLine`,
+    /// when given, receives the line at fault, or 0 when none is known.
+    static std::unique_ptr<KOVLightXmlDocument> Parse(std::string_view bytes, int* faultLine = nullptr);
 };

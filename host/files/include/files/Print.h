@@ -5,7 +5,7 @@
 
 #include <functional>
 
-struct KOVLightXmlElementItf;
+class KOVLightXmlElementItf;
 
 /// In millimetres.
 struct KOVPrintSize

@@ -160,7 +160,7 @@ struct TextRun
 class Reader
 {
 public:
-    explicit Reader(const Element& root) : _root(root), _cascade(_builder) { Index(root); }
+    explicit Reader(Element root) : _root(root), _cascade(_builder) { Index(root); }
 
     KOVVectorImage ReadDocument()
     {
@@ -188,10 +188,10 @@ private:
     void Index(const Element& element)
     {
         if (const std::string_view id = element.Attribute("id"); !id.empty())
-            _byId.emplace(id, &element);
+            _byId.emplace(id, element);
         if (element.LocalName() == "style")
-            _cascade.AddStyleSheet(element.text);
-        for (const Element& child : element.children)
+            _cascade.AddStyleSheet(element.Text());
+        for (const Element& child : element.GetChildren())
             Index(child);
     }
 
@@ -212,8 +212,8 @@ private:
 
     void Charge(const Element& element)
     {
-        std::size_t bytes = 64 + element.name.size() + element.text.size() + element.tail.size();
-        for (const auto& [name, value] : element.attributes)
+        std::size_t bytes = 64 + element.Name().size() + element.Text().size() + element.Tail().size();
+        for (const auto& [name, value] : element.GetAttributes())
             bytes += 8 + name.size() + value.size();
         _builder.Spend(bytes / 8);
     }
@@ -222,7 +222,7 @@ private:
     bool Enter(const Element& element, Context& context)
     {
         if (++context.depth > MaxDepth)
-            throw KOVFileError{KOVFileFault::TooComplex, element.name};
+            throw KOVFileError{KOVFileFault::TooComplex, std::string(element.Name())};
         const std::optional<Style> style = _cascade.StyleOf(element, context.style, context.Diagonal());
         if (!style)
             return false;
@@ -233,7 +233,7 @@ private:
 
     void DrawChildren(const Element& element, const Context& context)
     {
-        for (const Element& child : element.children)
+        for (const Element& child : element.GetChildren())
             Draw(child, context);
     }
 
@@ -241,16 +241,13 @@ private:
     class Drawing
     {
     public:
-        Drawing(std::vector<const Element*>& drawn, const Element& element) : _drawn(drawn)
-        {
-            _drawn.push_back(&element);
-        }
+        Drawing(std::vector<Element>& drawn, const Element& element) : _drawn(drawn) { _drawn.push_back(element); }
         ~Drawing() { _drawn.pop_back(); }
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
 
     private:
-        std::vector<const Element*>& _drawn;
+        std::vector<Element>& _drawn;
     };
 
     void Draw(const Element& element, Context context)
@@ -276,7 +273,7 @@ private:
         else if (name == "image")
             DrawImage(element, context);
         // Editors keep their own settings in elements with a prefix.
-        else if (name == element.name)
+        else if (name == element.Name())
             _builder.Skip(name);
     }
 
@@ -302,7 +299,7 @@ private:
 
     void DrawFirstChoice(const Element& element, const Context& context)
     {
-        for (const Element& child : element.children) {
+        for (const Element& child : element.GetChildren()) {
             Charge(child);
             if (child.Attribute("requiredExtensions").empty() && child.LocalName() != "foreignObject")
                 return Draw(child, context);
@@ -311,17 +308,18 @@ private:
 
     void DrawUse(const Element& use, Context context)
     {
-        const auto href = std::ranges::find_if(use.attributes, [](const auto& attribute) {
+        const Element::Attributes attributes = use.GetAttributes();
+        const auto href = std::ranges::find_if(attributes, [](const Element::AttributeItf& attribute) {
             return attribute.first == "href" || attribute.first.ends_with(":href");
         });
-        const std::string_view reference = href == use.attributes.end() ? std::string_view() : Trimmed(href->second);
+        const std::string_view reference = href == attributes.end() ? std::string_view() : Trimmed((*href).second);
         const auto found = reference.starts_with('#') ? _byId.find(reference.substr(1)) : _byId.end();
         if (found == _byId.end())
             return _builder.Skip("use " + std::string(reference));
 
-        const Element& target = *found->second;
+        const Element target = found->second;
         // The use lies within what it refers to, or within another use of it.
-        if (std::ranges::count(_drawn, &target) > 0)
+        if (std::ranges::count(_drawn, target) > 0)
             return _builder.Skip("use " + std::string(reference) + ", which refers to itself");
         context.Apply(KOVMathTransformation2D::Translation(context.Vector(use, "x", "y")));
         if (target.LocalName() != "symbol" && target.LocalName() != "svg")
@@ -358,8 +356,8 @@ private:
         if (run.characters.empty())
             run.at += shift;
 
-        run.Append(element.text, context.style);
-        for (const Element& child : element.children) {
+        run.Append(element.Text(), context.style);
+        for (const Element& child : element.GetChildren()) {
             Charge(child);
             Context inner = context;
             const std::string_view name = child.LocalName();
@@ -367,7 +365,7 @@ private:
                 _builder.Skip(name);
             else if ((name == "tspan" || name == "a") && Enter(child, inner))
                 CollectText(child, inner, run);
-            run.Append(child.tail, context.style);
+            run.Append(child.Tail(), context.style);
         }
     }
 
@@ -390,12 +388,12 @@ private:
                          context.toMillimetres * KOVMathTransformation2D::Placement(run.at, 0, style.fontSize));
     }
 
-    const Element& _root;
+    const Element _root;
     ImageBuilder _builder;
     Cascade _cascade;
-    std::unordered_map<std::string_view, const Element*> _byId;
+    std::unordered_map<std::string_view, Element> _byId;
     /// From the root to the element being drawn, through the targets of uses.
-    std::vector<const Element*> _drawn;
+    std::vector<Element> _drawn;
     bool _isFragment = false;
 };
 
@@ -409,7 +407,8 @@ KOVVectorImage host::ReadSvgFragment(const KOVLightXmlElementItf& holder)
 
 KOVVectorImage KOVReadSvg(std::string_view bytes)
 {
-    const KOVLightXmlElementItf root = host::ReadXml(bytes);
+    const std::unique_ptr<KOVLightXmlDocument> document = host::ReadXml(bytes);
+    const KOVLightXmlElementItf root = document->Root();
     if (root.LocalName() != "svg")
         throw KOVFileError{KOVFileFault::WrongFormat};
     return host::svg::Reader(root).ReadDocument();

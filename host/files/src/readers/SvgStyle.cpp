@@ -110,7 +110,7 @@ void Cascade::AddStyleSheet(std::string_view text)
 Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
 {
     Declarations declarations;
-    for (const auto& [name, value] : element.attributes)
+    for (const auto& [name, value] : element.GetAttributes())
         declarations[name] = Trimmed(value);
     // The attribute is followed. The property of that name, which has a grammar of its own, is not.
     declarations.erase("transform");

@@ -80,6 +80,22 @@ std::string ToUtf8(std::string_view bytes)
     return text;
 }
 
+bool IsPlainUtf8(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const auto byte = static_cast<unsigned char>(bytes.front());
+        std::size_t length = 1;
+        if (byte >= 0x80)
+            length = SequenceLength(bytes);
+        else if (!((byte >= ' ' && byte < 0x7F) || IsSpace(bytes.front())))
+            return false;
+        if (length == 0)
+            return false;
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
 char Scanner::Take()
 {
     const char character = Peek();

@@ -15,6 +15,8 @@ std::string Lowered(std::string_view text);
 /// Files seldom say how their texts are encoded: whatever is not valid UTF-8 is taken as Latin-1. Control characters
 /// other than white space are dropped.
 std::string ToUtf8(std::string_view bytes);
+/// Whether ToUtf8 gives the bytes back as they are.
+bool IsPlainUtf8(std::string_view bytes);
 
 /// Reads numbers and words off the front of a text.
 class Scanner

@@ -2,117 +2,612 @@
 
 #include "files/FileError.h"
 #include "readers/Text.h"
-
-#include <pugixml.hpp>
+#include "readers/XmlText.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstring>
 
-namespace host {
 namespace {
 
+using namespace host::xml;
+
 constexpr int MaxNesting = 200;
-/// As many as a drawing takes primitives: a document of more is refused before it is held.
+/// As many as a drawing takes primitives.
 constexpr std::size_t MaxElements = 1'000'000;
-
-/// The start tags, outside comments, character data, processing instructions and declarations. In well-formed XML
-/// no other '<' stands in an attribute or a text.
-std::size_t CountElements(std::string_view bytes)
-{
-    constexpr std::pair<std::string_view, std::string_view> passedOver[] = {
-        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
-    std::size_t count = 0;
-    for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
-        const std::string_view rest = bytes.substr(at);
-        const auto skipped =
-            std::ranges::find_if(passedOver, [&](const auto& pair) { return rest.starts_with(pair.first); });
-        if (skipped != std::end(passedOver))
-            at = std::min(bytes.find(skipped->second, at + skipped->first.size()), bytes.size() - 1);
-        else if (rest.size() > 1 && rest[1] != '/')
-            ++count;
-    }
-    return count;
-}
-
-std::size_t CountOf(const auto& range)
-{
-    return static_cast<std::size_t>(std::distance(range.begin(), range.end()));
-}
-
-/// Each list is given its size before it is filled, so that a large document is held with nothing to spare.
-KOVLightXmlElementItf Convert(pugi::xml_node node, int depth)
-{
-    KOVLightXmlElementItf element{.name = ToUtf8(node.name())};
-    if (depth > MaxNesting)
-        throw KOVFileError{KOVFileFault::TooComplex, element.name};
-
-    element.attributes.reserve(CountOf(node.attributes()));
-    for (const pugi::xml_attribute attribute : node.attributes())
-        element.attributes.emplace_back(attribute.name(), ToUtf8(attribute.value()));
-    element.children.reserve(static_cast<std::size_t>(
-        std::count_if(node.children().begin(), node.children().end(),
-                      [](pugi::xml_node child) { return child.type() == pugi::node_element; })));
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element)
-            element.children.push_back(Convert(child, depth + 1));
-        else
-            (element.children.empty() ? element.text : element.children.back().tail) += ToUtf8(child.value());
-    }
-    return element;
-}
-
-KOVFileFault FaultOf(const pugi::xml_parse_result& result, const pugi::xml_document& document, std::string_view bytes)
-{
-    if (result.status == pugi::status_out_of_memory)
-        return KOVFileFault::TooComplex;
-    if (!document.document_element())
-        return KOVFileFault::WrongFormat;
-    // A document that was cut goes wrong in its last tag at the earliest.
-    const auto offset = static_cast<std::size_t>(result.offset);
-    return bytes.find('>', offset + 1) == std::string_view::npos ? KOVFileFault::Truncated : KOVFileFault::Corrupt;
-}
+/// Offsets have 32 bits.
+constexpr std::size_t MaxBytes = std::size_t{1} << 31;
 
 } // namespace
 
-KOVLightXmlElementItf ReadXml(std::string_view bytes)
+/// Reads the text once, from start to end, into the document's elements, and stops at the first fault.
+class KOVLightXmlReader
 {
-    if (CountElements(bytes) > MaxElements)
-        throw KOVFileError{KOVFileFault::TooComplex};
-    pugi::xml_document document;
-    const pugi::xml_parse_result result =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default | pugi::parse_ws_pcdata);
-    if (!result)
-        throw KOVFileError{FaultOf(result, document, bytes)};
-    return Convert(document.document_element(), 0);
+public:
+    explicit KOVLightXmlReader(KOVLightXmlDocument& document) : _document(document), _text(document._text) {}
+
+    void Read()
+    {
+        std::size_t at = 0;
+        while (at < _text.size()) {
+            const std::size_t markup = _text.find('<', at);
+            AddCharacters(at, std::min(markup, _text.size()));
+            if (markup == std::string_view::npos)
+                break;
+            at = ReadMarkup(markup);
+        }
+        if (!_open.empty())
+            Stop(KOVFileFault::Truncated, _text.size());
+        if (_document._nodes.empty())
+            Stop(KOVFileFault::WrongFormat, _text.size());
+    }
+
+    struct Stopped
+    {
+        KOVFileFault fault;
+        std::size_t at;
+        std::string element;
+    };
+
+private:
+    using Node = KOVLightXmlDocument::Node;
+
+    /// An element, with the index of its decoded entry, if it has one yet.
+    struct Open
+    {
+        std::uint32_t index = 0;
+        std::uint32_t decoded = KOVLightXmlDocument::None;
+    };
+
+    enum class Slot
+    {
+        None,
+        Text,
+        Tail
+    };
+
+    [[noreturn]] void Stop(KOVFileFault fault, std::size_t at) const
+    {
+        // Before the first element, the bytes are not XML at all.
+        if (_document._nodes.empty() && fault != KOVFileFault::TooComplex)
+            fault = KOVFileFault::WrongFormat;
+        // A document that was cut goes wrong in its last tag at the earliest. One that holds a zero byte is not cut.
+        if (fault == KOVFileFault::Corrupt && _text.find('>', at + 1) == std::string_view::npos)
+            fault = KOVFileFault::Truncated;
+        if (fault == KOVFileFault::Truncated && _document._endsAtZero)
+            fault = KOVFileFault::Corrupt;
+        throw Stopped{fault, at, {}};
+    }
+
+    /// Truncated when the bytes end at `at`, else Corrupt.
+    [[noreturn]] void StopAt(std::size_t at) const
+    {
+        Stop(at >= _text.size() ? KOVFileFault::Truncated : KOVFileFault::Corrupt, at);
+    }
+
+    /// The character there, or zero past the end.
+    char At(std::size_t at) const { return host::xml::At(_text, at); }
+
+    /// Where `what` ends after `from`; a fault when the bytes end first.
+    std::size_t After(std::string_view what, std::size_t from) const
+    {
+        const std::size_t found = _text.find(what, from);
+        if (found == std::string_view::npos)
+            Stop(KOVFileFault::Truncated, _text.size());
+        return found + what.size();
+    }
+
+    std::size_t ReadMarkup(std::size_t markup)
+    {
+        const char next = At(markup + 1);
+        if (IsNameStart(next))
+            return ReadStartTag(markup);
+        if (next == '/')
+            return ReadEndTag(markup);
+        if (next == '?')
+            return ReadInstruction(markup);
+        if (next == '!')
+            return ReadDeclaration(markup);
+        StopAt(markup + 1);
+    }
+
+    std::size_t ReadStartTag(std::size_t markup)
+    {
+        const std::size_t nameEnd = NameEnd(_text, markup + 1);
+        const std::string_view name = _text.substr(markup + 1, nameEnd - markup - 1);
+        CloseSlot();
+        if (_document._nodes.size() == MaxElements)
+            Stop(KOVFileFault::TooComplex, markup);
+        if (_open.size() > MaxNesting)
+            throw Stopped{KOVFileFault::TooComplex, markup, host::ToUtf8(name)};
+        const auto index = static_cast<std::uint32_t>(_document._nodes.size());
+        _document._nodes.push_back({.tag = static_cast<std::uint32_t>(markup), .end = 0, .next = 0});
+        Open& open = _open.emplace_back(index);
+        if (!host::IsPlainUtf8(name))
+            _document.DecodedFor(index, open.decoded).name = _document._store.Keep(host::ToUtf8(name));
+
+        const std::size_t end = ReadAttributes(open, nameEnd);
+        if (_text[end - 1] == '>' && _text[end - 2] == '/')
+            return Close(end);
+        OpenSlot(Slot::Text, _open.back(), end);
+        return end;
+    }
+
+    /// Just after the tag's end.
+    std::size_t ReadAttributes(Open& open, std::size_t at)
+    {
+        _attributes.clear();
+        bool verbatim = true;
+        while (true) {
+            const std::size_t spaceEnd = SpaceEnd(_text, at);
+            const char next = At(spaceEnd);
+            if (next == '>')
+                return FinishAttributes(open, verbatim, spaceEnd + 1);
+            if (next == '/') {
+                if (At(spaceEnd + 1) != '>')
+                    StopAt(spaceEnd + 1);
+                return FinishAttributes(open, verbatim, spaceEnd + 2);
+            }
+            if (!IsNameStart(next) || spaceEnd == at)
+                StopAt(spaceEnd);
+
+            const std::size_t nameEnd = NameEnd(_text, spaceEnd);
+            const std::size_t equals = SpaceEnd(_text, nameEnd);
+            if (At(equals) != '=')
+                StopAt(equals);
+            const std::size_t quote = SpaceEnd(_text, equals + 1);
+            if (At(quote) != '"' && At(quote) != '\'')
+                StopAt(quote);
+            const std::size_t close = _text.find(_text[quote], quote + 1);
+            // Cut short, unless a quote is missing before the end of some tag.
+            if (close == std::string_view::npos)
+                Stop(KOVFileFault::Corrupt, quote);
+            const std::string_view value = _text.substr(quote + 1, close - quote - 1);
+            const bool isVerbatim = IsVerbatim(value, true);
+            verbatim = verbatim && isVerbatim;
+            _attributes.push_back({_text.substr(spaceEnd, nameEnd - spaceEnd), value, isVerbatim});
+            at = close + 1;
+            if (IsNameStart(At(at)))
+                StopAt(at);
+        }
+    }
+
+    std::size_t FinishAttributes(Open& open, bool verbatim, std::size_t end)
+    {
+        if (verbatim)
+            return end;
+        std::vector<KOVLightXmlElementItf::AttributeItf>& decoded = _document._attributes.emplace_back();
+        decoded.reserve(_attributes.size() + 1);
+        for (const auto& [name, value, isVerbatim] : _attributes) {
+            std::string_view kept = value;
+            if (!isVerbatim) {
+                _decoded.clear();
+                AppendDecoded(value, true, _piece, _decoded);
+                kept = _document._store.Keep(_decoded);
+            }
+            decoded.emplace_back(name, kept);
+        }
+        decoded.emplace_back();
+        _document.DecodedFor(open.index, open.decoded).attributes = decoded.data();
+        return end;
+    }
+
+    std::size_t ReadEndTag(std::size_t markup)
+    {
+        if (_open.empty())
+            StopAt(markup);
+        const std::size_t nameStart = markup + 2;
+        const std::size_t nameEnd = NameEnd(_text, nameStart);
+        const std::string_view name = _text.substr(nameStart, nameEnd - nameStart);
+        const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document._nodes[_open.back().index]);
+        const std::string_view openInBytes = _text.substr(tag + 1, NameEnd(_text, tag + 1) - tag - 1);
+        if (name != openInBytes) {
+            // Cut within the name.
+            if (nameEnd == _text.size() && openInBytes.starts_with(name))
+                Stop(KOVFileFault::Truncated, nameEnd);
+            Stop(KOVFileFault::Corrupt, markup);
+        }
+        const std::size_t close = SpaceEnd(_text, nameEnd);
+        if (At(close) != '>')
+            StopAt(close);
+        CloseSlot();
+        return Close(close + 1);
+    }
+
+    /// Ends the innermost open element just before `end`.
+    std::size_t Close(std::size_t end)
+    {
+        Open closed = _open.back();
+        _open.pop_back();
+        Node& node = _document._nodes[closed.index];
+        node.end = static_cast<std::uint32_t>(end);
+        node.next = static_cast<std::uint32_t>(_document._nodes.size());
+        if (_open.empty())
+            _document.DecodedFor(closed.index, closed.decoded).tail = _document._store.Keep({});
+        else
+            OpenSlot(Slot::Tail, closed, end);
+        return end;
+    }
+
+    std::size_t ReadInstruction(std::size_t markup)
+    {
+        const std::size_t target = markup + 2;
+        if (!IsNameStart(At(target)))
+            StopAt(target);
+        return After("?>", NameEnd(_text, target));
+    }
+
+    std::size_t ReadDeclaration(std::size_t markup)
+    {
+        const std::string_view rest = _text.substr(markup);
+        if (rest.starts_with("<!--"))
+            return After("-->", markup + 4);
+        if (rest.starts_with("<![CDATA[")) {
+            const std::size_t end = _text.find("]]>", markup + 9) + 3;
+            if (end == std::string_view::npos + 3)
+                Stop(KOVFileFault::Corrupt, markup + 8);
+            AddCharacterData(_text.substr(markup + 9, end - 3 - markup - 9));
+            return end;
+        }
+        if (rest.starts_with("<!DOCTYPE")) {
+            if (!_open.empty())
+                Stop(KOVFileFault::Corrupt, markup);
+            return ReadDoctype(markup + 2);
+        }
+        // A piece of one of them, cut.
+        for (const std::string_view start : {"<!--", "<![CDATA[", "<!DOCTYPE"})
+            if (start.starts_with(rest))
+                Stop(KOVFileFault::Truncated, _text.size());
+        Stop(KOVFileFault::Corrupt, markup);
+    }
+
+    /// Passes over the declarations, with their quoted strings, comments and instructions, nested to any depth.
+    std::size_t ReadDoctype(std::size_t at)
+    {
+        std::size_t depth = 0;
+        while (at < _text.size()) {
+            const char character = _text[at];
+            if (character == '<' && At(at + 1) == '!' && At(at + 2) == '[') {
+                at = PassIgnoredSection(at);
+            } else if (character == '<' && At(at + 1) == '!' && At(at + 2) != '-') {
+                at += 2;
+                ++depth;
+            } else if (character == '"' || character == '\'') {
+                at = After(std::string_view(&_text[at], 1), at + 1);
+            } else if (character == '<' && At(at + 1) == '?') {
+                at = After("?>", at + 2);
+            } else if (character == '<' && _text.substr(at).starts_with("<!--")) {
+                at = After("-->", at + 4);
+            } else if (character == '<') {
+                const std::string_view rest = _text.substr(at);
+                Stop(std::string_view("<!--").starts_with(rest) ? KOVFileFault::Truncated : KOVFileFault::Corrupt, at);
+            } else if (character == '>') {
+                if (depth == 0)
+                    return at + 1;
+                --depth;
+                ++at;
+            } else {
+                ++at;
+            }
+        }
+        Stop(KOVFileFault::Truncated, at);
+    }
+
+    std::size_t PassIgnoredSection(std::size_t at)
+    {
+        std::size_t depth = 0;
+        for (at += 3; at < _text.size();) {
+            if (_text.substr(at).starts_with("<![")) {
+                at += 3;
+                ++depth;
+            } else if (_text.substr(at).starts_with("]]>")) {
+                at += 3;
+                if (depth == 0)
+                    return at;
+                --depth;
+            } else {
+                ++at;
+            }
+        }
+        Stop(KOVFileFault::Truncated, at);
+    }
+
+    /// Where the characters that follow belong: the text of an open element, or the tail of one just ended.
+    void OpenSlot(Slot slot, const Open& element, std::size_t at)
+    {
+        _slot = slot;
+        _slotElement = element;
+        _slotStart = at;
+        _slotRawEnd = at;
+        _slotDecoded = false;
+    }
+
+    /// Characters, between two pieces of markup.
+    void AddCharacters(std::size_t from, std::size_t to)
+    {
+        if (_slot == Slot::None || from == to)
+            return;
+        const std::string_view raw = _text.substr(from, to - from);
+        if (!_slotDecoded && from == _slotStart && IsVerbatim(raw, false)) {
+            _slotRawEnd = to;
+            return;
+        }
+        Decode();
+        AppendDecoded(raw, false, _piece, _decoded);
+    }
+
+    void AddCharacterData(std::string_view data)
+    {
+        if (_slot == Slot::None || data.empty())
+            return;
+        Decode();
+        // Only ends of line are converted.
+        _piece.clear();
+        for (std::size_t at = 0; at < data.size(); ++at) {
+            if (data[at] != '\r')
+                _piece += data[at];
+            else if (at + 1 == data.size() || data[at + 1] != '\n')
+                _piece += '\n';
+        }
+        _decoded += host::ToUtf8(_piece);
+    }
+
+    /// From now on the slot's characters are decoded, starting with those read so far.
+    void Decode()
+    {
+        if (_slotDecoded)
+            return;
+        _slotDecoded = true;
+        _decoded.assign(_text.substr(_slotStart, _slotRawEnd - _slotStart));
+    }
+
+    void CloseSlot()
+    {
+        if (_slot != Slot::None && _slotDecoded) {
+            // The element of a text is still open, and keeps the index of its entry there.
+            Open& element = _slot == Slot::Text ? _open.back() : _slotElement;
+            KOVLightXmlDocument::Decoded& decoded = _document.DecodedFor(element.index, element.decoded);
+            (_slot == Slot::Text ? decoded.text : decoded.tail) = _document._store.Keep(_decoded);
+        }
+        _slot = Slot::None;
+    }
+
+    struct PendingAttribute
+    {
+        std::string_view name;
+        std::string_view value;
+        bool isVerbatim;
+    };
+
+    KOVLightXmlDocument& _document;
+    std::string_view _text;
+    std::vector<Open> _open;
+    std::vector<PendingAttribute> _attributes;
+    Slot _slot = Slot::None;
+    Open _slotElement;
+    std::size_t _slotStart = 0;
+    std::size_t _slotRawEnd = 0;
+    bool _slotDecoded = false;
+    /// The slot's characters so far, decoded, and a piece of them.
+    std::string _decoded;
+    std::string _piece;
+};
+
+KOVLightXmlDocument::KOVLightXmlDocument(std::string_view bytes)
+{
+    if (bytes.size() >= MaxBytes) {
+        _fault = Fault{KOVFileFault::TooComplex};
+        return;
+    }
+    if (std::optional<std::string> converted = ConvertedToUtf8(bytes)) {
+        _converted = std::move(*converted);
+        bytes = _converted;
+    }
+    _text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
+    // What comes after a zero byte is not text.
+    if (const std::size_t zero = _text.find('\0'); zero != std::string_view::npos) {
+        _text = _text.substr(0, zero);
+        _endsAtZero = true;
+    }
+    try {
+        KOVLightXmlReader(*this).Read();
+        std::ranges::sort(_decoded, {}, &Decoded::node);
+    } catch (const KOVLightXmlReader::Stopped& stopped) {
+        const auto line =
+            static_cast<int>(std::count(
+                _text.begin(), _text.begin() + static_cast<std::ptrdiff_t>(std::min(stopped.at, _text.size())), '\n')) +
+            1;
+        _fault = Fault{stopped.fault, stopped.fault == KOVFileFault::Corrupt ? line : 0, stopped.element};
+    }
 }
 
-} // namespace host
+KOVLightXmlDocument::~KOVLightXmlDocument() = default;
 
-std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName) const
+std::size_t KOVLightXmlDocument::HeldBytes() const
 {
-    for (const auto& [key, value] : attributes)
-        if (key == attributeName)
-            return value;
-    return {};
+    std::size_t attributes = 0;
+    for (const auto& decoded : _attributes)
+        attributes += sizeof decoded + decoded.capacity() * sizeof decoded.front();
+    return _converted.capacity() + _nodes.size() * sizeof(Node) + _decoded.size() * sizeof(Decoded) + attributes +
+           _store.HeldBytes();
 }
 
-const KOVLightXmlElementItf* KOVLightXmlElementItf::FirstChild(std::string_view childName) const
+KOVLightXmlDocument::Decoded& KOVLightXmlDocument::DecodedFor(std::uint32_t index, std::uint32_t& decoded)
 {
-    const auto found = std::ranges::find(children, childName, &KOVLightXmlElementItf::name);
-    return found == children.end() ? nullptr : &*found;
+    if (decoded == None) {
+        decoded = static_cast<std::uint32_t>(_decoded.size());
+        _decoded.push_back({.node = index});
+        _nodes[index].tag |= DecodedMark;
+    }
+    return _decoded[decoded];
+}
+
+const KOVLightXmlDocument::Decoded* KOVLightXmlDocument::DecodedOf(std::uint32_t index) const
+{
+    if ((_nodes[index].tag & DecodedMark) == 0)
+        return nullptr;
+    const auto found = std::ranges::lower_bound(_decoded, index, {}, &Decoded::node);
+    return &*found;
+}
+
+std::string_view KOVLightXmlDocument::TagAfterName(const Node& node) const
+{
+    const std::size_t nameEnd = NameEnd(_text, TagOf(node) + 1);
+    std::size_t at = nameEnd;
+    while (_text[at] != '>')
+        at = _text[at] == '"' || _text[at] == '\'' ? _text.find(_text[at], at + 1) + 1 : at + 1;
+    if (_text[at - 1] == '/')
+        --at;
+    return _text.substr(nameEnd, at - nameEnd);
+}
+
+std::string_view KOVLightXmlDocument::RunFrom(std::uint32_t offset) const
+{
+    const std::size_t end = _text.find('<', offset);
+    return _text.substr(offset, (end == std::string_view::npos ? _text.size() : end) - offset);
+}
+
+std::string_view KOVLightXmlDocument::Store::Keep(std::string_view text)
+{
+    static constexpr char nothing[1] = "";
+    constexpr std::size_t blockSize = 64 * 1024;
+    if (text.empty())
+        return {nothing, 0};
+    char* place = nullptr;
+    if (text.size() > blockSize / 8) {
+        place = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get();
+        _held += text.size();
+    } else {
+        if (text.size() > _left) {
+            _free = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
+            _left = blockSize;
+            _held += blockSize;
+        }
+        place = _free;
+        _free += text.size();
+        _left -= text.size();
+    }
+    std::memcpy(place, text.data(), text.size());
+    return {place, text.size()};
+}
+
+std::string_view KOVLightXmlElementItf::Name() const
+{
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->name.data())
+        return decoded->name;
+    const std::string_view text = _document->_text;
+    const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
+    return text.substr(tag + 1, NameEnd(text, tag + 1) - tag - 1);
 }
 
 std::string_view KOVLightXmlElementItf::LocalName() const
 {
+    const std::string_view name = Name();
     const std::size_t colon = name.find(':');
-    return std::string_view(name).substr(colon == std::string::npos ? 0 : colon + 1);
+    return name.substr(colon == std::string_view::npos ? 0 : colon + 1);
 }
 
-std::unique_ptr<KOVLightXmlElementItf> KOVLightXmlParser::Parse(std::string_view bytes)
+KOVLightXmlElementItf::Attributes KOVLightXmlElementItf::GetAttributes() const
 {
-    try {
-        return std::make_unique<KOVLightXmlElementItf>(host::ReadXml(bytes));
-    } catch (const KOVFileError&) {
-        return nullptr;
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->attributes)
+        return {{}, decoded->attributes};
+    // The attributes end where the tag does, at its '/' or '>'.
+    const std::string_view text = _document->_text;
+    const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
+    return {text.substr(NameEnd(text, tag + 1)), nullptr};
+}
+
+std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName) const
+{
+    for (const auto& [name, value] : GetAttributes())
+        if (name == attributeName)
+            return value;
+    return {};
+}
+
+KOVLightXmlElementItf::Children KOVLightXmlElementItf::GetChildren() const
+{
+    return {_document, _index + 1, _document->NodeAt(_index).next};
+}
+
+std::optional<KOVLightXmlElementItf> KOVLightXmlElementItf::FirstChild(std::string_view childName) const
+{
+    for (const KOVLightXmlElementItf child : GetChildren())
+        if (child.Name() == childName)
+            return child;
+    return std::nullopt;
+}
+
+std::string_view KOVLightXmlElementItf::Text() const
+{
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->text.data())
+        return decoded->text;
+    const std::string_view tag = _document->TagAfterName(_document->NodeAt(_index));
+    const std::string_view text = _document->_text;
+    const auto tagEnd = static_cast<std::size_t>(tag.data() + tag.size() - text.data());
+    if (text[tagEnd] == '/')
+        return {};
+    return _document->RunFrom(static_cast<std::uint32_t>(tagEnd + 1));
+}
+
+std::string_view KOVLightXmlElementItf::Tail() const
+{
+    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->tail.data())
+        return decoded->tail;
+    return _document->RunFrom(_document->NodeAt(_index).end);
+}
+
+void KOVLightXmlElementItf::Attributes::Iterator::Load()
+{
+    if (_decoded) {
+        if (_decoded->first.data())
+            _current = *_decoded;
+        else
+            _decoded = nullptr;
+        return;
     }
+    const std::size_t start = SpaceEnd(_rest, 0);
+    if (start == _rest.size() || _rest[start] == '/' || _rest[start] == '>') {
+        _rest = {};
+        return;
+    }
+    const std::size_t nameEnd = NameEnd(_rest, start);
+    const std::size_t quote = SpaceEnd(_rest, SpaceEnd(_rest, nameEnd) + 1);
+    const std::size_t close = _rest.find(_rest[quote], quote + 1);
+    _current = {_rest.substr(start, nameEnd - start), _rest.substr(quote + 1, close - quote - 1)};
+    _rest.remove_prefix(close + 1);
+}
+
+KOVLightXmlElementItf::Attributes::Iterator& KOVLightXmlElementItf::Attributes::Iterator::operator++()
+{
+    if (_decoded)
+        ++_decoded;
+    Load();
+    return *this;
+}
+
+KOVLightXmlElementItf::Children::Iterator& KOVLightXmlElementItf::Children::Iterator::operator++()
+{
+    _index = _document->NodeAt(_index).next;
+    return *this;
+}
+
+namespace host {
+
+std::unique_ptr<KOVLightXmlDocument> ReadXml(std::string_view bytes)
+{
+    auto document = std::make_unique<KOVLightXmlDocument>(bytes);
+    if (const auto& fault = document->GetFault())
+        throw KOVFileError{fault->fault, fault->line > 0 ? "line " + std::to_string(fault->line) : fault->element};
+    return document;
+}
+
+} // namespace host
+
+std::unique_ptr<KOVLightXmlDocument> KOVLightXmlParser::Parse(std::string_view bytes, int* faultLine)
+{
+    auto document = std::make_unique<KOVLightXmlDocument>(bytes);
+    const auto& fault = document->GetFault();
+    if (faultLine)
+        *faultLine = fault ? fault->line : 0;
+    return fault ? nullptr : std::move(document);
 }

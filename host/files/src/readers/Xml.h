@@ -4,7 +4,7 @@
 
 namespace host {
 
-/// The root element of a document. Throws KOVFileError.
-KOVLightXmlElementItf ReadXml(std::string_view bytes);
+/// The document of bytes that must outlive it. Throws KOVFileError, which names the line of a corrupt document.
+std::unique_ptr<KOVLightXmlDocument> ReadXml(std::string_view bytes);
 
 } // namespace host

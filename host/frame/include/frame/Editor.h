@@ -48,15 +48,23 @@ private:
 /// What the editor's window dispatches once the commands have been ended for good.
 KOV_HOST_NOTIFICATION(KOVEditorClosing, KOVNotification);
 
-/// The editor's window. It also publishes the events that concern the whole editor.
+/// A window of the layout. The editor's own window shows the drawing through its viewer, and also publishes the events
+/// that concern the whole editor; the others show documents of other kinds, whose content this host does not draw.
 class KOVFrmWindow : public KOVCallbackManager
 {
     KOV_HOST_CLASS(KOVFrmWindow, KOVCallbackManager);
 
+    KOVFrmWindow();
+    explicit KOVFrmWindow(KOVBaseUnknown_var document);
+
+    /// Null for a window on another document.
     KOVViewer* GetViewer() const { return _viewer.Get(); }
+    /// The document shown; empty for the editor's own window.
+    const KOVBaseUnknown_var& GetDocument() const { return _document; }
 
 private:
-    KOVHandle<KOVViewer> _viewer = KOVMake<KOVViewer>();
+    KOVHandle<KOVViewer> _viewer;
+    KOVBaseUnknown_var _document;
 };
 
 class KOVFrmLayout
@@ -68,8 +76,15 @@ public:
     KOVFrmWindow* GetCurrentWindow() { return &_window; }
     KOVCallbackManager* GetCallbackManager() { return &_window; }
 
+    /// The editor's own window first, then the others in the order in which they were opened.
+    std::vector<KOVFrmWindow*> GetWindows();
+    int GetWindowCount() const { return 1 + static_cast<int>(_others.size()); }
+    /// A new window on the document, which may be shown in others already.
+    KOVFrmWindow& OpenWindow(KOVBaseUnknown_var document);
+
 private:
     KOVFrmWindow _window;
+    std::vector<KOVHandle<KOVFrmWindow>> _others;
 };
 
 /// Where a document is edited: its window, selection, history and commands. The newest editor is the current one.

@@ -19,6 +19,10 @@ struct KOVMathRegion2D
     KOVMathBox2D BoundingBox() const;
     bool Contains(KOVMathPoint2D point) const;
     KOVMathRegion2D Transformed(const KOVMathTransformation2D& transformation) const;
+    /// Whether any of the box lies inside.
+    bool Meets(const KOVMathBox2D& box) const;
+    /// The stretches of the curve that lie inside, in its order and direction; the curve itself when all of it does.
+    std::vector<KOVMathCurve2D> Cut(const KOVMathCurve2D& curve) const;
 
     /// The stretches that lie inside, of `line` and of its parallels at every multiple of `pitch`, all in the line's
     /// direction. A pitch too fine to be drawn is widened by a whole factor.

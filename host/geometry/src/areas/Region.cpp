@@ -1,6 +1,9 @@
 #include "geometry/Region.h"
 
+#include "geometry/Intersection.h"
+
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -91,6 +94,93 @@ KOVMathRegion2D KOVMathRegion2D::Transformed(const KOVMathTransformation2D& tran
         for (KOVMathPoint2D& point : contour)
             point = transformation * point;
     return image;
+}
+
+bool KOVMathRegion2D::Meets(const KOVMathBox2D& box) const
+{
+    if (box.IsEmpty())
+        return false;
+    if (Contains(box.Centre()))
+        return true;
+    bool meets = false;
+    for (const Contour& contour : contours)
+        ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+            meets = meets || KOVMathSegment2D{a, b}.Touches(box);
+        });
+    return meets;
+}
+
+namespace {
+
+/// Whether the point lies on a side, within the tolerance at which curves meet.
+bool IsOnOutline(const KOVMathRegion2D& region, KOVMathPoint2D point)
+{
+    bool on = false;
+    for (const Contour& contour : region.contours)
+        ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+            on = on || KOVMathSegment2D{a, b}.DistanceTo(point) <= KOVMathContactTolerance;
+        });
+    return on;
+}
+
+/// A whole circle or ellipse from one parameter on, round past its seam, so that a stretch across the seam is one.
+std::optional<KOVMathCurve2D> WholeFrom(const KOVMathCurve2D& curve, double parameter)
+{
+    if (const KOVMathArc2D* arc = curve.As<KOVMathArc2D>(); arc && arc->IsFull())
+        return KOVMathArc2D{arc->centre, arc->radius, parameter, arc->sweep};
+    if (const KOVMathEllipse2D* ellipse = curve.As<KOVMathEllipse2D>(); ellipse && ellipse->IsFull())
+        return KOVMathEllipse2D{ellipse->centre, ellipse->majorAxis, ellipse->minorRadius, parameter, ellipse->sweep};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<KOVMathCurve2D> KOVMathRegion2D::Cut(const KOVMathCurve2D& curve) const
+{
+    const double start = curve.StartParameter();
+    const double end = curve.EndParameter();
+    std::vector<double> cuts{start, end};
+    for (const Contour& contour : contours)
+        ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+            if (a.IsNear(b))
+                return;
+            for (const KOVMathIntersection2D& crossing : KOVIntersect(curve, KOVMathSegment2D{a, b}))
+                cuts.push_back(std::clamp(crossing.firstParameter, start, end));
+        });
+    std::ranges::sort(cuts);
+
+    // A stretch is inside or outside as a whole, so its middle tells; one along the outline counts as inside, and
+    // stretches that only touch become one.
+    std::vector<std::pair<double, double>> inside;
+    for (std::size_t i = 1; i < cuts.size(); ++i) {
+        const double from = cuts[i - 1];
+        const double to = cuts[i];
+        const KOVMathPoint2D middle = curve.PointAt(std::midpoint(from, to));
+        if (curve.Length(from, to) <= KOVMathLengthTolerance || !(Contains(middle) || IsOnOutline(*this, middle)))
+            continue;
+        if (!inside.empty() && curve.Length(inside.back().second, from) <= KOVMathLengthTolerance)
+            inside.back().second = to;
+        else
+            inside.emplace_back(from, to);
+    }
+    if (inside.size() == 1 && inside.front() == std::pair(start, end))
+        return {curve};
+
+    std::optional<KOVMathCurve2D> acrossSeam;
+    if (inside.size() > 1 && inside.front().first == start && inside.back().second == end) {
+        const double from = inside.back().first;
+        if (const std::optional<KOVMathCurve2D> whole = WholeFrom(curve, from)) {
+            acrossSeam = whole->Trimmed(from, from + (end - from) + (inside.front().second - start));
+            inside.pop_back();
+            inside.erase(inside.begin());
+        }
+    }
+    std::vector<KOVMathCurve2D> pieces;
+    for (const auto& [from, to] : inside)
+        pieces.push_back(curve.Trimmed(from, to));
+    if (acrossSeam)
+        pieces.push_back(*acrossSeam);
+    return pieces;
 }
 
 std::vector<KOVMathSegment2D> KOVMathRegion2D::Hatch(const KOVMathLine2D& line, double pitch) const

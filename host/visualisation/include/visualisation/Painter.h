@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geometry/Curve.h"
+#include "geometry/Region.h"
 #include "visualisation/GraphicAttributes.h"
 #include "visualisation/Image.h"
 #include "visualisation/Text.h"
@@ -30,4 +31,10 @@ public:
     /// `placement` takes the unit square to the picture, (0, 0) being its lower left corner.
     virtual void DrawImage(const KOVEncodedImage& image, const KOVMathTransformation2D& placement,
                            const KOVPen& pen) = 0;
+
+    /// What comes until the matching `PopClip` is to be seen only inside the region, and inside the clips around it.
+    /// The viewer has cut curves to them already, and left out what lies wholly outside; the rest is the painter's:
+    /// texts, symbols, areas and pictures that cross a clip's outline.
+    virtual void PushClip(const KOVMathRegion2D& /*region*/) {}
+    virtual void PopClip() {}
 };

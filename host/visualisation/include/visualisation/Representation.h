@@ -168,6 +168,10 @@ class KOV2DBagRep : public KOVRep
     void SetMatrix(const KOVMathTransformation2D& matrix);
     /// The box of the shown children, in their coordinates.
     const KOVMathBox2D& GetContentBox() const { return _contentBox; }
+    /// What it holds is drawn and picked only inside this region, in the children's coordinates; null when it is not
+    /// clipped. Its box bounds the bag's.
+    const KOVMathRegion2D* GetClip() const { return _clip.get(); }
+    void SetClip(std::optional<KOVMathRegion2D> clip);
 
     KOVMathBox2D GetBoundingElement() const override;
     KOV2DBagRep* AsBag() override { return this; }
@@ -189,6 +193,8 @@ private:
     bool _waiting = false;
     KOVMathTransformation2D _matrix;
     KOVMathBox2D _contentBox;
+    /// Few bags are clipped.
+    std::unique_ptr<KOVMathRegion2D> _clip;
 };
 
 /// A bag that is filled primitive by primitive, each with its attributes.
