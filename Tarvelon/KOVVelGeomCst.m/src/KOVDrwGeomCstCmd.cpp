@@ -48,7 +48,7 @@ bool IsCurveOrPoint(const KOVBaseUnknown_var& element)
 bool IsLinkedToTopology(const KOVIDrawItem_var& item)
 {
     const std::unique_ptr<KOVIDrawItem::Cells> edges = item->GetEdges(KOVCellScope::Any, nullptr);
-    return !item->GetFaces(KOVCellScope::Any, nullptr).empty() || !edges->empty() ||
+    return !item->GetFaces(KOVCellScope::Any, nullptr).empty() || (edges && !edges->empty()) ||
            item->GetLinkedCell(KOVCellScope::Any, nullptr);
 }
 
@@ -336,7 +336,9 @@ void KOVDrwGeomCstCmd::MakeEndPointConstraints()
 
 bool KOVDrwGeomCstCmd::Condition_ClickCreates(void*)
 {
-    return _proposal || _favorite != KOVCstType::Unknown;
+    // A proposal of a kind that this command doesn't keep, as a distance on generated geometry, makes nothing.
+    return (_proposal && KOVGeomCst::IsAllowedConstraintType(KOVGeomCst::TypeOf(_proposal))) ||
+           _favorite != KOVCstType::Unknown;
 }
 
 bool KOVDrwGeomCstCmd::Action_EndOnIndication(void*)

@@ -148,10 +148,9 @@ private:
         KOVCell_var cell = item->GetLinkedCell(KOVCellScope::Shown, nullptr);
         if (!cell) {
             if (const std::unique_ptr<KOVIDrawItem::Cells> edges = item->GetEdges(KOVCellScope::Shown, nullptr)) {
-                if (!KOV_CHECK(!edges->empty()) && item->GetItemCode() == KOVIDrawItem::Code::Edge)
+                if (!KOV_CHECK(!edges->empty()))
                     return E_UNEXPECTED;
-                if (!edges->empty())
-                    cell = edges->front();
+                cell = edges->front();
             }
         }
         if (!cell) {

@@ -9,24 +9,6 @@
 #include "system/Dictionary.h"
 #include "visualisation/PathObject.h"
 
-namespace {
-
-/// What a connector stands for: the geometry inside a dress-up line, or the item that shows its cell.
-KOVBaseUnknown_var SupportOf(const KOVBaseUnknown_var& element)
-{
-    const KOVIDrwConnector_var connector = element;
-    if (!connector)
-        return element;
-    if (const KOVIPathObject_var geometry = connector->GetPathObject()) {
-        const std::vector<KOVBaseUnknown_var> path = geometry->GetPath();
-        return path.empty() ? KOVBaseUnknown_var(geometry) : path.front();
-    }
-    const KOVCell_var cell = connector->GetCell();
-    return cell ? KOVBaseUnknown_var(cell->GetDrawItem()) : KOVBaseUnknown_var();
-}
-
-} // namespace
-
 KOVBaseUnknown_var KOVReconnectCandidate(const KOVPathElementAgent& agent)
 {
     const KOVBaseUnknown_var element = agent.GetElementValue();
@@ -49,7 +31,7 @@ KOVUnicodeString KOVCstReconnectAdapter::GetSupportName(int leg) const
 
 KOVUnicodeString KOVCstReconnectAdapter::GetSupportName(const KOVBaseUnknown_var& element) const
 {
-    const KOVBaseUnknown_var support = SupportOf(element);
+    const KOVBaseUnknown_var support = KOVSupportOwnerOf(element);
     if (!support)
         return {};
     const KOVIAlias_var alias = support;
@@ -72,7 +54,7 @@ KOVHandle<KOVPathElement> KOVCstReconnectAdapter::GetHighlightPath(int leg) cons
 
 KOVHandle<KOVPathElement> KOVCstReconnectAdapter::GetHighlightPath(const KOVBaseUnknown_var& element) const
 {
-    const KOVBaseUnknown_var support = SupportOf(element);
+    const KOVBaseUnknown_var support = KOVSupportOwnerOf(element);
     const KOVIDrwEltInView_var inView = support;
     if (!inView || !inView->GetView())
         return {};

@@ -43,6 +43,12 @@ class KOVIDrwConnector : public virtual KOVBaseUnknown
     virtual KOVIView_var GetView() const = 0;
 };
 
+/// What an element stands for where a constraint holds it: for a connector its path object, else the generated item
+/// that shows its cell (empty once that is gone); any other element itself.
+KOVBaseUnknown_var KOVSupportOf(const KOVBaseUnknown_var& element);
+/// The element by which the user knows that support: the dress-up line that holds a path object, else the support.
+KOVBaseUnknown_var KOVSupportOwnerOf(const KOVBaseUnknown_var& element);
+
 class KOVDrwConnectorFactory
 {
 public:

@@ -114,7 +114,7 @@ class KOVIDrawItem : public KOVIDrawShape
     /// edge, a silhouette one face. `product` narrows them to the cells of one instance, null for any. An item of an
     /// approximate view shows none.
     virtual KOVCell_var GetLinkedCell(KOVCellScope scope, const KOVIProduct* product) const = 0;
-    /// The caller owns the list.
+    /// The caller owns the list; none for an item that shows no edge.
     virtual std::unique_ptr<Cells> GetEdges(KOVCellScope scope, const KOVIProduct* product) const = 0;
     virtual Cells GetFaces(KOVCellScope scope, const KOVIProduct* product) const = 0;
     /// The 3D feature from which it comes, else its product as a whole; fails for an item of neither.

@@ -9,6 +9,15 @@ namespace host {
 
 namespace {
 
+/// Its path object, else the item that shows its cell.
+KOVBaseUnknown_var SupportOf(const KOVIDrwConnector& connector)
+{
+    if (const KOVIPathObject_var pathObject = connector.GetPathObject())
+        return pathObject;
+    const KOVCell_var cell = connector.GetCell();
+    return cell ? KOVBaseUnknown_var(cell->GetDrawItem()) : KOVBaseUnknown_var();
+}
+
 /// Stands for geometry inside an element, or for a cell of a part as a generated item shows it. Either form follows
 /// what it stands for, and is empty once that is gone.
 class Connector final : public Feature, public KOVIDrwConnector, public PUXCurve2D
@@ -39,10 +48,7 @@ class Connector final : public Feature, public KOVIDrwConnector, public PUXCurve
 
     const KOVMathCurve2D& GetCurve() const override
     {
-        KOVBaseUnknown_var support = GetPathObject();
-        if (const KOVCell_var cell = GetCell(); !support && cell)
-            support = cell->GetDrawItem();
-        if (const PUXCurve2D_var curve = support)
+        if (const PUXCurve2D_var curve = SupportOf(*this))
             _curve = curve->GetCurve();
         return _curve;
     }
@@ -81,6 +87,22 @@ KOVIView_var ViewOf(const KOVBaseUnknown_var& element)
 } // namespace
 
 } // namespace host
+
+KOVBaseUnknown_var KOVSupportOf(const KOVBaseUnknown_var& element)
+{
+    const KOVIDrwConnector_var connector = element;
+    return connector ? host::SupportOf(*connector) : element;
+}
+
+KOVBaseUnknown_var KOVSupportOwnerOf(const KOVBaseUnknown_var& element)
+{
+    const KOVBaseUnknown_var support = KOVSupportOf(element);
+    if (const KOVIPathObject_var geometry = support) {
+        const std::vector<KOVBaseUnknown_var> path = geometry->GetPath();
+        return path.empty() ? support : path.front();
+    }
+    return support;
+}
 
 KOVIDrwConnector_var KOVDrwConnectorFactory::CreateDrwConnector(const KOVISpecObject_var& container,
                                                                 const KOVIPathObject_var& pathObject,

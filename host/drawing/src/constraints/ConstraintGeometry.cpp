@@ -10,17 +10,6 @@
 
 namespace host {
 
-KOVBaseUnknown_var SupportOf(const KOVBaseUnknown_var& element)
-{
-    const KOVIDrwConnector_var connector = element;
-    if (!connector)
-        return element;
-    if (const KOVIPathObject_var geometry = connector->GetPathObject())
-        return geometry;
-    const KOVCell_var cell = connector->GetCell();
-    return cell ? KOVBaseUnknown_var(cell->GetDrawItem()) : KOVBaseUnknown_var();
-}
-
 CstShape ShapeOf(const KOVBaseUnknown_var& element)
 {
     if (!element.IsAlive())
@@ -288,7 +277,7 @@ std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown
     std::vector<KOVBaseUnknown_var> given;
     for (const KOVBaseUnknown_var& each : elements) {
         if (each.IsAlive())
-            given.push_back(SupportOf(each));
+            given.push_back(KOVSupportOf(each));
     }
     if (given.size() == 1)
         return ForOne(ShapeOf(given[0]));
@@ -304,7 +293,7 @@ void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& given)
 {
     std::vector<KOVCstLeg> legs = given;
     for (KOVCstLeg& leg : legs)
-        leg.element = SupportOf(leg.element);
+        leg.element = KOVSupportOf(leg.element);
     if (legs.empty())
         return;
     if (legs.size() == 1) {

@@ -17,9 +17,6 @@ enum class CstShape
     None
 };
 
-/// The geometry that a connector stands for; any other element itself.
-KOVBaseUnknown_var SupportOf(const KOVBaseUnknown_var& element);
-
 CstShape ShapeOf(const KOVBaseUnknown_var& element);
 
 /// The kinds that suit the elements (connectors by what they stand for), the value kinds first; what this host cannot

@@ -95,9 +95,10 @@ public:
 
     std::unique_ptr<Cells> GetEdges(KOVCellScope, const KOVIProduct* product) const override
     {
+        if (IsPoint || _provenance.code != Code::Edge || !Shows(product))
+            return nullptr;
         auto edges = std::make_unique<Cells>();
-        if (!IsPoint && _provenance.code == Code::Edge && Shows(product))
-            edges->push_back(OwnCell(KOVCell::Dimension::Edge));
+        edges->push_back(OwnCell(KOVCell::Dimension::Edge));
         return edges;
     }
 

@@ -46,13 +46,11 @@ constexpr CstTypeName typeNames[] = {
 /// By its name, else, for a point, by its place, else by its kind; a connector by what it stands for.
 KOVDescribedValue LegName(const KOVBaseUnknown_var& element)
 {
-    const KOVBaseUnknown_var support = SupportOf(element);
+    const KOVBaseUnknown_var support = KOVSupportOwnerOf(element);
     const KOVIAlias_var alias = support;
     const PUXPoint2D_var point = support;
     if (point.IsAlive() && (!alias || alias->GetAlias().empty()))
         return point->GetPoint();
-    if (const KOVIPathObject_var geometry = support; geometry && !geometry->GetPath().empty())
-        return KOVDescribedName(geometry->GetPath().front());
     return KOVDescribedName(support);
 }
 
@@ -156,7 +154,7 @@ class HybConstraint final : public CstElement, public KOVI2DHybConstraint, publi
     {
         std::vector<KOVBaseUnknown_var> supports;
         for (const KOVCstLeg& leg : GetLegs())
-            supports.push_back(SupportOf(leg.element));
+            supports.push_back(KOVSupportOf(leg.element));
         return PossibleConstraintTypes(supports);
     }
 
@@ -290,7 +288,7 @@ private:
             return nullptr;
         KOVCell_var cell = item->GetLinkedCell(KOVCellScope::Shown, nullptr);
         if (const std::unique_ptr<KOVIDrawItem::Cells> edges = item->GetEdges(KOVCellScope::Shown, nullptr);
-            !cell && !edges->empty())
+            !cell && edges && !edges->empty())
             cell = edges->front();
         if (const KOVIDrawItem::Cells faces = item->GetFaces(KOVCellScope::Shown, nullptr); !cell && !faces.empty())
             cell = faces.front();
