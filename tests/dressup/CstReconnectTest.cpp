@@ -75,3 +75,13 @@ TEST_F(CstReconnect, NothingHappensWithoutOneConstraintSelectedOrForALegThatItLa
         EXPECT_THAT(Legs(), ElementsAre("s", "e1"));
     }
 }
+
+TEST_F(CstReconnect, AGeneratedLegTakesASilhouetteByTheFaceThatItOutlines)
+{
+    Play("generated sil product shaft silhouette line 80 0 80 40\n select par\n start KOVHuxCstReconnectCmd 2");
+    Play("click 180 120");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Legs(), ElementsAre("s", "sil"));
+    EXPECT_THAT(Named("s").Point("from"), IsAt(20, -20));
+    EXPECT_THAT(Named("s").Point("to"), IsAt(20, 20));
+}
