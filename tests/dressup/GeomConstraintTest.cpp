@@ -156,3 +156,15 @@ TEST_P(GeomConstraintMirror, TwoSketchedLinesAndAGeneratedThirdAreMirroredAndInA
 }
 
 INSTANTIATE_TEST_SUITE_P(CreateAndApply, GeomConstraintMirror, Values(1, 0));
+
+// Dimensioning proposes a distance between a generated line and a spline, a kind that this command doesn't keep.
+TEST_F(GeomConstraint, WithGeneratedGeometryAndNoSuitableKindAClickMakesNothingAndTheCommandWaits)
+{
+    Play("generated g product shaft line 0 60 40 60\n start KOVDrwGeomCstCmd\n click 120 160\n click 160 100");
+    Play("move 250 250");
+    EXPECT_THAT(PreviewTexts(), ElementsAre(HasSubstr(Text("NO_CST"))));
+    Play("click 250 250");
+    EXPECT_TRUE(IsRunning());
+    Play("escape");
+    EXPECT_TRUE(All("constraint").empty());
+}
