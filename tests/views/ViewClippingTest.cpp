@@ -111,6 +111,17 @@ TEST_F(Clipping, WhatLiesPastThePolygonIsNeitherDrawnNorPicked)
     EXPECT_NEAR(draw().LengthWithin({{195, 95}, {335, 165}}), 100 + KOVHalfPi * 20, 1e-6);
 }
 
+TEST_F(Clipping, APolygonWithoutAreaLetsNothingBeSeen)
+{
+    // Its points lie on the line, which runs along it.
+    Play("view v 100 100 type detail\n line along -10 0 110 0\n text label 50 0 LABEL\n clip v 0 0 50 0 100 0");
+    Drawn drawn;
+    user->Editor().GetViewer().Draw(drawn);
+    EXPECT_THAT(drawn.curves, IsEmpty());
+    EXPECT_THAT(drawn.texts, IsEmpty());
+    EXPECT_THAT(user->Editor().GetViewer().Pick({150, 100}), IsEmpty());
+}
+
 TEST_F(Clipping, ADittoOfAClippedDetailShowsWhatTheDetailShows)
 {
     // The detail's circle runs past its clip on the right only; the ditto stands at (100, 100), twice as large.
