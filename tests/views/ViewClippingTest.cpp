@@ -114,6 +114,8 @@ TEST_F(Clipping, WhatLiesPastThePolygonIsNeitherDrawnNorPicked)
     EXPECT_EQ(picked({310, 125}), 1u);
     Play("undo");
     EXPECT_NEAR(draw().LengthWithin({{195, 95}, {335, 165}}), 100 + KOVHalfPi * 20, 1e-6);
+    Play("redo");
+    EXPECT_EQ(picked({310, 125}), 1u);
 }
 
 TEST_F(Clipping, ARectangleFindsOnlyWhatShowsInIt)
