@@ -24,4 +24,24 @@ void ConstraintByTwoPicksAndAClick(benchmark::State& state)
 
 BENCHMARK(ConstraintByTwoPicksAndAClick)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+/// Beside the field, a fillet bead joins two lines; its thickness goes back and forth, which rebuilds it each time.
+void BeadThicknessChange(benchmark::State& state)
+{
+    replay::User user;
+    Field::Fill(user, static_cast<int>(state.range(0)));
+    replay::Play(user,
+                 "line a -100 -100 -50 -100\n line b -100 -100 -100 -50\n start KOVWeldingGeoCmd\n"
+                 " click -70 -100\n click -100 -70",
+                 "benchmark");
+    bool thick = false;
+    for (auto _ : state) {
+        thick = !thick;
+        replay::Play(user, thick ? "enter DlgThicknessSpinner 6" : "enter DlgThicknessSpinner 4", "benchmark");
+    }
+    if (!user.RunningCommand())
+        state.SkipWithError("the weld bead command has ended");
+}
+
+BENCHMARK(BeadThicknessChange)->Arg(1'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -2,7 +2,51 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <atomic>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
+                                              void (*onFree)(const volatile void*));
+std::size_t __sanitizer_get_allocated_size(const volatile void* block);
+}
+#endif
+
 namespace {
+
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+/// The most heap that reading the bytes into a document takes at once, the reader's own work included, beside the
+/// bytes; nothing where the heap can't be watched.
+std::optional<std::size_t> PeakToRead(std::string_view bytes)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    static const bool watched = __sanitizer_install_malloc_and_free_hooks(
+        [](const volatile void*, std::size_t size) {
+            const std::size_t now = heapInUse += size;
+            std::size_t peak = heapPeak.load();
+            while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
+            }
+        },
+        [](const volatile void* block) { heapInUse -= __sanitizer_get_allocated_size(block); });
+    if (!watched)
+        return std::nullopt;
+    const std::size_t before = heapInUse.load();
+    heapPeak = before;
+    {
+        const KOVLightXmlDocument document(bytes);
+        if (document.GetFault())
+            return std::nullopt;
+    }
+    return heapPeak.load() - before;
+#else
+    static_cast<void>(bytes);
+    return std::nullopt;
+#endif
+}
 
 /// The element and all under it: "<name a=[value]>{text}<child>{}</>(tail)</>".
 std::string Outline(const KOVLightXmlElementItf& element)
@@ -42,7 +86,11 @@ TEST(Xml, WhatIsReadIsTheTextThatTheFileMeans)
         {"\xFF\xFE<\0a\0>\0\xE9\0<\0/\0a\0>\0"s, "<a>{\u00E9}</>"},
         {"\0<\0a\0/\0>"s, "<a>{}</>"},
         {"  top <a>in</a> after <b/> <!-- -->", "<a>{in}</>"},
-        {"<a\n\tx\n=\n'1'\n/>", "<a x=[1]>{}</>"}};
+        {"<a\n\tx\n=\n'1'\n/>", "<a x=[1]>{}</>"},
+        {"<a p='1' q='&amp;' r='2' s='x&#65;' t='3'/>", "<a p=[1] q=[&] r=[2] s=[xA] t=[3]>{}</>"},
+        {"<a>&#xD800;&#xDFFF; &#x110000; &#99999999999; &#4294967361; &#0; &#xFFFE; &#x10FFFF;</a>",
+         "<a>{&#xD800;&#xDFFF; &#x110000; &#99999999999; &#4294967361; &#0; &#xFFFE; \U0010FFFF}</>"},
+        {"<?xml version='1.0' encoding='latin1'?><a>plain</a>", "<a>{plain}</>"}};
     for (const auto& [bytes, outline] : cases)
         EXPECT_EQ(OutlineOf(bytes), outline) << bytes;
 
@@ -51,6 +99,11 @@ TEST(Xml, WhatIsReadIsTheTextThatTheFileMeans)
     EXPECT_EQ(document.Root().GetChildren().size(), 3u);
     EXPECT_FALSE(document.Root().FirstChild("d"));
     EXPECT_EQ(document.Root().FirstChild("c")->Attribute("id"), "");
+
+    const KOVLightXmlDocument mixed("<a p='1' q='&lt;' r='2'/>");
+    EXPECT_EQ(mixed.Root().Attribute("q"), "<");
+    EXPECT_EQ(mixed.Root().Attribute("r"), "2");
+    EXPECT_EQ(std::ranges::distance(mixed.Root().GetAttributes()), 3);
 }
 
 TEST(Xml, WhatIsNotWellFormedIsRefusedWithItsLine)
@@ -63,6 +116,7 @@ TEST(Xml, WhatIsNotWellFormedIsRefusedWithItsLine)
                                                                 {"<!DOCTYPE a [ <!ENTITY e 'x'> <a/>", WrongFormat, 0},
                                                                 {"<a>\n<b>\n</a>", Corrupt, 3},
                                                                 {"<a>\n</b>", Corrupt, 2},
+                                                                {"<a>\r<b>\r\n\r</a>", Corrupt, 4},
                                                                 {"<a/></a>", Corrupt, 1},
                                                                 {"<a x='1'y='2'/>", Corrupt, 1},
                                                                 {"<a x=1/>", Corrupt, 1},
@@ -133,26 +187,42 @@ std::string ManyElements(int count, std::string_view endOfLine, std::string_view
 TEST(Xml, ADocumentIsHeldInLittleMoreThanItsBytes)
 {
     // The bytes, what the document holds and what an import draws from it must stay within four times the file.
+    std::string attributes = "<svg";
+    std::string spaces = "<svg";
+    for (int index = 0; index < 500'000; ++index) {
+        attributes += " a='1'";
+        spaces += " b='\t'";
+    }
     const struct
     {
         std::string bytes;
         double mostHeldPerByte;
+        double mostAtPeakPerByte;
     } cases[] = {
-        {ManyElements(100'000, "\n", ""), 0.5},
-        {ManyElements(100'000, "\r\n", "a &amp; b"), 2},
-        {"<svg>" + std::string(2'000'000, ' ') + "<g/>\n<g/>&amp;" + std::string(2'000'000, 'x') + "</svg>", 1}};
-    for (const auto& [bytes, mostHeldPerByte] : cases) {
+        {ManyElements(100'000, "\n", ""), 0.5, 0.5},
+        {ManyElements(100'000, "\r\n", "a &amp; b"), 2, 2},
+        {"<svg>" + std::string(2'000'000, ' ') + "<g/>\n<g/>&amp;" + std::string(2'000'000, 'x') + "</svg>", 1, 2},
+        {attributes + "/>", 0.01, 0.01},
+        {spaces + "/>", 3, 3}};
+    for (const auto& [bytes, mostHeldPerByte, mostAtPeakPerByte] : cases) {
+        const auto size = static_cast<double>(bytes.size());
         const KOVLightXmlDocument document(bytes);
         ASSERT_FALSE(document.GetFault());
-        EXPECT_LE(static_cast<double>(document.HeldBytes()), mostHeldPerByte * static_cast<double>(bytes.size()))
-            << bytes.substr(0, 80);
+        EXPECT_LE(static_cast<double>(document.HeldBytes()), mostHeldPerByte * size) << bytes.substr(0, 80);
+        if (const auto peak = PeakToRead(bytes)) {
+            EXPECT_LE(static_cast<double>(*peak), mostAtPeakPerByte * size) << bytes.substr(0, 80);
+        }
     }
 
     std::string small = "<svg>";
     for (int element = 0; element < 999'990; ++element)
         small += "<g/>\n";
-    const KOVLightXmlDocument smallest(small + "</svg>");
+    small += "</svg>";
+    const KOVLightXmlDocument smallest(small);
     EXPECT_LE(static_cast<double>(smallest.HeldBytes()), 3.0 * static_cast<double>(small.size()));
+    if (const auto peak = PeakToRead(small)) {
+        EXPECT_LE(static_cast<double>(*peak), 3.0 * static_cast<double>(small.size()));
+    }
 }
 
 } // namespace

@@ -22,7 +22,7 @@ SpecialDrwAgent::SpecialDrwAgent(KOVDialog* parent) : KOVCommand(nullptr, "Speci
         return;
     _panel = new KOVCCPDrwPanSpecial(parent);
     _panel->SetVisibility(false);
-    _acquisition = new KOVPanelAcquisition(_panel, "drwagent_choix_format");
+    _acquisition = new KOVPanelAcquisition("drwagent_choix_format", _panel);
 
     KOVDlgRadioButton* pasteLink = _panel->GetPasteLinkButton();
     pasteLink->SetFather(this);

@@ -3,6 +3,7 @@
 #include "KOVCCPDrwPanSpecial.h"
 
 #include "drawing/Clipboard.h"
+#include "frame/Acquisition.h"
 
 /// Chooses the format of paste special in its panel: among the formats that the edited object takes and the clipboard
 /// offers, for a paste or, when the clipboard offers a link, for a link. Choosing 3D specifications for a paste asks

@@ -167,8 +167,6 @@ void KOVApplicationFrame::SetBusyCursor()
         editor->GetViewer().SetCursor(KOVCursor::Busy);
 }
 
-KOVPanelAcquisition::KOVPanelAcquisition(KOVDialog* panel, const KOVString& id) : KOVDialogAgent(id), _panel(panel) {}
-
 KOVApplicationFrame* KOVApplicationFrame::GetFrame()
 {
     KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor();

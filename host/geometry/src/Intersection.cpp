@@ -175,3 +175,31 @@ std::vector<KOVMathIntersection2D> KOVIntersect(const KOVMathLine2D& line, const
         meeting.firstParameter = line.ParameterOf(meeting.point);
     return meetings;
 }
+
+std::optional<KOVMathIntersection2D> KOVNearestIntersection(const KOVMathCurve2D& first, const KOVMathCurve2D& second,
+                                                            KOVMathPoint2D near, double tolerance)
+{
+    const auto* firstSegment = first.As<KOVMathSegment2D>();
+    const auto* secondSegment = second.As<KOVMathSegment2D>();
+    std::vector<KOVMathIntersection2D> meetings;
+    if (firstSegment && secondSegment) {
+        KOVMathIntersection2D meeting;
+        const KOVMathLine2D line = firstSegment->Line();
+        if (KOVMathLine2D::Intersect(line, secondSegment->Line(), meeting.firstParameter, meeting.secondParameter)) {
+            meeting.point = line.EvalPoint(meeting.firstParameter);
+            meetings.push_back(meeting);
+        }
+    } else if (firstSegment) {
+        meetings = KOVIntersect(firstSegment->Line(), second, tolerance);
+    } else if (secondSegment) {
+        meetings = KOVIntersect(secondSegment->Line(), first, tolerance);
+        for (KOVMathIntersection2D& meeting : meetings)
+            std::swap(meeting.firstParameter, meeting.secondParameter);
+    } else {
+        meetings = KOVIntersect(first, second, tolerance);
+    }
+    if (meetings.empty())
+        return std::nullopt;
+    return *std::ranges::min_element(
+        meetings, {}, [&](const KOVMathIntersection2D& meeting) { return meeting.point.DistanceTo(near); });
+}

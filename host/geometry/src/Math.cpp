@@ -56,6 +56,18 @@ std::optional<KOVMathPoint2D> KOVMathLine2D::Intersect(const KOVMathLine2D& othe
     return EvalPoint((other.origin - origin).Cross(other.direction) / direction.Cross(other.direction));
 }
 
+int KOVMathLine2D::Intersect(const KOVMathLine2D& first, const KOVMathLine2D& second, double& firstParameter,
+                             double& secondParameter)
+{
+    const double across = first.direction.Cross(second.direction);
+    if (first.direction.IsParallel(second.direction))
+        return 0;
+    const KOVMathVector2D between = second.origin - first.origin;
+    firstParameter = between.Cross(second.direction) / across;
+    secondParameter = between.Cross(first.direction) / across;
+    return 1;
+}
+
 KOVMathBox2D& KOVMathBox2D::Add(KOVMathPoint2D point)
 {
     min = {std::min(min.x, point.x), std::min(min.y, point.y)};

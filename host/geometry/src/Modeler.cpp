@@ -1,6 +1,7 @@
 #include "geometry/Modeler.h"
 
 #include "geometry/Intersection.h"
+#include "system/Error.h"
 
 #include <algorithm>
 #include <cstring>
@@ -303,6 +304,22 @@ KOVPCurve_var KOVGeoFactory::CreatePCurve(const KOVPlane_var& support, const KOV
 KOVPointOnSurface_var KOVGeoFactory::CreatePoint(const KOVPlane_var& support, KOVMathPoint2D parameters)
 {
     return support ? Hold(KOVMake<KOVPointOnSurface>(*this, support, parameters)) : nullptr;
+}
+
+KOVCurve2D_var KOVGeoFactory::CreateSegment2D(KOVMathPoint2D start, KOVMathPoint2D end)
+{
+    if (!start.IsFinite() || !end.IsFinite() || start.IsNear(end, _tolerance))
+        throw KOVError("A segment needs two distinct finite points");
+    return Hold(KOVMake<KOVCurve2D>(*this, KOVMathSegment2D{start, end}));
+}
+
+KOVCurve2D_var KOVGeoFactory::CreateArc2D(double radius, KOVMathPoint2D centre, double startAngle, double endAngle)
+{
+    const bool finite =
+        std::isfinite(radius) && centre.IsFinite() && std::isfinite(startAngle) && std::isfinite(endAngle);
+    if (!finite || radius <= _tolerance || std::abs(endAngle - startAngle) * radius <= _tolerance)
+        throw KOVError("An arc needs a positive radius and two distinct finite angles");
+    return Hold(KOVMake<KOVCurve2D>(*this, KOVMathArc2D::Between(centre, radius, startAngle, endAngle)));
 }
 
 void KOVGeoFactory::Remove(const KOVGeometry* object)

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -115,4 +116,51 @@ void KOVSaveSetting(const KOVString& repository, const KOVString& key, KOVSettin
         settings->WriteSetting(key, std::move(value));
         settings->SaveRepository();
     }
+}
+
+KOVSysPreferenceRepository* KOVSysPreferenceRepository::GetPreferenceRepository(const KOVString& name)
+{
+    KOVSettingRepository* settings = KOVSettingRepository::GetRepository(name);
+    if (!settings)
+        return nullptr;
+    // The setting repositories keep their addresses for good, and so do these.
+    static std::map<KOVString, std::unique_ptr<KOVSysPreferenceRepository>> preferences;
+    std::unique_ptr<KOVSysPreferenceRepository>& found = preferences[name];
+    if (!found)
+        found.reset(new KOVSysPreferenceRepository(*settings));
+    return found.get();
+}
+
+bool KOVSysPreferenceRepository::ReadSetting(const KOVString& key, int* values, int count) const
+{
+    return values && count >= 1 && _settings.ReadSetting(key, values[0]);
+}
+
+bool KOVSysPreferenceRepository::ReadSetting(const KOVString& key, double* values, int count) const
+{
+    return values && count >= 1 && _settings.ReadSetting(key, values[0]);
+}
+
+KOVResult KOVSysPreferenceRepository::WriteSetting(const KOVString& key, const int* values, int count)
+{
+    if (!values || count != 1)
+        return E_INVALIDARG;
+    _settings.WriteSetting(key, values[0]);
+    return S_OK;
+}
+
+KOVResult KOVSysPreferenceRepository::WriteSetting(const KOVString& key, const double* values, int count)
+{
+    if (!values || count != 1)
+        return E_INVALIDARG;
+    _settings.WriteSetting(key, values[0]);
+    return S_OK;
+}
+
+KOVResult KOVSysPreferenceRepository::SaveRepository(const char* name)
+{
+    if (name)
+        return E_INVALIDARG;
+    _settings.SaveRepository();
+    return S_OK;
 }

@@ -227,19 +227,5 @@ private:
     std::optional<bool> _nextAnswer;
 };
 
-/// An agent that a panel values: by the panel's own notifications that it accepts, such as those of its buttons.
-class KOVPanelAcquisition : public KOVDialogAgent
-{
-    KOV_HOST_CLASS(KOVPanelAcquisition, KOVDialogAgent);
-
-    KOVPanelAcquisition(KOVDialog* panel, const KOVString& id);
-
-    /// Notifications of that class that the panel sends value the agent.
-    void AcceptOnEvent(const KOVString& className) { AcceptOnNotify(_panel.Get(), className); }
-
-private:
-    KOVWeak<KOVDialog> _panel;
-};
-
 /// The frame's main window, or null.
 KOVDlgWindow* KOVMainWindow();

@@ -58,7 +58,8 @@ class KOVDlgIconBox : public KOVDialog
 
     using KOVDialog::KOVDialog;
 
-    /// The button may be added later. The first is selected to begin with.
+    /// The button may be added later. The first is selected to begin with. With `notify`, the selection notification
+    /// goes out as a user's choice does: queued, so that it reaches callbacks added later in the same handler.
     void SetSelect(int entry, bool notify = false);
     int GetSelect() const { return _selected < GetChildCount() ? _selected : -1; }
 

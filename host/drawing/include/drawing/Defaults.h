@@ -2,6 +2,7 @@
 
 #include "drawing/Model.h"
 #include "drawing/Standard.h"
+#include "geometry/Modeler.h"
 
 KOV_HANDLE(KOVIContainer);
 KOV_HANDLE(KOVIDrwAccessContainer);
@@ -28,6 +29,8 @@ class KOVIDrwAccessContainer : public virtual KOVBaseUnknown
     virtual KOVIDrwDefaultContainer_var GetDefaultContainer() = 0;
     /// The store of the drawing's annotations (see drawing/SimpleText.h).
     virtual KOVIContainer_var GetContainer() = 0;
+    /// The container of the drawing's geometric pieces, from which sketched curves are made (see KOVI2DWireFactory).
+    virtual KOVHandle<KOVGeoFactory> GetGeoFactory() = 0;
 };
 
 namespace KOVDrwAnnotationServices {

@@ -70,7 +70,8 @@ class KOVIOwner : public virtual KOVBaseUnknown
 class KOVDftModelToolbox
 {
 public:
-    /// Undo brings the same object back. An empty handle, or an object that is deleted already, is left alone.
+    /// Undo brings the same object back. An empty handle, or an object that is deleted already, is left alone. A piece
+    /// of a geometric container (KOVGeoFactory) leaves it, for good.
     static KOVResult DeleteSpec(const KOVBaseUnknown_var& object);
     static KOVIDftViewMakeUp_var FindMakeup(const KOVIView_var& view);
 };

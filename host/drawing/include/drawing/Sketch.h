@@ -2,6 +2,7 @@
 
 #include "geometry/Curve.h"
 #include "geometry/Modeler.h"
+#include "system/List.h"
 #include "system/Object.h"
 
 KOV_HANDLE(KOVI2DCircle);
@@ -13,6 +14,8 @@ KOV_HANDLE(KOVI2DPoint);
 KOV_HANDLE(KOVI2DProperties);
 KOV_HANDLE(KOVI2DWFFactory);
 KOV_HANDLE(KOVI2DWFGeometry);
+KOV_HANDLE(KOVI2DWireFactory);
+KOV_HANDLE(KOVI2DConstraintFactory);
 KOV_HANDLE(KOVIDrwOrientable);
 KOV_HANDLE(PUXCircle2D);
 KOV_HANDLE(PUXCurve2D);
@@ -164,4 +167,43 @@ class KOVI2DWFFactory : public virtual KOVBaseUnknown
     {
         return CreateCurve(KOVMathSegment2D{start, end});
     }
+};
+
+/// A line of a construction, in no drawing. It is unbounded: its curve is the segment between the two points that made
+/// it, and where it is intersected, or evaluated, it goes on beyond them.
+class KOVDftFurtiveLine final : public PUXLine2D
+{
+    KOV_HOST_CLASS(KOVDftFurtiveLine, KOVBaseUnknown);
+
+    /// The points must differ.
+    KOVDftFurtiveLine(KOVMathPoint2D start, KOVMathPoint2D end) : _curve(KOVMathSegment2D{start, end}) {}
+
+    const KOVMathCurve2D& GetCurve() const override { return _curve; }
+    /// The points at `count` parameters, which are lengths from the start towards the end.
+    void GetPointAtParam(int count, const double* parameters, KOVMathPoint2D* points) const
+    {
+        const KOVMathLine2D line = GetSegment().Line();
+        for (int index = 0; index < count; ++index)
+            points[index] = line.EvalPoint(parameters[index]);
+    }
+
+private:
+    KOVMathCurve2D _curve;
+};
+
+using KOVListValKOVI2DPoint_var = KOVList<KOVI2DPoint_var>;
+using KOVListValKOVI2DCurve_var = KOVList<KOVI2DCurve_var>;
+
+/// A face of a view: makes its sketched curves from pieces of a geometric container (KOVGeoFactory::CreateSegment2D,
+/// CreateArc2D). The curves take the pieces over, which leave their container. As a face of the view it also gives the
+/// view's KOVI2DConstraintFactory and, through KOVISpecObject, its container.
+class KOVI2DWireFactory : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVI2DWireFactory);
+
+    /// One curve for each piece, in order, and the points where they begin, which the curves lend. Fails, and makes
+    /// nothing, when a piece is missing or is not drawable; the pieces then stay where they are.
+    virtual KOVResult CreateElements(const std::vector<KOVCurve2D_var>& pieces, KOVListValKOVI2DPoint_var& points,
+                                     KOVListValKOVI2DCurve_var& curves) = 0;
+    virtual KOVI2DConstraintFactory_var GetConstraintFactory() = 0;
 };

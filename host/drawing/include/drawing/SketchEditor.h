@@ -65,4 +65,8 @@ class KOVI2DGeometricOperators : public virtual KOVBaseUnknown
     /// The parameters at which the first curve comes within the tolerance of the second, one for each contact.
     virtual std::vector<double> Intersect(const PUXCurve2D& first, const PUXCurve2D& second,
                                           double tolerance) const = 0;
+    /// The meeting of the two curves nearest to the point, with its parameter on each: S_OK, or E_FAIL when they do
+    /// not meet. Straight elements count as their unbounded lines, with the parameters of their segments.
+    virtual KOVResult Intersect(const PUXCurve2D& first, const PUXCurve2D& second, KOVMathPoint2D near,
+                                double& firstParameter, double& secondParameter) const = 0;
 };

@@ -1,5 +1,6 @@
 #include "drawing/Constraint.h"
 #include "drawing/EditorToolbox.h"
+#include "geometry/Modeler.h"
 #include "model/Element.h"
 #include "system/Settings.h"
 
@@ -7,6 +8,12 @@ KOVResult KOVDftModelToolbox::DeleteSpec(const KOVBaseUnknown_var& object)
 {
     if (!object.IsAlive())
         return S_FALSE;
+    // Pieces of a geometric container are no part of the model: they only leave their container.
+    if (const KOVGeometry_var piece = object) {
+        if (KOVGeoFactory* container = piece->GetContainer())
+            container->Remove(piece.Get());
+        return S_OK;
+    }
     // A view goes with its make-up.
     const KOVIView_var view = object;
     const KOVHandle<host::Feature> feature = view ? KOVBaseUnknown_var(FindMakeup(view)) : object;

@@ -1,3 +1,4 @@
+#include "drawing/Constraint.h"
 #include "model/Face.h"
 #include "model/View.h"
 #include "sketch/Geometry.h"
@@ -166,6 +167,33 @@ class WireframeFactory final : public Face<View>, public KOVI2DWFFactory
 };
 
 KOV_ADD_FACE(KOVI2DWFFactory, WireframeFactory);
+
+class WireFactory final : public Face<View>, public KOVI2DWireFactory
+{
+    KOV_FACE(WireFactory, "View");
+
+    KOVResult CreateElements(const std::vector<KOVCurve2D_var>& pieces, KOVListValKOVI2DPoint_var& points,
+                             KOVListValKOVI2DCurve_var& curves) override
+    {
+        const bool drawable = std::ranges::all_of(
+            pieces, [](const KOVCurve2D_var& piece) { return piece && IsDrawable(piece->GetCurve()); });
+        const KOVI2DWFFactory_var factory = &Self();
+        if (!drawable || !factory)
+            return E_INVALIDARG;
+        for (const KOVCurve2D_var& piece : pieces) {
+            const KOVI2DCurve_var curve = factory->CreateCurve(piece->GetCurve());
+            curves.Append(curve);
+            points.Append(curve->GetStartPoint());
+            if (KOVGeoFactory* container = piece->GetContainer())
+                container->Remove(piece.Get());
+        }
+        return S_OK;
+    }
+
+    KOVI2DConstraintFactory_var GetConstraintFactory() override { return &Self(); }
+};
+
+KOV_ADD_FACE(KOVI2DWireFactory, WireFactory);
 
 } // namespace
 

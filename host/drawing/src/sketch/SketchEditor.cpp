@@ -68,6 +68,18 @@ class SketchEditor final : public Face<View>,
         return parameters;
     }
 
+    KOVResult Intersect(const PUXCurve2D& first, const PUXCurve2D& second, KOVMathPoint2D near, double& firstParameter,
+                        double& secondParameter) const override
+    {
+        const std::optional<KOVMathIntersection2D> meeting =
+            KOVNearestIntersection(first.GetCurve(), second.GetCurve(), near);
+        if (!meeting)
+            return E_FAIL;
+        firstParameter = meeting->firstParameter;
+        secondParameter = meeting->secondParameter;
+        return S_OK;
+    }
+
 private:
     bool _open = false;
 };

@@ -19,6 +19,7 @@ class Defaults final : public KOVIDrwAccessContainer, public KOVIDrwDefaultConta
 
     KOVIDrwDefaultContainer_var GetDefaultContainer() override { return this; }
     KOVIContainer_var GetContainer() override { return _container; }
+    KOVHandle<KOVGeoFactory> GetGeoFactory() override { return _geometry; }
 
     std::optional<double> FindDefault(const KOVString& kind, const KOVString& owner) const override
     {
@@ -42,6 +43,8 @@ class Defaults final : public KOVIDrwAccessContainer, public KOVIDrwDefaultConta
 private:
     std::map<KOVString, KOVWeak<KOVISpecObject>> _features;
     const KOVIContainer_var _container = NewAnnotationContainer();
+    const KOVHandle<KOVGeoFactory> _geometry =
+        QUNCreateRootContainer(nullptr, KOVGeoFactory::ClassName(), GetDrwTolerance(KOVDrwTolerance::Length));
 };
 
 KOV_ADD_FACE(KOVIDrwAccessContainer, Defaults);

@@ -64,27 +64,28 @@ public:
 
         Iterator() = default;
         AttributeItf operator*() const { return _current; }
-        Iterator& operator++();
+        Iterator& operator++()
+        {
+            Load();
+            return *this;
+        }
         Iterator operator++(int)
         {
             Iterator before = *this;
             ++*this;
             return before;
         }
-        bool operator==(const Iterator& other) const
-        {
-            return _rest.data() == other._rest.data() && _decoded == other._decoded;
-        }
+        bool operator==(const Iterator& other) const { return _current.first.data() == other._current.first.data(); }
 
     private:
         friend class Attributes;
-        Iterator(std::string_view tag, const AttributeItf* decoded) : _rest(tag), _decoded(decoded) { Load(); }
+        Iterator(std::string_view tag, const std::string_view* decoded) : _rest(tag), _decoded(decoded) { Load(); }
         void Load();
 
-        /// The text after the last attribute read, when the attributes are read from the start tag.
+        /// The start tag after the last attribute read.
         std::string_view _rest;
-        /// Where the decoded attributes are read instead.
-        const AttributeItf* _decoded = nullptr;
+        /// The values, in their order, of the attributes whose value differs from the bytes; null when none does.
+        const std::string_view* _decoded = nullptr;
         AttributeItf _current;
     };
 
@@ -93,10 +94,10 @@ public:
 
 private:
     friend class KOVLightXmlElementItf;
-    Attributes(std::string_view tag, const AttributeItf* decoded) : _tag(tag), _decoded(decoded) {}
+    Attributes(std::string_view tag, const std::string_view* decoded) : _tag(tag), _decoded(decoded) {}
 
     std::string_view _tag;
-    const AttributeItf* _decoded;
+    const std::string_view* _decoded;
 };
 
 /// The child elements of an element.
@@ -200,8 +201,8 @@ private:
         std::string_view name;
         std::string_view text;
         std::string_view tail;
-        /// All the element's attributes, when one of them differs; null otherwise. They end in a pair of nulls.
-        const KOVLightXmlElementItf::AttributeItf* attributes = nullptr;
+        /// The values of the attributes that differ from the bytes, in their order; null when none does.
+        const std::string_view* attributes = nullptr;
     };
     /// Holds decoded texts where they can't move.
     class Store
@@ -235,7 +236,7 @@ private:
     std::deque<Node> _nodes;
     /// In the order of their nodes, once the reading is done.
     std::deque<Decoded> _decoded;
-    std::deque<std::vector<KOVLightXmlElementItf::AttributeItf>> _attributes;
+    std::deque<std::vector<std::string_view>> _attributes;
     Store _store;
     std::optional<Fault> _fault;
 };

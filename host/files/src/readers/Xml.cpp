@@ -17,6 +17,16 @@ constexpr std::size_t MaxElements = 1'000'000;
 /// Offsets have 32 bits.
 constexpr std::size_t MaxBytes = std::size_t{1} << 31;
 
+/// Counted from 1. A line ends at a line feed, a carriage return or both.
+int LineAt(std::string_view text, std::size_t at)
+{
+    int line = 1;
+    for (std::size_t index = 0; index < at; ++index)
+        if (text[index] == '\n' || (text[index] == '\r' && At(text, index + 1) != '\n'))
+            ++line;
+    return line;
+}
+
 } // namespace
 
 /// Reads the text once, from start to end, into the document's elements, and stops at the first fault.
@@ -132,20 +142,21 @@ private:
         return end;
     }
 
-    /// Just after the tag's end.
+    /// Just after the tag's end. The attributes are checked first; only when one of them differs from the bytes are
+    /// they gone through again, for the values that do.
     std::size_t ReadAttributes(Open& open, std::size_t at)
     {
-        _attributes.clear();
+        const std::size_t start = at;
         bool verbatim = true;
         while (true) {
             const std::size_t spaceEnd = SpaceEnd(_text, at);
             const char next = At(spaceEnd);
             if (next == '>')
-                return FinishAttributes(open, verbatim, spaceEnd + 1);
+                return FinishAttributes(open, verbatim, start, spaceEnd + 1);
             if (next == '/') {
                 if (At(spaceEnd + 1) != '>')
                     StopAt(spaceEnd + 1);
-                return FinishAttributes(open, verbatim, spaceEnd + 2);
+                return FinishAttributes(open, verbatim, start, spaceEnd + 2);
             }
             if (!IsNameStart(next) || spaceEnd == at)
                 StopAt(spaceEnd);
@@ -161,33 +172,33 @@ private:
             // Cut short, unless a quote is missing before the end of some tag.
             if (close == std::string_view::npos)
                 Stop(KOVFileFault::Corrupt, quote);
-            const std::string_view value = _text.substr(quote + 1, close - quote - 1);
-            const bool isVerbatim = IsVerbatim(value, true);
-            verbatim = verbatim && isVerbatim;
-            _attributes.push_back({_text.substr(spaceEnd, nameEnd - spaceEnd), value, isVerbatim});
+            verbatim = verbatim && IsVerbatim(_text.substr(quote + 1, close - quote - 1), true);
             at = close + 1;
             if (IsNameStart(At(at)))
                 StopAt(at);
         }
     }
 
-    std::size_t FinishAttributes(Open& open, bool verbatim, std::size_t end)
+    std::size_t FinishAttributes(Open& open, bool verbatim, std::size_t start, std::size_t end)
     {
         if (verbatim)
             return end;
-        std::vector<KOVLightXmlElementItf::AttributeItf>& decoded = _document._attributes.emplace_back();
-        decoded.reserve(_attributes.size() + 1);
-        for (const auto& [name, value, isVerbatim] : _attributes) {
-            std::string_view kept = value;
-            if (!isVerbatim) {
-                _decoded.clear();
-                AppendDecoded(value, true, _piece, _decoded);
-                kept = _document._store.Keep(_decoded);
-            }
-            decoded.emplace_back(name, kept);
+        const std::string_view tag = _text.substr(start, end - start);
+        // Counted first, so that the values of a tag of many attributes take no more than their place.
+        std::size_t count = 0;
+        std::string_view rest = tag;
+        while (const auto attribute = NextAttribute(rest))
+            count += IsVerbatim(attribute->second, true) ? 0 : 1;
+        std::vector<std::string_view>& values = _document._attributes.emplace_back();
+        values.reserve(count);
+        for (rest = tag; const auto attribute = NextAttribute(rest);) {
+            if (IsVerbatim(attribute->second, true))
+                continue;
+            _decoded.clear();
+            AppendDecoded(attribute->second, true, _piece, _decoded);
+            values.push_back(_document._store.Keep(_decoded));
         }
-        decoded.emplace_back();
-        _document.DecodedFor(open.index, open.decoded).attributes = decoded.data();
+        _document.DecodedFor(open.index, open.decoded).attributes = values.data();
         return end;
     }
 
@@ -371,17 +382,9 @@ private:
         _slot = Slot::None;
     }
 
-    struct PendingAttribute
-    {
-        std::string_view name;
-        std::string_view value;
-        bool isVerbatim;
-    };
-
     KOVLightXmlDocument& _document;
     std::string_view _text;
     std::vector<Open> _open;
-    std::vector<PendingAttribute> _attributes;
     Slot _slot = Slot::None;
     Open _slotElement;
     std::size_t _slotStart = 0;
@@ -394,13 +397,14 @@ private:
 
 KOVLightXmlDocument::KOVLightXmlDocument(std::string_view bytes)
 {
-    if (bytes.size() >= MaxBytes) {
-        _fault = Fault{KOVFileFault::TooComplex};
-        return;
-    }
     if (std::optional<std::string> converted = ConvertedToUtf8(bytes)) {
         _converted = std::move(*converted);
         bytes = _converted;
+    }
+    // The offsets are counted in the text as UTF-8, which can be longer than the file.
+    if (bytes.size() >= MaxBytes) {
+        _fault = Fault{KOVFileFault::TooComplex};
+        return;
     }
     _text = bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes;
     // What comes after a zero byte is not text.
@@ -412,10 +416,7 @@ KOVLightXmlDocument::KOVLightXmlDocument(std::string_view bytes)
         KOVLightXmlReader(*this).Read();
         std::ranges::sort(_decoded, {}, &Decoded::node);
     } catch (const KOVLightXmlReader::Stopped& stopped) {
-        const auto line =
-            static_cast<int>(std::count(
-                _text.begin(), _text.begin() + static_cast<std::ptrdiff_t>(std::min(stopped.at, _text.size())), '\n')) +
-            1;
+        const int line = LineAt(_text, std::min(stopped.at, _text.size()));
         _fault = Fault{stopped.fault, stopped.fault == KOVFileFault::Corrupt ? line : 0, stopped.element};
     }
 }
@@ -508,12 +509,11 @@ std::string_view KOVLightXmlElementItf::LocalName() const
 
 KOVLightXmlElementItf::Attributes KOVLightXmlElementItf::GetAttributes() const
 {
-    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->attributes)
-        return {{}, decoded->attributes};
     // The attributes end where the tag does, at its '/' or '>'.
     const std::string_view text = _document->_text;
     const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
-    return {text.substr(NameEnd(text, tag + 1)), nullptr};
+    const auto* decoded = _document->DecodedOf(_index);
+    return {text.substr(NameEnd(text, tag + 1)), decoded ? decoded->attributes : nullptr};
 }
 
 std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName) const
@@ -558,31 +558,14 @@ std::string_view KOVLightXmlElementItf::Tail() const
 
 void KOVLightXmlElementItf::Attributes::Iterator::Load()
 {
-    if (_decoded) {
-        if (_decoded->first.data())
-            _current = *_decoded;
-        else
-            _decoded = nullptr;
+    const auto attribute = NextAttribute(_rest);
+    if (!attribute) {
+        _current = {};
         return;
     }
-    const std::size_t start = SpaceEnd(_rest, 0);
-    if (start == _rest.size() || _rest[start] == '/' || _rest[start] == '>') {
-        _rest = {};
-        return;
-    }
-    const std::size_t nameEnd = NameEnd(_rest, start);
-    const std::size_t quote = SpaceEnd(_rest, SpaceEnd(_rest, nameEnd) + 1);
-    const std::size_t close = _rest.find(_rest[quote], quote + 1);
-    _current = {_rest.substr(start, nameEnd - start), _rest.substr(quote + 1, close - quote - 1)};
-    _rest.remove_prefix(close + 1);
-}
-
-KOVLightXmlElementItf::Attributes::Iterator& KOVLightXmlElementItf::Attributes::Iterator::operator++()
-{
-    if (_decoded)
-        ++_decoded;
-    Load();
-    return *this;
+    _current = *attribute;
+    if (_decoded && !IsVerbatim(_current.second, true))
+        _current.second = *_decoded++;
 }
 
 KOVLightXmlElementItf::Children::Iterator& KOVLightXmlElementItf::Children::Iterator::operator++()

@@ -56,7 +56,7 @@ void AppendCharacter(std::uint32_t code, std::string& text)
 }
 
 /// The length of the reference at the front, which starts with '&', once its character is appended; 0 when it is
-/// none of the five named ones or a number, and then stands as it is.
+/// none of the five named ones or the number of a character, and then stands as it is.
 std::size_t AppendReference(std::string_view rest, std::string& text)
 {
     constexpr std::pair<std::string_view, char> named[] = {
@@ -76,6 +76,9 @@ std::size_t AppendReference(std::string_view rest, std::string& text)
     for (; at < rest.size() && rest[at] != ';'; ++at) {
         const char digit = rest[at];
         const auto lower = static_cast<char>(digit | ' ');
+        // Past the last character the code only has to stay too large.
+        if (code > 0x10FFFF)
+            code = 0x110000;
         if (host::IsDigit(digit))
             code = code * (hexadecimal ? 16 : 10) + static_cast<std::uint32_t>(digit - '0');
         else if (hexadecimal && lower >= 'a' && lower <= 'f')
@@ -83,7 +86,10 @@ std::size_t AppendReference(std::string_view rest, std::string& text)
         else
             return 0;
     }
-    if (at == rest.size() || at == digitsStart)
+    // A reference to what is no character, or to a code too large to be one, also stands as it is.
+    const bool isCharacter =
+        code != 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF;
+    if (at == rest.size() || at == digitsStart || !isCharacter)
         return 0;
     AppendCharacter(code, text);
     return at + 1;
@@ -167,7 +173,6 @@ bool IsNameStart(char character)
     return RoleOf(character) == StartsName;
 }
 
-/// The character there, or zero past the end.
 char At(std::string_view text, std::size_t at)
 {
     return at < text.size() ? text[at] : '\0';
@@ -187,15 +192,24 @@ std::size_t SpaceEnd(std::string_view text, std::size_t from)
     return from;
 }
 
-/// Whether the text stands in the bytes as the reader gives it: no reference, no end of line to convert, and, in an
-/// attribute, no white space to make a space.
+std::optional<std::pair<std::string_view, std::string_view>> NextAttribute(std::string_view& rest)
+{
+    const std::size_t start = SpaceEnd(rest, 0);
+    if (start == rest.size() || rest[start] == '/' || rest[start] == '>')
+        return std::nullopt;
+    const std::size_t nameEnd = NameEnd(rest, start);
+    const std::size_t quote = SpaceEnd(rest, SpaceEnd(rest, nameEnd) + 1);
+    const std::size_t close = rest.find(rest[quote], quote + 1);
+    const std::pair attribute{rest.substr(start, nameEnd - start), rest.substr(quote + 1, close - quote - 1)};
+    rest.remove_prefix(close + 1);
+    return attribute;
+}
+
 bool IsVerbatim(std::string_view raw, bool inAttribute)
 {
     return raw.find_first_of(inAttribute ? "&\r\n\t" : "&\r") == std::string_view::npos && host::IsPlainUtf8(raw);
 }
 
-/// Character data as the reader gives it: references decoded, each end of line a line feed or, in an attribute, each
-/// white space a space. Appended to `text`, through `piece`.
 void AppendDecoded(std::string_view raw, bool inAttribute, std::string& piece, std::string& text)
 {
     piece.clear();
@@ -222,8 +236,6 @@ void AppendDecoded(std::string_view raw, bool inAttribute, std::string& piece, s
     text += host::ToUtf8(piece);
 }
 
-/// The text in UTF-8, when the bytes are in another encoding: one that a byte order mark or the first characters
-/// show, or Latin-1 when the declaration names it. Nothing for UTF-8.
 std::optional<std::string> ConvertedToUtf8(std::string_view bytes)
 {
     const auto starts = [&](std::initializer_list<unsigned char> prefix) {
@@ -240,7 +252,10 @@ std::optional<std::string> ConvertedToUtf8(std::string_view bytes)
         return FromUtf16(bytes, true);
     if (starts({0xFF, 0xFE}) || starts({'<', 0}))
         return FromUtf16(bytes, false);
-    if (const std::string encoding = DeclaredEncoding(bytes); encoding == "iso-8859-1" || encoding == "latin1")
+    const std::string encoding = DeclaredEncoding(bytes);
+    // In ASCII, Latin-1 is UTF-8 already, and the file is not copied.
+    if ((encoding == "iso-8859-1" || encoding == "latin1") &&
+        !std::ranges::all_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return FromLatin1(bytes);
     return std::nullopt;
 }

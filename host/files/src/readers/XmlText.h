@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 /// The characters of XML: names, white space, references, ends of line and encodings.
 namespace host::xml {
@@ -19,6 +20,10 @@ std::size_t NameEnd(std::string_view text, std::size_t from);
 
 /// Where the white space that starts at `from` ends.
 std::size_t SpaceEnd(std::string_view text, std::size_t from);
+
+/// The name and the raw value of the next attribute in `rest`, the rest of a start tag that the reader has found
+/// well-formed, and `rest` from just after it; nothing at the tag's end.
+std::optional<std::pair<std::string_view, std::string_view>> NextAttribute(std::string_view& rest);
 
 /// Whether the text stands in the bytes as the reader gives it: no reference, no end of line to convert, and, in an
 /// attribute, no white space to make a space.

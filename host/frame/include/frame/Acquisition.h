@@ -186,3 +186,22 @@ private:
     KOVHandle<KOVICoordinateSpace> _view;
     Mode _mode = Mode::Clicks;
 };
+
+/// Waits for what one panel sends, such as its OK: it is valued by the notifications of the classes given to
+/// AcceptOnEvent, from that panel alone.
+class KOVPanelAcquisition : public KOVDialogAgent
+{
+    KOV_HOST_CLASS(KOVPanelAcquisition, KOVDialogAgent);
+
+    KOVPanelAcquisition(const KOVString& id, KOVCommand* panel) : KOVDialogAgent(id), _panel(panel) {}
+
+    /// Notifications of that class that the panel sends value the agent; nothing once the panel has gone.
+    void AcceptOnEvent(const KOVString& className)
+    {
+        if (_panel)
+            AcceptOnNotify(_panel.Get(), className);
+    }
+
+private:
+    KOVWeak<KOVCommand> _panel;
+};

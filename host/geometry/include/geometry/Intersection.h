@@ -22,3 +22,9 @@ std::vector<KOVMathIntersection2D> KOVIntersect(const KOVMathCurve2D& first, con
 /// The same for an unbounded line. Two unbounded lines meet through `KOVMathLine2D::Intersect`.
 std::vector<KOVMathIntersection2D> KOVIntersect(const KOVMathLine2D& line, const KOVMathCurve2D& curve,
                                                 double tolerance = KOVMathContactTolerance);
+
+/// Where two curves meet nearest to the point, segments taken as their unbounded lines (with the parameters of the
+/// segments); nothing when they do not meet.
+std::optional<KOVMathIntersection2D> KOVNearestIntersection(const KOVMathCurve2D& first, const KOVMathCurve2D& second,
+                                                            KOVMathPoint2D near,
+                                                            double tolerance = KOVMathContactTolerance);

@@ -139,6 +139,15 @@ struct KOVMathLine2D
     /// Nothing for parallel lines.
     std::optional<KOVMathPoint2D> Intersect(const KOVMathLine2D& other,
                                             double angleTolerance = KOVMathAngleTolerance) const;
+    /// The number of points where the lines meet: 1, with the parameter of that point on each, or 0 for parallel
+    /// lines, which leaves both parameters alone.
+    static int Intersect(const KOVMathLine2D& first, const KOVMathLine2D& second, double& firstParameter,
+                         double& secondParameter);
+    /// The parameter on the line of the point's foot (ParameterOf).
+    static void Projection(KOVMathPoint2D point, const KOVMathLine2D& line, double& parameter)
+    {
+        parameter = line.ParameterOf(point);
+    }
 
     bool operator==(const KOVMathLine2D&) const = default;
 };

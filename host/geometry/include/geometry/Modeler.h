@@ -10,6 +10,7 @@ KOV_HANDLE(KOVGeometry);
 KOV_HANDLE(KOVSurface);
 KOV_HANDLE(KOVPlane);
 KOV_HANDLE(KOVPCurve);
+KOV_HANDLE(KOVCurve2D);
 KOV_HANDLE(KOVPoint);
 KOV_HANDLE(KOVPointOnSurface);
 
@@ -74,6 +75,20 @@ private:
     KOVMathCurve2D _curve;
 };
 
+/// A segment or a circle arc of a container, in the coordinates of the view that it is meant for.
+class KOVCurve2D : public KOVGeometry
+{
+    KOV_HOST_CLASS(KOVCurve2D, KOVGeometry);
+
+    KOVCurve2D(KOVGeoFactory& container, KOVMathCurve2D curve) : KOVGeometry(container), _curve(std::move(curve)) {}
+
+    const KOVMathCurve2D& GetCurve() const { return _curve; }
+    bool IsATypeOf(KOVGeometryType) const override { return false; }
+
+private:
+    KOVMathCurve2D _curve;
+};
+
 /// A point in space: of a 3D model, or of a geometric container.
 class KOVPoint : public virtual KOVBaseUnknown
 {
@@ -124,6 +139,11 @@ class KOVGeoFactory : public virtual KOVBaseUnknown
     KOVPlane_var CreatePlane(const KOVMathPlane& plane);
     KOVPCurve_var CreatePCurve(const KOVPlane_var& support, const KOVMathCurve2D& curve);
     KOVPointOnSurface_var CreatePoint(const KOVPlane_var& support, KOVMathPoint2D parameters);
+    /// These raise a KOVError for what is not finite or has no extent: two points that coincide, a radius that is not
+    /// positive, angles that are the same.
+    KOVCurve2D_var CreateSegment2D(KOVMathPoint2D start, KOVMathPoint2D end);
+    /// Counter-clockwise from the start angle to the end angle, in radians.
+    KOVCurve2D_var CreateArc2D(double radius, KOVMathPoint2D centre, double startAngle, double endAngle);
     /// Ignores what it does not hold.
     void Remove(const KOVGeometry* object);
     int GetObjectCount() const { return static_cast<int>(_objects.size()); }

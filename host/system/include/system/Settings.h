@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/Notification.h"
+#include "system/Result.h"
 #include "system/Strings.h"
 
 #include <map>
@@ -42,6 +43,30 @@ private:
     std::map<KOVString, Value> _values;
     std::map<KOVString, Value> _saved;
     KOVHandle<KOVCallbackManager> _callbacks;
+};
+
+/// The user's preferences of one kind, kept in the setting repository of the same name: what a script's `set` writes
+/// there, they read.
+class KOVSysPreferenceRepository
+{
+public:
+    /// Null for an empty name.
+    static KOVSysPreferenceRepository* GetPreferenceRepository(const KOVString& name);
+
+    /// The first `count` values of the key, which holds one: each answers whether it read them, and leaves them as they
+    /// are otherwise (see KOVSettingRepository::ReadSetting).
+    bool ReadSetting(const KOVString& key, int* values, int count = 1) const;
+    bool ReadSetting(const KOVString& key, double* values, int count = 1) const;
+    /// Writes the first value; fails for a count other than 1.
+    KOVResult WriteSetting(const KOVString& key, const int* values, int count = 1);
+    KOVResult WriteSetting(const KOVString& key, const double* values, int count = 1);
+    /// Saves under its own name; another name is refused.
+    KOVResult SaveRepository(const char* name = nullptr);
+
+private:
+    explicit KOVSysPreferenceRepository(KOVSettingRepository& settings) : _settings(settings) {}
+
+    KOVSettingRepository& _settings;
 };
 
 /// A setting's value, or the default.
