@@ -1,6 +1,7 @@
 #include "Script.h"
 
 #include "drawing/AnnotationFactory.h"
+#include "drawing/Callout.h"
 #include "drawing/Migration.h"
 #include "drawing/Products.h"
 #include "drawing/Text.h"
@@ -37,6 +38,21 @@ void Text(User& user, Words& words)
         if (followed && Failed(KOVDrwAnnotationServices::CreateAssociativePosition(
                             text, followed, true, KOVAssPositioningBehavior::OnElement, KOVAssProjectingMode::Nearest)))
             throw Refusal("the text can't follow that element; expected an element of its view");
+    });
+}
+
+void Callout(User& user, Words& words)
+{
+    const std::string name = words.Word("NAME");
+    const KOVMathPoint2D position = words.Point();
+    const std::string title = words.Word("TEXT");
+    const std::string text = words.Word("TEXT");
+    user.Declare([&] {
+        const KOVIAnnCallout_var callout = KOVIDrwAnnotationFactory_var(KOVDftEditorToolbox::GetActiveWorkingView())
+                                               ->CreateCallout(position, title, text);
+        if (!callout)
+            throw Refusal("the active view takes no callout; expected an unlocked view");
+        user.Name(name, callout);
     });
 }
 
@@ -82,6 +98,7 @@ void BillOfMaterial(User&, Words& words)
 
 const bool added = AddVerbs({
     {"text NAME X Y TEXT [size S] [frame rectangle|square|circle] [on ELEMENT]", Text},
+    {"callout NAME X Y TEXT TEXT", Callout},
     {"old balloon|datum-target|roughness NAME X Y [TEXT]", Older},
     {"product NAME [in PARENT] [part PART] [instance INSTANCE] [number N]", Product},
     {"bom first-level|recursive PART N ...", BillOfMaterial},

@@ -1,6 +1,7 @@
 #include "support/DrawingTest.h"
 
 #include "drawing/AreaFill.h"
+#include "drawing/Callout.h"
 #include "drawing/Dimension.h"
 #include "drawing/DimensionValue.h"
 #include "drawing/Leader.h"
@@ -8,6 +9,8 @@
 #include "drawing/Pattern.h"
 #include "drawing/Text.h"
 #include "visualisation/GeoVisu.h"
+
+#include <map>
 
 using namespace testing;
 
@@ -28,6 +31,21 @@ protected:
     std::optional<KOVColor> ColourOf(const std::string& name) const
     {
         return KOVIVisProperties_var(user->Find(name))->GetOwnProperties().color;
+    }
+
+    /// The elements that the main view is asked to show again while the script plays, in order.
+    std::vector<KOVBaseUnknown*> ReloadedBy(std::string_view script)
+    {
+        std::vector<KOVBaseUnknown*> reloaded;
+        const KOVIView_var view = user->FindView("Main View");
+        KOVCallbackManager& events = KOVIModelEvents_var(view)->GetCallbackManager();
+        const KOVCallback callback = events.AddCallback(
+            view.Get(), KOVModifyReloadVisProperties::ClassName(), [&](KOVNotification* notification, void*) {
+                reloaded.push_back(static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement()->GetImpl());
+            });
+        Play(script);
+        events.RemoveCallback(callback);
+        return reloaded;
     }
 };
 
@@ -53,15 +71,7 @@ TEST_F(PainterTest, TheSelectionTakesTheColourOfThePickedElementInOneUndoEntry)
 TEST_F(PainterTest, UndoAndRedoHaveThePaintedElementsShownAgainInTheOrderOfPainting)
 {
     Play("select a b\n start KOVDrwPainterCmd\n click 50 50");
-    std::vector<KOVBaseUnknown*> reloaded;
-    const KOVIView_var view = user->FindView("Main View");
-    KOVCallbackManager& events = KOVIModelEvents_var(view)->GetCallbackManager();
-    const KOVCallback callback = events.AddCallback(
-        view.Get(), KOVModifyReloadVisProperties::ClassName(), [&](KOVNotification* notification, void*) {
-            reloaded.push_back(static_cast<KOVModifyReloadVisProperties*>(notification)->GetElement()->GetImpl());
-        });
-    Play("undo\n redo");
-    events.RemoveCallback(callback);
+    const std::vector<KOVBaseUnknown*> reloaded = ReloadedBy("undo\n redo");
     const std::vector<KOVBaseUnknown*> once = {user->Find("a")->GetImpl(), user->Find("b")->GetImpl()};
     std::vector<KOVBaseUnknown*> twice = once;
     twice.insert(twice.end(), once.begin(), once.end());
@@ -150,6 +160,139 @@ TEST_F(PainterTest, ALeaderEndingInADotMakesEveryLeaderOfTheTargetEndSo)
     ASSERT_EQ(note->GetNbLeader(), 2);
     EXPECT_EQ(note->GetLeader(1)->GetSymbolType(), KOVDrwSymbolType::Dot);
     EXPECT_EQ(note->GetLeader(2)->GetSymbolType(), KOVDrwSymbolType::Dot);
+}
+
+/// Two callouts above the lines: the source, drawn otherwise than by default, and a target that is not.
+class CalloutPainterTest : public PainterTest
+{
+protected:
+    void SetUp() override
+    {
+        PainterTest::SetUp();
+        Play(R"(callout source 40 90 Bore "H7 through"
+                callout target 140 90 Weld "See note 3"
+                graphic source colour 0 0 255)");
+        user->Declare([&] {
+            const KOVIAnnCalloutProperties_var source = user->Find("source");
+            ASSERT_EQ(source->SetFrameShape(static_cast<int>(KOVAnnCalloutFrame::Oval)), S_OK);
+            source->SetFillColour(255, 255, 200);
+            source->SetFrameLineType(static_cast<int>(KOVLineType::Dashed));
+            source->SetFrameThickness(KOVThickness::Thick);
+            source->SetDividerShown(false);
+            source->SetSideMargin(3);
+            source->SetLineMargin(2);
+            source->SetTextAlignment(static_cast<int>(KOVAnnCalloutAlignment::Left));
+            source->SetTailSide(static_cast<int>(KOVAnnCalloutTail::Right));
+            source->SetTailEnd(static_cast<int>(KOVDrwSymbolType::Dot));
+            source->SetTailLength(10);
+            source->SetTailWidth(4);
+            const KOVIDrwTextProperties_var title = Text("source", 1);
+            title->SetFontSize(5);
+            // The target's own divider, and corner radius, which the source does not use and so can't give.
+            const KOVIAnnCalloutProperties_var target = user->Find("target");
+            target->SetDividerThickness(KOVThickness::Medium);
+            target->SetCornerRadius(4);
+        });
+    }
+
+    KOVIDrwTextProperties_var Text(const std::string& callout, int number) const
+    {
+        KOVBaseUnknown_var first;
+        KOVBaseUnknown_var second;
+        EXPECT_EQ(KOVIAnnCallout_var(user->Find(callout))->GetTexts(first, second), S_OK);
+        return number == 1 ? first : second;
+    }
+
+    /// Its settings and font sizes as the report gives them, by name.
+    std::map<std::string, std::string> Settings(const std::string& callout) const
+    {
+        std::map<std::string, std::string> settings;
+        for (const auto& [name, value] : KOVIDescribed_var(user->Find(callout))->Describe().fields) {
+            if (name != "at" && name != "texts" && name != "colour" && name != "name" && name != "selected")
+                settings[name] = Flat(value);
+        }
+        return settings;
+    }
+
+    static std::string Flat(const KOVDescribedValue& value)
+    {
+        if (const auto* list = std::get_if<KOVDescribedValue::List>(&value.value)) {
+            std::string items;
+            for (const KOVDescribedValue& item : *list)
+                items += Flat(item) + " ";
+            return items;
+        }
+        if (const auto* number = std::get_if<double>(&value.value))
+            return std::to_string(*number);
+        if (const auto* number = std::get_if<int>(&value.value))
+            return std::to_string(*number);
+        if (const auto* flag = std::get_if<bool>(&value.value))
+            return *flag ? "true" : "false";
+        return "?";
+    }
+};
+
+TEST_F(CalloutPainterTest, TheCalloutsSettingsAndLetteringFollowAndOtherElementsAreDropped)
+{
+    Play(R"(select target a
+            start KOVDrwPainterCmd
+            click 40 90)");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(UndoTitles(), ElementsAre("Paint properties"));
+    const KOVIAnnCalloutProperties_var target = user->Find("target");
+    int shape = 0;
+    int side = 0;
+    int symbol = 0;
+    bool divider = true;
+    double length = 0;
+    EXPECT_EQ(target->GetFrameShape(shape), S_OK);
+    EXPECT_EQ(shape, static_cast<int>(KOVAnnCalloutFrame::Oval));
+    EXPECT_EQ(target->GetDividerShown(divider), S_OK);
+    EXPECT_FALSE(divider);
+    EXPECT_EQ(target->GetTailSide(side), S_OK);
+    EXPECT_EQ(side, static_cast<int>(KOVAnnCalloutTail::Right));
+    EXPECT_EQ(target->GetTailEnd(symbol), S_OK);
+    EXPECT_EQ(symbol, static_cast<int>(KOVDrwSymbolType::Dot));
+    EXPECT_EQ(target->GetTailLength(length), S_OK);
+    EXPECT_EQ(length, 10);
+
+    // Every setting that the source could give; the divider's thickness and the corner radius stay the target's.
+    std::map<std::string, std::string> expected = Settings("source");
+    expected["dividerThickness"] = Flat(KOVThickness::Medium);
+    expected["cornerRadius"] = Flat(4.0);
+    EXPECT_EQ(Settings("target"), expected);
+    EXPECT_EQ(Text("target", 1)->GetFontSize(), 5);
+    EXPECT_EQ(KOVIAnnCallout_var(user->Find("target"))->GetText(1), "Weld");
+    EXPECT_EQ(ColourOf("target"), (KOVColor{0, 0, 255}));
+    EXPECT_EQ(ColourOf("a"), std::nullopt);
+
+    // Only the callout was recorded: undo shows it alone again.
+    const std::vector<KOVBaseUnknown*> reloaded = ReloadedBy("undo");
+    EXPECT_THAT(reloaded, ElementsAre(user->Find("target")->GetImpl()));
+    EXPECT_EQ(target->GetFrameShape(shape), S_OK);
+    EXPECT_EQ(shape, static_cast<int>(KOVAnnCalloutFrame::Rectangle));
+    EXPECT_EQ(Text("target", 1)->GetFontSize(), 3.5);
+}
+
+TEST_F(CalloutPainterTest, SettingsOutOfRangeAreRefusedAndUnusedOnesCantBeRead)
+{
+    const KOVIAnnCalloutProperties_var target = user->Find("target");
+    const std::map<std::string, std::string> before = Settings("target");
+    EXPECT_EQ(target->SetFrameShape(3), E_INVALIDARG);
+    EXPECT_EQ(target->SetFillColour(0, 256, 0), E_INVALIDARG);
+    EXPECT_EQ(target->SetFrameThickness(0), E_INVALIDARG);
+    EXPECT_EQ(target->SetTailLength(-1), E_INVALIDARG);
+    EXPECT_EQ(target->SetTailEnd(static_cast<int>(KOVDrwSymbolType::TargetJoint)), E_INVALIDARG);
+    EXPECT_EQ(Settings("target"), before);
+
+    double radius = 0;
+    EXPECT_EQ(target->GetCornerRadius(radius), E_FAIL);
+    target->SetFrameShape(static_cast<int>(KOVAnnCalloutFrame::Rounded));
+    EXPECT_EQ(target->GetCornerRadius(radius), S_OK);
+    EXPECT_EQ(radius, 4);
+    target->SetTailSide(static_cast<int>(KOVAnnCalloutTail::None));
+    double width = 0;
+    EXPECT_EQ(target->GetTailWidth(width), E_FAIL);
 }
 
 /// A dotted fill and two hatched ones, in the main view below the lines.

@@ -40,6 +40,27 @@ private:
     int _count = 0;
 };
 
+/// Notes whether it can be reset, as it is built and as it is destroyed.
+class Watched : public virtual KOVBaseUnknown
+{
+public:
+    explicit Watched(std::vector<bool>& seen) : _seen(seen) { Look(); }
+    ~Watched() override { Look(); }
+
+protected:
+    void Look() { _seen.push_back(KOVQuery<IReset>(this) != nullptr); }
+
+private:
+    std::vector<bool>& _seen;
+};
+
+class Resettable final : public Watched, public IReset
+{
+public:
+    explicit Resettable(std::vector<bool>& seen) : Watched(seen) { Look(); }
+    void Reset() override {}
+};
+
 KOV_HOST_NOTIFICATION(Ring, KOVNotification);
 KOV_HOST_NOTIFICATION(LoudRing, Ring);
 
@@ -69,6 +90,25 @@ TEST(ObjectModel, AnExtensionOfABaseTypeIsOneStateThatLivesAsLongAsItsObject)
     EXPECT_TRUE(watch);
     counter = nullptr;
     EXPECT_FALSE(watch);
+}
+
+TEST(ObjectModel, AnObjectOffersWhatItsClassOffersWhileItIsBuiltAndDestroyed)
+{
+    // Twice each, as the answers for a class are remembered.
+    for (int time = 0; time < 2; ++time) {
+        std::vector<bool> seen;
+        KOVMake<Resettable>(seen);
+        EXPECT_THAT(seen, ElementsAre(false, true, false));
+        seen.clear();
+        KOVMake<Watched>(seen);
+        EXPECT_THAT(seen, ElementsAre(false, false));
+    }
+    std::vector<bool> seen;
+    const KOVHandle<Resettable> resettable = KOVMake<Resettable>(seen);
+    const KOVBaseUnknown* root = resettable.Get();
+    EXPECT_EQ(KOVQuery<IReset>(root), static_cast<IReset*>(resettable.Get()));
+    EXPECT_EQ(KOVSysDynamicCast<Watched>(root), static_cast<Watched*>(resettable.Get()));
+    EXPECT_EQ(KOVSysDynamicCast<ICounter>(root), nullptr);
 }
 
 TEST(ObjectModel, EmptyHandlesAndBadPositionsRaiseHostErrors)

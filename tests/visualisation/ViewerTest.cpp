@@ -184,6 +184,44 @@ TEST_F(ViewerTest, ALargeBagIsPickedAlikeWhetherItsChildrenCameTogetherOrOneByOn
     pickedAlike();
 }
 
+TEST_F(ViewerTest, ALargeBagRedrawnInABatchIsPickedAsOneRedrawnChildByChild)
+{
+    KOVViewer oneByOne;
+    const auto other = KOVMake<KOV2DBagRep>();
+    oneByOne.AddRep(other);
+    for (KOV2DBagRep* bag : {view.Get(), other.Get()}) {
+        for (int i = 0; i < 300; ++i)
+            Name(bag->Add<KOV2DLineRep>(Point{i * 1.0, 0}, Point{i + 3.0, 10}), std::to_string(i));
+    }
+    // Each child gives way to a new one: most with the same box, every tenth moved up, and the last two put back as
+    // they were after the first of them has gone; the first, which bounds the bag, leaves for good.
+    const auto redraw = [this](KOV2DBagRep& bag) {
+        const std::vector<KOVHandle<KOVRep>> children = bag.GetChildren();
+        for (int i = 1; i < 298; ++i) {
+            bag.RemoveChild(children[i].Get());
+            const double up = i % 10 == 0 ? 20 : 0;
+            Name(bag.Add<KOV2DLineRep>(Point{i * 1.0, up}, Point{i + 3.0, 10 + up}), "new" + std::to_string(i));
+        }
+        bag.RemoveChild(children[298].Get());
+        bag.RemoveChild(children[299].Get());
+        bag.AddChild(children[299]);
+        bag.AddChild(children[298]);
+        bag.RemoveChild(children[0].Get());
+    };
+    {
+        const KOV2DBagRep::Batch batch;
+        redraw(*view);
+        EXPECT_THAT(Names(viewer.Pick({11.8, 5})), ElementsAre("new11"));
+    }
+    redraw(*other);
+    for (const Point pointer : {Point{11.8, 5}, Point{31.4, 25}, Point{150.5, 9}, Point{299.9, 3}, Point{0.1, 0}})
+        EXPECT_EQ(Names(viewer.Pick(pointer)), Names(oneByOne.Pick(pointer)));
+    EXPECT_EQ(Names(viewer.PickInRectangle({{100, 0}, {110, 1}})),
+              Names(oneByOne.PickInRectangle({{100, 0}, {110, 1}})));
+    EXPECT_EQ(view->GetContentBox(), other->GetContentBox());
+    EXPECT_EQ(view->GetContentBox(), (KOVMathBox2D{{1, 0}, {302, 30}}));
+}
+
 TEST_F(ViewerTest, ARepresentationInSeveralBagsHasForParentTheFirstThatStillHoldsIt)
 {
     const auto line = KOVMake<KOV2DLineRep>(Point{0, 0}, Point{10, 5});

@@ -4,7 +4,7 @@ namespace {
 
 const KOVBaseUnknown* KeyOf(const KOVBaseUnknown* element)
 {
-    if (const auto* path = dynamic_cast<const KOVPathElement*>(element))
+    if (const auto* path = KOVSysDynamicCast<const KOVPathElement>(element))
         element = path->Leaf().Get();
     return element ? element->GetImpl() : nullptr;
 }

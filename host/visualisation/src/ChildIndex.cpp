@@ -52,10 +52,25 @@ void ChildIndex::Insert(const BagChild& child)
         _tree->insert(Entry{ToBox(child.box), child.rep.Get()});
 }
 
-void ChildIndex::Remove(const BagChild& child)
+void ChildIndex::Remove(const KOVMathBox2D& box, const KOVRep* rep)
 {
-    if (!child.box.IsEmpty())
-        _tree->remove(Entry{ToBox(child.box), child.rep.Get()});
+    if (!box.IsEmpty())
+        _tree->remove(Entry{ToBox(box), const_cast<KOVRep*>(rep)});
+}
+
+bool ChildIndex::Replace(const KOVMathBox2D& box, const KOVRep* leaving, KOVRep* newcomer)
+{
+    if (box.IsEmpty())
+        return false;
+    const Box place = ToBox(box);
+    auto found = _tree->qbegin(geometry::index::intersects(place) &&
+                               geometry::index::satisfies([&](const Entry& entry) { return entry.second == leaving; }));
+    if (found == _tree->qend() || !geometry::equals(found->first, place))
+        return false;
+    // The tree hands its entries out as constants only so that their boxes, by which it is arranged, stay as they
+    // are; the entry itself is not a constant, and the representation beside the box is free to change.
+    const_cast<Entry&>(*found).second = newcomer;
+    return true;
 }
 
 void ChildIndex::Pack(const std::list<BagChild>& children)

@@ -13,7 +13,11 @@ public:
 
     /// All three ignore a child whose box is empty.
     void Insert(const BagChild& child);
-    void Remove(const BagChild& child);
+    void Remove(const BagChild& child) { Remove(child.box, child.rep.Get()); }
+    /// The rep is only compared: it may be gone.
+    void Remove(const KOVMathBox2D& box, const KOVRep* rep);
+    /// Has `newcomer` take the place of `leaving`, which it holds under `box`; false, and nothing done, if it does not.
+    bool Replace(const KOVMathBox2D& box, const KOVRep* leaving, KOVRep* newcomer);
     /// Forgets what it held and takes these in one pass, which also makes a tree that is quicker to search.
     void Pack(const std::list<BagChild>& children);
 

@@ -137,23 +137,45 @@ KOV2DBagRep::Batch::~Batch()
     }
 }
 
+void KOV2DBagRep::Wait()
+{
+    if (!std::exchange(_waiting, true))
+        waitingBags.push_back(this);
+}
+
 void KOV2DBagRep::AddChild(const KOVHandle<KOVRep>& child)
 {
     if (!child || child->FindParentLink(this))
         return;
     const auto place = _children.insert(_children.end(), {child, BoxInBag(*child)});
     child->AddParentLink({this, place});
-    ++_unindexed;
-    if (openBatches == 0) {
-        IndexNewChildren();
-    } else if (!_waiting && (_index || _children.size() > MostUnindexedChildren)) {
-        _waiting = true;
-        waitingBags.push_back(this);
+    if (const auto left = _leaving.find(child.Get()); left != _leaving.end() && left->second == place->box) {
+        _leaving.erase(left);
+        place->indexed = true;
+    } else if (TakePlaceOfLastLeaving(*place)) {
+        place->indexed = true;
+    } else {
+        ++_unindexed;
+        if (openBatches == 0)
+            IndexNewChildren();
+        else if (_index || _children.size() > MostUnindexedChildren)
+            Wait();
     }
     if (!place->box.IsEmpty() && !_contentBox.Contains(place->box)) {
         _contentBox.Add(place->box);
         AnnounceNewBox();
     }
+}
+
+bool KOV2DBagRep::TakePlaceOfLastLeaving(const host::BagChild& newcomer)
+{
+    const auto last = _leaving.find(std::exchange(_lastLeaving, nullptr));
+    // A newcomer that has left as well must first leave the index.
+    if (last == _leaving.end() || last->second != newcomer.box || _leaving.contains(newcomer.rep.Get()) ||
+        !_index->Replace(last->second, last->first, newcomer.rep.Get()))
+        return false;
+    _leaving.erase(last);
+    return true;
 }
 
 void KOV2DBagRep::RemoveChild(KOVRep* child)
@@ -165,13 +187,20 @@ void KOV2DBagRep::RemoveChild(KOVRep* child)
         return;
     const auto place = link->place;
     child->RemoveParentLink(link);
-    IndexNewChildren();
-    if (_index)
-        _index->Remove(*place);
-    else
+    if (!place->indexed) {
         --_unindexed;
+    } else if (openBatches == 0) {
+        _index->Remove(*place);
+    } else {
+        _leaving.emplace(child, place->box);
+        _lastLeaving = child;
+        Wait();
+    }
+    const KOVMathBox2D box = place->box;
     _children.erase(place);
-    UpdateContentBox();
+    // The others still reach each side of the content box that this one did not touch.
+    if (!box.IsEmpty() && !_contentBox.ContainsStrictly(box))
+        UpdateContentBox();
 }
 
 void KOV2DBagRep::Empty()
@@ -258,23 +287,38 @@ void KOV2DBagRep::ReleaseChildren()
         child.rep->RemoveParentLink(child.rep->FindParentLink(this));
     _index.reset();
     _unindexed = 0;
+    _leaving.clear();
+    _lastLeaving = nullptr;
     _children.clear();
 }
 
 void KOV2DBagRep::IndexNewChildren() const
 {
-    if (_unindexed == 0 || (!_index && _children.size() <= MostUnindexedChildren))
+    if ((_unindexed == 0 && _leaving.empty()) || (!_index && _children.size() <= MostUnindexedChildren))
         return;
-    // Packing all is quicker than inserting more than the tree holds, and it gives a better tree.
-    if (!_index || _unindexed > _children.size() - _unindexed) {
+    // Packing all is quicker than changing more than the tree keeps, and it gives a better tree.
+    const std::size_t kept = _children.size() - _unindexed;
+    if (!_index || _unindexed + _leaving.size() > kept) {
         if (!_index)
             _index = std::make_unique<host::ChildIndex>();
         _index->Pack(_children);
+        for (const host::BagChild& child : _children)
+            child.indexed = true;
     } else {
-        for (auto child = std::prev(_children.end(), static_cast<std::ptrdiff_t>(_unindexed)); child != _children.end();
-             ++child)
-            _index->Insert(*child);
+        // What left goes first: a child that came since may have taken the address of one that left.
+        for (const auto& [child, box] : _leaving)
+            _index->Remove(box, child);
+        // The newcomers are among the newest children, after any that were put back as they were.
+        for (auto child = _children.rbegin(); _unindexed > 0; ++child) {
+            if (!child->indexed) {
+                _index->Insert(*child);
+                child->indexed = true;
+                --_unindexed;
+            }
+        }
     }
+    _leaving.clear();
+    _lastLeaving = nullptr;
     _unindexed = 0;
 }
 

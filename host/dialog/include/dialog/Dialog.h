@@ -3,6 +3,7 @@
 #include "frame/Agent.h"
 #include "system/Flags.h"
 
+#include <array>
 #include <map>
 
 class KOVDlgWindow;
@@ -70,8 +71,15 @@ class KOVDialog : public KOVCommand
     const KOVUnicodeString& GetShortHelp() const { return _shortHelp; }
     void SetLongHelp(KOVUnicodeString help) { _longHelp = std::move(help); }
     const KOVUnicodeString& GetLongHelp() const { return _longHelp; }
-    void SetIconName(KOVString icon) { _icon = std::move(icon); }
-    const KOVString& GetIconName() const { return _icon; }
+    void SetIconName(KOVString icon) { SetIconName(std::move(icon), {}, {}, {}); }
+    /// The icons of a button as it stands, pressed, under the pointer and insensitive; an empty name shows the first.
+    void SetIconName(KOVString normal, KOVString pressed, KOVString focused, KOVString insensitive)
+    {
+        _icons = {std::move(normal), std::move(pressed), std::move(focused), std::move(insensitive)};
+    }
+    /// The icon shown as it stands.
+    const KOVString& GetIconName() const { return _icons[0]; }
+    const std::array<KOVString, 4>& GetIconNames() const { return _icons; }
 
     /// In characters and in lines.
     void SetVisibleTextWidth(int width) { _textWidth = width; }
@@ -109,7 +117,7 @@ private:
     std::optional<KOVUnicodeString> _title;
     KOVUnicodeString _shortHelp;
     KOVUnicodeString _longHelp;
-    KOVString _icon;
+    std::array<KOVString, 4> _icons;
     KOVDlgCell _cell;
     KOVDlgTabulation _tabulation;
     int _textWidth = 0;

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+KOV_HANDLE(KOVIAnnCallout);
 KOV_HANDLE(KOVIDftCoordDimension);
 KOV_HANDLE(KOVIDrwAnnotationFactory);
 KOV_HANDLE(KOVIDrwAreaFill);
@@ -58,4 +59,7 @@ class KOVIDrwAnnotationFactory : public virtual KOVBaseUnknown
     virtual KOVIDrwPicture_var CreatePixelPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) = 0;
     /// The same for a vector image.
     virtual KOVIDrwPicture_var CreateVectorPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) = 0;
+    /// A callout centred at the position, with its title and its second text.
+    virtual KOVIAnnCallout_var CreateCallout(KOVMathPoint2D position, const KOVUnicodeString& title,
+                                             const KOVUnicodeString& text) = 0;
 };

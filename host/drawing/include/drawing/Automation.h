@@ -72,8 +72,13 @@ class KOVRADrawingView : public virtual KOVBaseUnknown
 
     virtual KOVRADrawingViewDefinition_var GetDefinition() const = 0;
     virtual KOVResult SetPosition(KOVMathPoint2D position) = 0;
+    /// Each moves the view along one axis of the sheet. Both fail, changing nothing, for what is not finite.
+    virtual KOVResult SetX(double x) = 0;
+    virtual KOVResult SetY(double y) = 0;
     virtual KOVResult SetScale(double scale) = 0;
     virtual void Activate() = 0;
+    /// Has the viewer show the view as it stands, as a macro asks after a series of changes; it changes nothing.
+    virtual void Update() = 0;
     virtual void SetReferenceView(const KOVRADrawingView_var& reference) = 0;
     /// Brings a side view to the height of its reference view, and a top or bottom view in line with it.
     virtual void AlignWithReferenceView() = 0;

@@ -3,6 +3,7 @@
 #include "drawing/Model.h"
 #include "frame/Acquisition.h"
 
+KOV_HANDLE(KOVIDftViewPositioning);
 KOV_HANDLE(KOVIDrawing);
 KOV_HANDLE(KOVISheet);
 
@@ -79,6 +80,29 @@ class KOVIDftViewMakeUp : public virtual KOVBaseUnknown
     virtual KOVResult SetPosition(KOVMathPoint2D position) = 0;
     virtual KOVResult SetScale(double scale) = 0;
     virtual KOVResult SetAngle(double angle) = 0;
+};
+
+/// A face of a view: where it stands on its sheet, as the point of the view that its make-up places.
+class KOVIDftViewPositioning : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVIDftViewPositioning);
+
+    /// In sheet coordinates: the make-up's position.
+    virtual KOVMathPoint2D GetPositionPoint() const = 0;
+    /// Fails, and changes nothing, for what is not finite.
+    virtual KOVResult SetPositionPoint(KOVMathPoint2D position) = 0;
+    /// The point of the view, in its own coordinates, that stands at the position: its origin, (0, 0).
+    virtual KOVMathPoint2D GetOriginPoint() const = 0;
+};
+
+class KOVDftGenerativeModelToolbox
+{
+public:
+    /// Records how the make-up's position was last computed; 1 for a positioning of several elements. It changes
+    /// nothing of the drawing, and undo takes it back. Fails without a make-up.
+    static KOVResult SetDrwAlgoPosOnMakeUp(const KOVIDftViewMakeUp_var& makeUp, int algorithm);
+    /// 0 until set.
+    static int GetDrwAlgoPosOnMakeUp(const KOVIDftViewMakeUp_var& makeUp);
 };
 
 /// A sheet, with a main and a background view that lie at its origin.

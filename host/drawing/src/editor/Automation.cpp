@@ -56,8 +56,11 @@ class ViewAutomation final : public Face<View>, public KOVRADrawingView, public 
 
     KOVRADrawingViewDefinition_var GetDefinition() const override { return GetImpl(); }
     KOVResult SetPosition(KOVMathPoint2D position) override { return MakeUp()->SetPosition(position); }
+    KOVResult SetX(double x) override { return SetPosition({x, MakeUp()->GetPosition().y}); }
+    KOVResult SetY(double y) override { return SetPosition({MakeUp()->GetPosition().x, y}); }
     KOVResult SetScale(double scale) override { return MakeUp()->SetScale(scale); }
     void Activate() override { Self().GetSheet()->SetCurrentView(&Self()); }
+    void Update() override { KOVRokVisuEventsToolbox::DispatchModify(MakeUp()); }
     void SetReferenceView(const KOVRADrawingView_var& reference) override { Self().SetReferenceView(reference); }
 
     void AlignWithReferenceView() override

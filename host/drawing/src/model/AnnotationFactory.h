@@ -23,6 +23,8 @@ class AnnotationFactory final : public Face<View>, public KOVIDrwAnnotationFacto
     KOVIDrwAxisLine_var CreateAxisLine(const KOVBaseUnknown_var& first, const KOVBaseUnknown_var& second) override;
     KOVIDrwPicture_var CreatePixelPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) override;
     KOVIDrwPicture_var CreateVectorPicture(std::shared_ptr<const KOVImage> image, KOVMathPoint2D position) override;
+    KOVIAnnCallout_var CreateCallout(KOVMathPoint2D position, const KOVUnicodeString& title,
+                                     const KOVUnicodeString& text) override;
 };
 
 } // namespace host

@@ -93,6 +93,9 @@ class ViewMakeUp : public Container, public KOVIDftViewMakeUp, public KOVISpecAt
     KOVResult SetPosition(KOVMathPoint2D position) override;
     KOVResult SetScale(double scale) override;
     KOVResult SetAngle(double angle) override;
+    /// See KOVDftGenerativeModelToolbox.
+    int GetPositioningAlgorithm() const { return _state->positioningAlgorithm; }
+    void SetPositioningAlgorithm(int algorithm) { _state.Set(&State::positioningAlgorithm, algorithm); }
 
     /// "X", "Y", "Angle" in radians, and "Scale".
     std::optional<KOVISpecAttrKey> GetAttrKey(const KOVString& name) const override;
@@ -114,6 +117,7 @@ private:
         KOVMathPoint2D position;
         double scale = 1;
         double angle = 0;
+        int positioningAlgorithm = 0;
     };
 
     std::optional<double> Value(std::string_view key) const;

@@ -70,12 +70,51 @@ class ViewFraming final : public Face<View>,
     }
 };
 
+/// The make-up places the view's origin.
+class ViewPositioning final : public Face<View>, public KOVIDftViewPositioning
+{
+    KOV_FACE(ViewPositioning, "View");
+
+    KOVMathPoint2D GetPositionPoint() const override
+    {
+        const KOVIDftViewMakeUp_var makeUp = MakeUp();
+        return makeUp ? makeUp->GetPosition() : KOVMathPoint2D();
+    }
+
+    KOVResult SetPositionPoint(KOVMathPoint2D position) override
+    {
+        const KOVIDftViewMakeUp_var makeUp = MakeUp();
+        return makeUp ? makeUp->SetPosition(position) : E_FAIL;
+    }
+
+    KOVMathPoint2D GetOriginPoint() const override { return {}; }
+
+private:
+    KOVIDftViewMakeUp_var MakeUp() const { return KOVDftModelToolbox::FindMakeup(KOVIView_var(GetImpl())); }
+};
+
 KOV_ADD_FACE(KOVIDftFramingDefinition, ViewFraming);
 // Details are views of their own sheets.
 const bool detailIsAView = KOVDictionary::DeriveLateType("DrwDetail", "View");
 KOV_ADD_FACE(KOVIDrwLock, ViewFraming);
 KOV_ADD_FACE(KOVISpacePlacement, ViewFraming);
+KOV_ADD_FACE(KOVIDftViewPositioning, ViewPositioning);
 
 } // namespace
 
 } // namespace host
+
+KOVResult KOVDftGenerativeModelToolbox::SetDrwAlgoPosOnMakeUp(const KOVIDftViewMakeUp_var& makeUp, int algorithm)
+{
+    auto* own = dynamic_cast<host::ViewMakeUp*>(makeUp.Impl());
+    if (!own || !makeUp.IsAlive())
+        return E_INVALIDARG;
+    own->SetPositioningAlgorithm(algorithm);
+    return S_OK;
+}
+
+int KOVDftGenerativeModelToolbox::GetDrwAlgoPosOnMakeUp(const KOVIDftViewMakeUp_var& makeUp)
+{
+    const auto* own = dynamic_cast<const host::ViewMakeUp*>(makeUp.Impl());
+    return own ? own->GetPositioningAlgorithm() : 0;
+}

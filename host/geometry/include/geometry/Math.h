@@ -183,6 +183,11 @@ struct KOVMathBox2D
         return min.x <= point.x && point.x <= max.x && min.y <= point.y && point.y <= max.y;
     }
     constexpr bool Contains(const KOVMathBox2D& box) const { return Contains(box.min) && Contains(box.max); }
+    /// Inside, touching no side.
+    constexpr bool ContainsStrictly(const KOVMathBox2D& box) const
+    {
+        return min.x < box.min.x && box.max.x < max.x && min.y < box.min.y && box.max.y < max.y;
+    }
     bool Intersects(const KOVMathBox2D& box) const;
     /// 0 inside; infinite for an empty box.
     double DistanceTo(KOVMathPoint2D point) const;

@@ -4,8 +4,10 @@
 #include "system/Result.h"
 #include "system/Strings.h"
 
+#include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 /// The root of the object model; always a virtual base. An object is born with one reference, which its maker owns.
@@ -62,27 +64,42 @@ private:
     mutable std::unique_ptr<Annex> _annex;
 };
 
+/// The object as one of its own classes or interfaces, or null; extensions are not asked. It answers as
+/// `dynamic_cast` does, which walks the names of all the object's classes, but walks them once for each layout.
+///
+/// Under the Itanium C++ ABI, which the host is built for, a polymorphic subobject begins with the address of its
+/// virtual table, and each table belongs to one layout: one complete class, or one class while it is being built or
+/// destroyed inside another. Where any base stands from the root is therefore fixed by the root's table.
+template <class Wanted>
+Wanted* KOVSysDynamicCast(const KOVBaseUnknown* object)
+{
+    if (!object)
+        return nullptr;
+    static std::unordered_map<const void*, std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t nowhere = PTRDIFF_MIN;
+    auto* root = const_cast<char*>(reinterpret_cast<const char*>(object));
+    const auto [place, added] = offsets.try_emplace(*reinterpret_cast<const void* const*>(object), nowhere);
+    if (added) {
+        if (Wanted* face = dynamic_cast<Wanted*>(const_cast<KOVBaseUnknown*>(object)))
+            place->second = reinterpret_cast<const char*>(face) - root;
+    }
+    return place->second == nowhere ? nullptr : reinterpret_cast<Wanted*>(root + place->second);
+}
+
 /// The object as an interface or class, or null. No reference is added.
 template <class Wanted>
 Wanted* KOVQuery(const KOVBaseUnknown* object)
 {
     if (!object)
         return nullptr;
-    if (auto* face = dynamic_cast<Wanted*>(const_cast<KOVBaseUnknown*>(object)))
+    if (auto* face = KOVSysDynamicCast<Wanted>(object))
         return face;
     KOVBaseUnknown* impl = object->GetImpl();
-    if (auto* face = impl == object ? nullptr : dynamic_cast<Wanted*>(impl))
+    if (auto* face = impl == object ? nullptr : KOVSysDynamicCast<Wanted>(impl))
         return face;
     if constexpr (requires { Wanted::InterfaceId(); })
-        return dynamic_cast<Wanted*>(impl->QueryExtension(Wanted::InterfaceId().name));
+        return KOVSysDynamicCast<Wanted>(impl->QueryExtension(Wanted::InterfaceId().name));
     return nullptr;
-}
-
-/// The object as one of its own classes, or null; extensions are not asked.
-template <class Wanted>
-Wanted* KOVSysDynamicCast(KOVBaseUnknown* object)
-{
-    return dynamic_cast<Wanted*>(object);
 }
 
 [[noreturn]] void KOVThrowEmptyHandle();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class KOV2DBagRep;
@@ -25,6 +26,8 @@ struct BagChild
 {
     KOVHandle<KOVRep> rep;
     KOVMathBox2D box;
+    /// Whether the bag's index holds it, under `box`; a search may bring the index up to date.
+    mutable bool indexed = false;
 };
 } // namespace host
 
@@ -133,8 +136,10 @@ class KOV2DBagRep : public KOVRep
     KOV2DBagRep();
     ~KOV2DBagRep() override;
 
-    /// While one lives, a large bag indexes the children that it is given only when the last ends, all in one pass,
-    /// or before it is searched. Otherwise each child is indexed as it comes.
+    /// While one lives, a large bag indexes the children that it is given, and forgets those that it loses, only
+    /// when the last ends, all in one pass, or before it is searched. A child that is taken out and put back as it
+    /// was, or replaced by one with the same box, as when it is redrawn, costs the index nothing. Otherwise each child
+    /// is indexed as it comes and goes.
     class Batch
     {
     public:
@@ -182,14 +187,22 @@ private:
     void UpdateChildBox(host::BagChild& child);
     void UpdateContentBox();
     void ReleaseChildren();
+    /// Until the batch ends.
+    void Wait();
+    /// Whether the index now holds the newcomer in place of the child that left last, under the same box.
+    bool TakePlaceOfLastLeaving(const host::BagChild& newcomer);
     /// Children are indexed when the bag is next searched or changed otherwise, so that many are indexed at once.
     void IndexNewChildren() const;
 
     std::list<host::BagChild> _children;
     mutable std::unique_ptr<host::ChildIndex> _index;
-    /// The newest children, which the index does not hold yet; without an index, all of them.
+    /// How many children the index does not hold yet, all among the newest; without an index, all of them.
     mutable std::size_t _unindexed = 0;
-    /// Whether it waits for the end of a batch to index them.
+    /// Children that the index still holds, under these boxes, although the bag has lost them.
+    mutable std::unordered_map<const KOVRep*, KOVMathBox2D> _leaving;
+    /// The last of them, whose place a child that comes with the same box takes, as when an element is redrawn.
+    mutable const KOVRep* _lastLeaving = nullptr;
+    /// Whether it waits for the end of a batch to update its index.
     bool _waiting = false;
     KOVMathTransformation2D _matrix;
     KOVMathBox2D _contentBox;
