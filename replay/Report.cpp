@@ -61,12 +61,7 @@ Json SourceNames(const KOVListValKOVBaseUnknown_var& sources)
 {
     Json names = Json::array();
     for (const KOVBaseUnknown_var& source : sources) {
-        KOVBaseUnknown_var named = source;
-        if (const KOVIDrwConnector_var connector = source) {
-            const KOVIPathObject_var inner = connector->GetPathObject();
-            named = inner && !inner->GetPath().empty() ? inner->GetPath().front() : KOVBaseUnknown_var();
-        }
-        names.push_back(NameOf(named));
+        names.push_back(NameOf(KOVSupportOwnerOf(source)));
     }
     return names;
 }

@@ -36,7 +36,7 @@ void Constraint(User& user, Words& words)
     for (const KOVBaseUnknown_var& element : Elements(user, words, 1, mostLegs))
         legs.push_back({element, std::nullopt});
     user.Declare([&] {
-        const KOVI2DConstraint_var constraint = Factory() ? Factory()->CreateConstraint(*type, legs) : nullptr;
+        const KOVICst_var constraint = Factory() ? Factory()->CreateConstraint(*type, legs) : nullptr;
         if (!constraint)
             throw Refusal("the view takes no such constraint; expected elements of the active view");
         user.Name(name, constraint);

@@ -27,6 +27,14 @@ protected:
         return texts;
     }
 
+    static std::vector<std::string> Legs(const Item& constraint)
+    {
+        std::vector<std::string> names;
+        for (const KOVDescribedValue& leg : std::get<KOVDescribedValue::List>(constraint.Field("legs").value))
+            names.emplace_back(std::get<KOVUnicodeString>(leg.value));
+        return names;
+    }
+
     static constexpr const char* PickAB = "start KOVDrwGeomCstCmd\n click 120 100\n click 115 130\n move 250 250";
 };
 
@@ -89,4 +97,74 @@ TEST_F(GeomConstraint, TwoLinesAndAThirdAreMadeSymmetricEndByEnd)
     EXPECT_THAT(Numbers("constraint", "type"), Contains(9));
     EXPECT_THAT(Named("c").Point("from"), IsAt(60, 0));
     EXPECT_THAT(Named("c").Point("to"), IsAt(100, 0));
+}
+
+// A generated line g beside the sketched line b: the constraint holds g through a connector, and only b moves.
+class GeomConstraintOnGenerated : public GeomConstraint
+{
+protected:
+    void PickAndClick(const char* picks)
+    {
+        Play("generated g product shaft line 0 60 40 60\n start KOVDrwGeomCstCmd");
+        Play(std::string(picks) + "\n move 250 250");
+        EXPECT_THAT(PreviewTexts(), Contains(HasSubstr(Text("constraint_type_6"))));
+        Play("click 250 250");
+        EXPECT_FALSE(IsRunning());
+        const Item constraint = Only("constraint");
+        EXPECT_EQ(constraint.Number("type"), 6);
+        EXPECT_TRUE(constraint.Flag("hybrid"));
+        EXPECT_THAT(Legs(constraint), UnorderedElementsAre("b", "g"));
+        EXPECT_THAT(Named("b").Point("from"), IsAt(-10, 30));
+        EXPECT_THAT(Named("b").Point("to"), IsAt(40, 30));
+        EXPECT_THAT(Named("g").Point("from"), IsAt(0, 60));
+    }
+};
+
+TEST_F(GeomConstraintOnGenerated, TheSketchedLineFirst)
+{
+    PickAndClick("click 115 130\n click 120 160");
+}
+
+TEST_F(GeomConstraintOnGenerated, TheGeneratedLineFirst)
+{
+    PickAndClick("click 120 160\n click 115 130");
+}
+
+TEST_F(GeomConstraint, AnItemOfAnApproximateViewStandsForNoCellAndCannotBePicked)
+{
+    Play("generated g product shaft line 0 60 40 60\n approximate v\n start KOVDrwGeomCstCmd\n click 120 160");
+    Play("click 120 100\n move 250 250");
+    EXPECT_THAT(PreviewTexts(), Contains(HasSubstr(Text("constraint_type_100"))));
+}
+
+class GeomConstraintMirror : public GeomConstraint, public WithParamInterface<int>
+{};
+
+// Two sketched lines and a generated third: the mirror and the end points' constraints hold it through connectors.
+TEST_P(GeomConstraintMirror, TwoSketchedLinesAndAGeneratedThirdAreMirroredAndInApplyModeLeaveNothing)
+{
+    Play("set DraftingOptions CstCreation " + std::to_string(GetParam()));
+    Play("line c 60 0 80 30\n generated m product shaft line 50 -20 50 80\n start KOVDrwGeomCstCmd");
+    Play("click 120 100\n click 170 115\n click 150 120");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Named("c").Point("from"), IsAt(60, 0));
+    EXPECT_THAT(Named("c").Point("to"), IsAt(100, 0));
+    if (GetParam())
+        EXPECT_THAT(Numbers("constraint", "type"), ElementsAre(9, 9, 9));
+    else
+        EXPECT_THAT(Numbers("constraint", "type"), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(CreateAndApply, GeomConstraintMirror, Values(1, 0));
+
+// Dimensioning proposes a distance between a generated line and a spline, a kind that this command doesn't keep.
+TEST_F(GeomConstraint, WithGeneratedGeometryAndNoSuitableKindAClickMakesNothingAndTheCommandWaits)
+{
+    Play("generated g product shaft line 0 60 40 60\n start KOVDrwGeomCstCmd\n click 120 160\n click 160 100");
+    Play("move 250 250");
+    EXPECT_THAT(PreviewTexts(), ElementsAre(HasSubstr(Text("NO_CST"))));
+    Play("click 250 250");
+    EXPECT_TRUE(IsRunning());
+    Play("escape");
+    EXPECT_TRUE(All("constraint").empty());
 }

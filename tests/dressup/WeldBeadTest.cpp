@@ -1,5 +1,6 @@
 #include "dialog/User.h"
 #include "drawing/AreaFill.h"
+#include "drawing/Defaults.h"
 #include "drawing/Model.h"
 #include "drawing/SketchEditor.h"
 #include "support/DrawingTest.h"
@@ -38,6 +39,14 @@ protected:
         return curves;
     }
 
+    /// The pieces left in the drawing's geometric container: the curves take over those they are made of.
+    int LeftoverPieces() const
+    {
+        const KOVISpecObject_var view = KOVIDrwEltInView_var(Named("a").object)->GetView();
+        const KOVIDrwAccessContainer_var access = view->GetContainer();
+        return access->GetGeoFactory()->GetObjectCount();
+    }
+
     static KOVColor FillColour(const Item& fill)
     {
         const KOVIDrwAreaFill_var areaFill = fill.object;
@@ -73,6 +82,7 @@ TEST_F(WeldBead, CancelLeavesNothingAndTheNextRunStartsWithTheLastValues)
     EXPECT_TRUE(All("areaFill").empty());
     EXPECT_TRUE(All("constraint").empty());
     EXPECT_TRUE(BeadCurves().empty());
+    EXPECT_EQ(LeftoverPieces(), 0);
 
     Play(PickAB);
     EXPECT_NEAR(Only("areaFill").Number("area"), 25, 1e-6);
@@ -118,12 +128,14 @@ TEST_F(WeldBead, AStoredTypeWithoutAButtonIsTakenAsTheFirst)
     EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
 }
 
-TEST_F(WeldBead, AnInterruptedRunKeepsItsBead)
+TEST_F(WeldBead, AnInterruptedRunKeepsItsBeadAndClosesTheSketchEditionItOpened)
 {
+    const KOVISketchEditor_var sketch = KOVIDrwEltInView_var(Named("a").object)->GetView();
     Play(PickAB);
     Play("start KOVWeldingGeoCmd");
     EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
     EXPECT_EQ(BeadCurves().size(), 3U);
+    EXPECT_FALSE(sketch->IsEditionOpen());
 }
 
 TEST_F(WeldBead, AVGrooveHasItsRootAtTheDepthOnTheSideOfTheFirstPick)
@@ -231,4 +243,17 @@ TEST_F(WeldBead, FacesThatTouchPickedOnOppositeSidesHaveNoCornerForABead)
     EXPECT_TRUE(All("areaFill").empty());
     Play("press cancel");
     EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(WeldBead, ASpinnerAtZeroBuildsNothingWhateverTheType)
+{
+    Play(PickAB);
+    Play("enter DlgThicknessSpinner 0");
+    EXPECT_TRUE(All("areaFill").empty());
+    Play("enter DlgThicknessSpinner 10\n enter DlgTypeIconBox DlgTypeVDroit\n enter DlgAngleSpinner 0");
+    EXPECT_TRUE(All("areaFill").empty());
+    // A fillet does not use the angle, yet an angle of 0 stops it too.
+    Play("enter DlgTypeIconBox DlgTypeAngleDroit");
+    EXPECT_TRUE(All("areaFill").empty());
+    EXPECT_TRUE(BeadCurves().empty());
 }

@@ -200,6 +200,7 @@ TEST(Xml, ADocumentIsHeldInLittleMoreThanItsBytes)
         double mostAtPeakPerByte;
     } cases[] = {
         {ManyElements(100'000, "\n", ""), 0.5, 0.5},
+        {"<?xml version='1.0' encoding='ISO-8859-1'?>" + ManyElements(100'000, "\n", ""), 0.5, 0.5},
         {ManyElements(100'000, "\r\n", "a &amp; b"), 2, 2},
         {"<svg>" + std::string(2'000'000, ' ') + "<g/>\n<g/>&amp;" + std::string(2'000'000, 'x') + "</svg>", 1, 2},
         {attributes + "/>", 0.01, 0.01},

@@ -186,6 +186,10 @@ TEST(Region, CutsCurvesToWhatLiesInside)
     // What runs along the outline, on any side, is kept.
     for (const Segment along : {Segment{{-5, 0}, {45, 0}}, Segment{{0, 25}, {0, -5}}, Segment{{45, 20}, {-5, 20}}})
         EXPECT_THAT(pieces(frame, along), SizeIs(1));
+    // But not along a side that bounds nothing: a spike out and back, or a polygon without area.
+    const KOVMathRegion2D spike{{{{0, 0}, {40, 0}, {40, 20}, {20, 20}, {20, 30}, {20, 20}, {0, 20}}}};
+    EXPECT_THAT(pieces(spike, Segment{{20, 10}, {20, 40}}), ElementsAre(near({20, 10}, {20, 20})));
+    EXPECT_THAT(pieces(KOVMathRegion2D{{{{0, 0}, {20, 0}, {40, 0}}}}, Segment{{-5, 0}, {45, 0}}), IsEmpty());
 
     // A circle round the window's corner: its stretch inside runs across its seam, at angle 0, as one arc.
     const std::vector<KOVMathCurve2D> arcs = frame.Cut(Arc{{30, 5}, 3});

@@ -77,6 +77,14 @@ protected:
         return nullptr;
     }
     static bool IsShown(const std::string& window) { return FindWindow(window) != nullptr; }
+    /// The report's list of what was pasted, without its spacing.
+    std::string ReportedPasted() const
+    {
+        std::string report = replay::Report(*user);
+        std::erase_if(report, [](char character) { return character == ' ' || character == '\n'; });
+        const std::size_t from = report.find("\"pasted\":");
+        return from == std::string::npos ? "" : report.substr(from, report.find(']', from) + 1 - from);
+    }
     static bool CanConfirm(const std::string& window) { return FindWindow(window)->GetOKSensitivity(); }
 };
 
@@ -131,6 +139,8 @@ TEST_F(PasteSpecialTest, TheDocumentOfAWindowBecomesTheReferenceOfThePastedSpeci
     EXPECT_TRUE(CanConfirm("Define3DReference"));
     Play("press ok\n press ok");
     EXPECT_THAT(AllPasted(), ElementsAre(Pasted{"KOVRA_SPEC", false, "Bracket"}));
+    EXPECT_EQ(ReportedPasted(), R"("pasted":[{"format":"KOVRA_SPEC","link":false,"reference":"Bracket"}])");
+    EXPECT_THROW(Play("window drawing Bracket"), replay::Refusal);
 
     // Cancelling the panel later keeps the reference that the drawing had before it opened.
     Play(R"(start KOVDrwPasteSpecialCom
@@ -185,6 +195,7 @@ TEST_F(PasteSpecialTest, AClipboardThatOffersALinkCanBeLinkedOrPasted)
     Play("enter DrwFormatList 0\n press DrwFormatList");
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(AllPasted(), ElementsAre(Pasted{"Text", true}, Pasted{"Text", false}));
+    EXPECT_EQ(ReportedPasted(), R"("pasted":[{"format":"Text","link":true},{"format":"Text","link":false}])");
 }
 
 TEST_F(PasteSpecialTest, WhatFitsNothingWaitsHiddenAndSpecificationsAloneStillNeedAReference)

@@ -15,7 +15,7 @@ class FullView : public KOVIView, public KOVI2DWFFactory, public KOVI2DConstrain
         ++pointsAsked;
         return {};
     }
-    KOVI2DConstraint_var CreateConstraint(KOVCstType, const std::vector<KOVCstLeg>&) override
+    KOVICst_var CreateConstraint(KOVCstType, const std::vector<KOVCstLeg>&) override
     {
         ++constraintsAsked;
         return {};

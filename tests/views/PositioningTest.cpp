@@ -1,5 +1,6 @@
 #include "dialog/Controls.h"
 #include "dialog/User.h"
+#include "drawing/Automation.h"
 #include "drawing/Dittos.h"
 #include "drawing/TextProperties.h"
 #include "drawing/Views.h"
@@ -48,7 +49,9 @@ Matcher<std::vector<double>> Are(double a, double b, double c)
 
 TEST_F(Positioning, SpacingThenAligningRightThenCancelPutsTheTextsBack)
 {
-    Play(texts + std::string("select t1 t2 t3\n start KOVDrwPositioningCmd\n enter _spinnerSpace 5"));
+    Play(texts);
+    const std::vector<std::string> history = UndoTitles();
+    Play("select t1 t2 t3\n start KOVDrwPositioningCmd\n enter _spinnerSpace 5");
     EXPECT_THAT(Xs(), Are(10, 20, 15));
     EXPECT_THAT(Anchors(), Are(1, 1, 1));
     EXPECT_THAT(Ys(), Are(100, 80, 60));
@@ -62,6 +65,8 @@ TEST_F(Positioning, SpacingThenAligningRightThenCancelPutsTheTextsBack)
     EXPECT_THAT(Xs(), Are(10, 30, 20));
     EXPECT_THAT(Anchors(), Are(1, 1, 1));
     EXPECT_FALSE(IsRunning());
+    // Nothing is left to undo.
+    EXPECT_EQ(UndoTitles(), history);
 }
 
 TEST_F(Positioning, OkKeepsThePositionsAsOneUndoEntry)
@@ -315,4 +320,19 @@ TEST_F(Positioning, APickOnWhatADittoShowsTakesTheDittoAtASheetLength)
     EXPECT_THAT(MatrixOf(Named("d1"))[4], DoubleNear(20, 1e-9));
     EXPECT_THAT(MatrixOf(Named("d2"))[4], DoubleNear(40, 1e-9));
     EXPECT_TRUE(Named("d1").selected);
+}
+
+TEST_F(Positioning, ADittoIsNeverTakenAsAView)
+{
+    Play(DittosAtScale("1") + "view w 200 0 type front\n line lw 0 0 10 0\n select v w\n start KOVDrwPositioningCmd\n"
+                              " click 30 50\n press _pushLeft");
+    EXPECT_THAT(PlaceOf("w"), IsAt(0, 0));
+    EXPECT_THAT(MatrixOf(Named("d1")), ElementsAre(1, 0, 0, 1, 20, 50));
+    EXPECT_FALSE(Named("d1").selected);
+    // Nor does it answer as one to a command that would place it so.
+    for (const char* ditto : {"d1", "d2"}) {
+        EXPECT_FALSE(KOVIDftViewPositioning_var(Named(ditto).object)) << ditto;
+        EXPECT_FALSE(KOVRADrawingView_var(Named(ditto).object)) << ditto;
+        EXPECT_FALSE(KOVIView_var(Named(ditto).object)) << ditto;
+    }
 }

@@ -43,7 +43,11 @@ struct Drawn : KOVRepPainter
     void DrawCurve(const KOVMathCurve2D& curve, const KOVPen&) override { curves.push_back(curve); }
     void DrawSymbol(KOVMathPoint2D centre, KOVSymbol, double, const KOVPen&) override { symbols.push_back(centre); }
     void FillPolygon(const std::vector<std::vector<KOVMathPoint2D>>&, const KOVPen&) override {}
-    void DrawText(const KOVTextShape& text, const KOVPen&) override { texts.emplace_back(text.text, clips.size()); }
+    void DrawText(const KOVTextShape& text, const KOVPen&) override
+    {
+        texts.emplace_back(text.text, clips.size());
+        textBoxes[text.text] = text.Placement() * text.LocalBox();
+    }
     void DrawImage(const KOVEncodedImage&, const KOVMathTransformation2D&, const KOVPen&) override {}
     void PushClip(const KOVMathRegion2D& region) override { clips.push_back(region); }
     void PopClip() override { clips.pop_back(); }
@@ -60,6 +64,7 @@ struct Drawn : KOVRepPainter
     std::vector<KOVMathPoint2D> symbols;
     /// Each with the number of clips around it.
     std::vector<std::pair<std::string, std::size_t>> texts;
+    std::map<std::string, KOVMathBox2D> textBoxes;
     std::vector<KOVMathRegion2D> clips;
 };
 
@@ -109,6 +114,37 @@ TEST_F(Clipping, WhatLiesPastThePolygonIsNeitherDrawnNorPicked)
     EXPECT_EQ(picked({310, 125}), 1u);
     Play("undo");
     EXPECT_NEAR(draw().LengthWithin({{195, 95}, {335, 165}}), 100 + KOVHalfPi * 20, 1e-6);
+    Play("redo");
+    EXPECT_EQ(picked({310, 125}), 1u);
+}
+
+TEST_F(Clipping, ARectangleFindsOnlyWhatShowsInIt)
+{
+    // A triangle: the line and the text run past its slope, within its box.
+    Play("view w 0 0 type detail\n line across 0 80 100 80\n text label 40 50 LABELLABEL\n clip w 0 0 100 0 0 100");
+    Drawn drawn;
+    user->Editor().GetViewer().Draw(drawn);
+    const KOVMathBox2D label = drawn.textBoxes.at("LABELLABEL");
+    ASSERT_GT(label.max.x + label.min.y, 110);
+    const auto trapped = [this](const KOVMathBox2D& box) {
+        return user->Editor().GetViewer().PickInRectangle(box).size();
+    };
+
+    EXPECT_EQ(trapped({{5, 75}, {15, 85}}), 1u);
+    EXPECT_EQ(trapped({{50, 75}, {60, 85}}), 0u);
+    EXPECT_EQ(trapped({{label.min.x, label.min.y}, {label.min.x + 1, label.max.y}}), 1u);
+    EXPECT_EQ(trapped({{110 - label.min.y, label.min.y}, label.max}), 0u);
+}
+
+TEST_F(Clipping, APolygonWithoutAreaLetsNothingBeSeen)
+{
+    // Its points lie on the line, which runs along it.
+    Play("view v 100 100 type detail\n line along -10 0 110 0\n text label 50 0 LABEL\n clip v 0 0 50 0 100 0");
+    Drawn drawn;
+    user->Editor().GetViewer().Draw(drawn);
+    EXPECT_THAT(drawn.curves, IsEmpty());
+    EXPECT_THAT(drawn.texts, IsEmpty());
+    EXPECT_THAT(user->Editor().GetViewer().Pick({150, 100}), IsEmpty());
 }
 
 TEST_F(Clipping, ADittoOfAClippedDetailShowsWhatTheDetailShows)

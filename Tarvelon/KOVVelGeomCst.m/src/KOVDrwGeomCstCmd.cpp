@@ -1,413 +1,371 @@
-#include "KOVDrwFavoriteCstAgent.h"
-#include "KOVVelUtilities.m/src/KOVMenuMaker.h"
+#include "KOVDrwGeomCstCmd.h"
+
 #include "dialog/Menus.h"
-#include "drawing/Constraint.h"
+#include "drawing/DressUp.h"
+#include "drawing/Generated.h"
 #include "drawing/Model.h"
 #include "drawing/Sketch.h"
 #include "drawing/SketchEditor.h"
 #include "drawing/Views.h"
 #include "frame/Acquisition.h"
-#include "frame/StateCommand.h"
-#include "system/Catalog.h"
 #include "system/Check.h"
 #include "system/Dictionary.h"
-#include "system/Settings.h"
-
-#include <algorithm>
-#include <array>
+#include "visualisation/PathObject.h"
 
 namespace {
 
-constexpr const char* Catalog = "KOVDrwGeomCstCmd";
 constexpr const char* CreationKey = "CstCreation";
-constexpr const char* TypeKeyPrefix = "constraint_type_";
 
-/// The kinds that this command creates; the others are made by dimensioning.
-constexpr std::array acceptedTypes{KOVCstType::Fix,
-                                   KOVCstType::Concentricity,
-                                   KOVCstType::Parallelism,
-                                   KOVCstType::On,
-                                   KOVCstType::Tangency,
-                                   KOVCstType::Symmetry,
-                                   KOVCstType::Perpendicularity,
-                                   KOVCstType::Midpoint,
-                                   KOVCstType::Horizontal,
-                                   KOVCstType::Vertical,
-                                   KOVCstType::Equal};
-
-bool IsAllowedConstraintType(KOVCstType type)
+KOVBaseUnknown_var ElementOf(KOVDialogAgent* agent)
 {
-    return std::ranges::find(acceptedTypes, type) != acceptedTypes.end();
+    const auto* path = KOVSysDynamicCast<KOVPathElementAgent>(agent);
+    return path ? KOVBaseUnknown_var(path->GetElementValue()) : nullptr;
 }
 
-KOVString TypeKey(KOVCstType type)
+KOVIView_var ViewOf(const KOVBaseUnknown_var& element)
 {
-    return TypeKeyPrefix + std::to_string(static_cast<int>(type));
+    const KOVIDrwEltInView_var inView = element;
+    return inView ? inView->GetView() : nullptr;
 }
 
-KOVUnicodeString Message(const KOVString& key)
+bool IsDressUpLine(const KOVBaseUnknown_var& element)
 {
-    return KOVMsgCatalog::BuildMessage(Catalog, key);
+    return KOVIDrwAxisLine_var(element) || KOVIDrwCenterLine_var(element);
 }
 
-bool IsSketched(const KOVBaseUnknown_var& element)
+/// A generated item, an axis line or a center line: what a constraint holds through a connector.
+bool IsGenerated(const KOVBaseUnknown_var& element)
 {
-    return KOVI2DWFGeometry_var(element).IsAlive();
+    return KOVIDrawItem_var(element) || IsDressUpLine(element);
+}
+
+bool IsCurveOrPoint(const KOVBaseUnknown_var& element)
+{
+    return KOVI2DCurve_var(element) || KOVI2DPoint_var(element);
+}
+
+/// Whether a drawing item stands for a cell of its part: only then can a connector hold it.
+bool IsLinkedToTopology(const KOVIDrawItem_var& item)
+{
+    const std::unique_ptr<KOVIDrawItem::Cells> edges = item->GetEdges(KOVCellScope::Any, nullptr);
+    return !item->GetFaces(KOVCellScope::Any, nullptr).empty() || (edges && !edges->empty()) ||
+           item->GetLinkedCell(KOVCellScope::Any, nullptr);
 }
 
 } // namespace
 
-/// Puts a geometric constraint between one to three sketched elements of a view: after each pick the pointer shows the
-/// kind that a click in empty space makes, and the contextual menu offers every kind that suits.
-class KOVDrwGeomCstCmd final : public KOVStateCommand
+KOVDrwGeomCstCmd::KOVDrwGeomCstCmd()
+    : KOVStateCommand("KOVDrwGeomCstCmd", AgentBehavior::Repeatable, KOVCommandMode::Exclusive)
 {
-    KOV_CLASS(KOVDrwGeomCstCmd, KOVStateCommand);
+    _creates = KOVReadSetting(KOVDraftingOptions, CreationKey, 0) != 0;
+    if (KOVSettingRepository* options = KOVSettingRepository::GetRepository(KOVDraftingOptions))
+        _settingsCallback = options->GetCallbackManager().AddCallback(
+            this, KOVRepositoryModified::ClassName(), [this](KOVNotification*, void*) { OnSettingsModified(); });
+}
 
-    KOVDrwGeomCstCmd() : KOVStateCommand("KOVDrwGeomCstCmd", AgentBehavior::Repeatable, KOVCommandMode::Exclusive)
-    {
-        _creates = KOVReadSetting(KOVDraftingOptions, CreationKey, 0) != 0;
-        if (KOVSettingRepository* options = KOVSettingRepository::GetRepository(KOVDraftingOptions))
-            _settingsCallback = options->GetCallbackManager().AddCallback(
-                this, KOVRepositoryModified::ClassName(), [this](KOVNotification*, void*) { OnSettingsModified(); });
+KOVDrwGeomCstCmd::~KOVDrwGeomCstCmd()
+{
+    if (KOVSettingRepository* options = KOVSettingRepository::GetRepository(KOVDraftingOptions))
+        options->GetCallbackManager().RemoveCallback(_settingsCallback);
+    for (KOVDialogAgent* agent : std::initializer_list<KOVDialogAgent*>{
+             _pathAgent1, _pathAgent2, _pathAgent3, _indication, _visuAgent, _agentSet1, _agentSet2, _agentSet3,
+             _contextualAgent1, _contextualAgent2}) {
+        if (agent)
+            agent->RequestDelayedDestruction();
     }
+}
 
-    ~KOVDrwGeomCstCmd() override
-    {
-        if (KOVSettingRepository* options = KOVSettingRepository::GetRepository(KOVDraftingOptions))
-            options->GetCallbackManager().RemoveCallback(_settingsCallback);
-        for (KOVDialogAgent* agent : std::initializer_list<KOVDialogAgent*>{
-                 _pathAgent1, _pathAgent2, _pathAgent3, _indication, _visuAgent, _agentSet1, _agentSet2, _agentSet3,
-                 _contextualAgent1, _contextualAgent2}) {
-            if (agent)
-                agent->RequestDelayedDestruction();
+namespace {
+
+KOVPathElementAgent* MakePathAgent(const char* name, const char* type, AgentBehavior behavior)
+{
+    auto* agent = new KOVPathElementAgent(name, type, behavior);
+    if (*type) {
+        for (const char* more : {KOVI2DPoint::ClassName(), KOVIDrawItem::ClassName(), KOVIDrwAxisLine::ClassName(),
+                                 KOVIDrwCenterLine::ClassName()})
+            agent->AddElementType(more);
+    }
+    return agent;
+}
+
+KOVAgentSet* MakeSet(const char* name, std::initializer_list<KOVDialogAgent*> agents)
+{
+    auto* set = new KOVAgentSet(name, AgentBehavior::AllMembers);
+    for (KOVDialogAgent* agent : agents)
+        set->AddDialogAgent(agent);
+    return set;
+}
+
+} // namespace
+
+void KOVDrwGeomCstCmd::BuildGraph()
+{
+    using Self = KOVDrwGeomCstCmd;
+    constexpr AgentBehavior pickBehavior =
+        AgentBehavior::SinglePath | AgentBehavior::Hover | AgentBehavior::Prehighlight;
+    const auto other = [this](KOVDialogAgent* agent) {
+        return Filter_OtherElement(agent, nullptr) && Filter_Element(agent, nullptr);
+    };
+    _pathAgent1 = MakePathAgent("_pathAgent1", KOVI2DCurve::ClassName(), pickBehavior);
+    _pathAgent1->SetFilter(Filter(&Self::Filter_Element));
+    AddCSOClient(_pathAgent1);
+    _pathAgent2 = MakePathAgent("_pathAgent2", KOVI2DCurve::ClassName(), pickBehavior);
+    _pathAgent2->SetFilter(other);
+    AddCSOClient(_pathAgent2);
+    _pathAgent3 = MakePathAgent("_pathAgent3", "", pickBehavior);
+    _pathAgent3->SetFilter(other);
+
+    _indication = new KOV2DPointIndication;
+    _visuAgent = new KOVDrwFavoriteCstAgent("_visuAgent", AgentBehavior::NoUndo);
+
+    _agentSet1 = MakeSet("_agentSet1", {_pathAgent1, _indication});
+    _agentSet2 = MakeSet("_agentSet2", {_visuAgent, _pathAgent2, _indication});
+    _agentSet3 = MakeSet("_agentSet3", {_visuAgent, _pathAgent3, _indication});
+    _contextualAgent1 = new KOVDrwContextualMenuAgent("_contextualAgent1", AgentBehavior::NoUndo);
+    _contextualAgent2 = new KOVDrwContextualMenuAgent("_contextualAgent2", AgentBehavior::NoUndo);
+
+    KOVDialogState* first = GetInitialState("waitForFirstSelState");
+    first->AddDialogAgent(_agentSet1);
+    // The menus come first: the favourite's agent takes every gesture that has a place, a right click too.
+    KOVDialogState* second = AddDialogState("waitForSecondSelState");
+    second->AddDialogAgent(_contextualAgent1);
+    second->AddDialogAgent(_agentSet2);
+    KOVDialogState* third = AddDialogState("waitForThirdSelState");
+    third->AddDialogAgent(_contextualAgent2);
+    third->AddDialogAgent(_agentSet3);
+
+    // A click that would make nothing is no end: the command waits for a pick that allows a kind.
+    const KOVStateCondition makes = Condition(&Self::Condition_ClickCreates);
+    AddTransition(first, second, IsOutputSet(_pathAgent1), Action(&Self::Action_FirstSelection));
+    AddTransition(second, third, IsOutputSet(_pathAgent2), Action(&Self::Action_SecondSelection));
+    AddTransition(second, EndOfCommand, IsOutputSet(_indication) && !IsOutputSet(_pathAgent2) && makes,
+                  Action(&Self::Action_EndOnIndication));
+    AddTransition(second, second, IsOutputSet(_indication) && !IsOutputSet(_pathAgent2),
+                  Action(&Self::Action_KeepWaiting));
+    AddTransition(third, EndOfCommand, IsOutputSet(_pathAgent3), Action(&Self::Action_ThirdSelection));
+    AddTransition(third, EndOfCommand, IsOutputSet(_indication) && !IsOutputSet(_pathAgent3) && makes,
+                  Action(&Self::Action_EndOnIndication));
+    AddTransition(third, third, IsOutputSet(_indication) && !IsOutputSet(_pathAgent3),
+                  Action(&Self::Action_KeepWaiting));
+}
+
+KOVStatusChangeRC KOVDrwGeomCstCmd::Cancel(KOVCommand*, KOVNotification*)
+{
+    using namespace KOVGeomCst;
+    const bool anyConstraint = _proposal || _endConstraints[0] || _endConstraints[1];
+
+    // A constraint on generated geometry is shown once its connectors are brought up to date.
+    if (KOVI2DHybConstraint_var(_proposal) && !KOVI2DConstraint_var(_proposal) &&
+        IsAllowedConstraintType(TypeOf(_proposal))) {
+        if (const KOVISketchEditor_var editor = _view) {
+            const KOVSketchEdition edition(editor);
+            if (const KOVISketchExternalReferences_var references = _view)
+                references->UpdateExternalReferences();
+            editor->UpdateSketch();
         }
+        if (const KOVISpecObject_var feature = _proposal; _creates && feature && feature->GetFather())
+            KOVRokVisuEventsToolbox::DispatchCreate(_proposal);
     }
 
-    KOV_RESOURCES("KOVDrwGeomCstCmd", KOVStateCommand);
-
-    void BuildGraph() override
-    {
-        using Self = KOVDrwGeomCstCmd;
-        constexpr AgentBehavior pickBehavior =
-            AgentBehavior::SinglePath | AgentBehavior::Hover | AgentBehavior::Prehighlight;
-        _pathAgent1 = MakePathAgent("_pathAgent1", pickBehavior);
-        _pathAgent1->SetFilter(Filter(&Self::Filter_Element));
-        AddCSOClient(_pathAgent1);
-        _pathAgent2 = MakePathAgent("_pathAgent2", pickBehavior);
-        _pathAgent2->SetFilter([this](KOVDialogAgent* agent) {
-            return Filter_OtherElement(agent, nullptr) && Filter_Element(agent, nullptr);
-        });
-        AddCSOClient(_pathAgent2);
-        _pathAgent3 = new KOVPathElementAgent("_pathAgent3", "", pickBehavior);
-        _pathAgent3->SetFilter([this](KOVDialogAgent* agent) {
-            return Filter_OtherElement(agent, nullptr) && Filter_Element(agent, nullptr);
-        });
-
-        _indication = new KOV2DPointIndication;
-        _visuAgent = new KOVDrwFavoriteCstAgent("_visuAgent", AgentBehavior::NoUndo);
-
-        _agentSet1 = MakeSet("_agentSet1", {_pathAgent1, _indication});
-        _agentSet2 = MakeSet("_agentSet2", {_visuAgent, _pathAgent2, _indication});
-        _agentSet3 = MakeSet("_agentSet3", {_visuAgent, _pathAgent3, _indication});
-        _contextualAgent1 = new KOVDrwContextualMenuAgent("_contextualAgent1", AgentBehavior::NoUndo);
-        _contextualAgent2 = new KOVDrwContextualMenuAgent("_contextualAgent2", AgentBehavior::NoUndo);
-
-        KOVDialogState* first = GetInitialState("waitForFirstSelState");
-        first->AddDialogAgent(_agentSet1);
-        // The menus come first: the favourite's agent takes every gesture that has a place, a right click too.
-        KOVDialogState* second = AddDialogState("waitForSecondSelState");
-        second->AddDialogAgent(_contextualAgent1);
-        second->AddDialogAgent(_agentSet2);
-        KOVDialogState* third = AddDialogState("waitForThirdSelState");
-        third->AddDialogAgent(_contextualAgent2);
-        third->AddDialogAgent(_agentSet3);
-
-        // A click that would make nothing is no end: the command waits for a pick that allows a kind.
-        const KOVStateCondition makes = Condition(&Self::Condition_ClickCreates);
-        AddTransition(first, second, IsOutputSet(_pathAgent1), Action(&Self::Action_FirstSelection));
-        AddTransition(second, third, IsOutputSet(_pathAgent2), Action(&Self::Action_SecondSelection));
-        AddTransition(second, EndOfCommand, IsOutputSet(_indication) && !IsOutputSet(_pathAgent2) && makes,
-                      Action(&Self::Action_EndOnIndication));
-        AddTransition(second, second, IsOutputSet(_indication) && !IsOutputSet(_pathAgent2),
-                      Action(&Self::Action_KeepWaiting));
-        AddTransition(third, EndOfCommand, IsOutputSet(_pathAgent3), Action(&Self::Action_ThirdSelection));
-        AddTransition(third, EndOfCommand, IsOutputSet(_indication) && !IsOutputSet(_pathAgent3) && makes,
-                      Action(&Self::Action_EndOnIndication));
-        AddTransition(third, third, IsOutputSet(_indication) && !IsOutputSet(_pathAgent3),
-                      Action(&Self::Action_KeepWaiting));
-    }
-
-    KOVStatusChangeRC Cancel(KOVCommand*, KOVNotification*) override
-    {
-        const bool anyConstraint = _proposal || _endConstraints[0] || _endConstraints[1];
-        const auto keeps = [this](const KOVBaseUnknown_var& constraint) {
-            const KOVI2DConstraint_var cst = constraint;
-            return cst && IsAllowedConstraintType(cst->GetCstType()) && _creates;
-        };
-        if (_proposal && !keeps(_proposal))
-            DeleteProposal();
-        for (KOVBaseUnknown_var& end : _endConstraints) {
-            if (end && !keeps(end)) {
-                KOVDftModelToolbox::DeleteSpec(end);
-                end = nullptr;
-            }
-        }
-        if (anyConstraint) {
-            if (const KOVISketchEditor_var editor = _view)
-                editor->UpdateSketch();
-        }
-        return KOVStatusChangeRC::Completed;
-    }
-
-    void* SendCommandSpecificObject(const char* className, KOVNotification* notification) override
-    {
-        KOVDlgContextualMenu* menu = KOVMenuMaker::MenuOf(className, notification);
-        if (!menu)
-            return nullptr;
-        KOVMenuMaker maker(*this, *menu, Catalog);
-        bool offered = false;
-        for (const KOVCstType type : CandidateTypes()) {
-            if (!IsAllowedConstraintType(type))
-                continue;
-            offered = true;
-            maker.AddCheck({.name = TypeKey(type), .key = TypeKey(type)}, false,
-                           [this, type](bool checked) { OnConstraintTypeItem(type, checked); });
-        }
-        if (!offered)
-            maker.AddPush({.name = "no_cst", .key = "NO_CST"}, {});
-        _contextualAgent1->InitializeAcquisition();
-        _contextualAgent2->InitializeAcquisition();
-        return menu;
-    }
-
-private:
-    static KOVPathElementAgent* MakePathAgent(const char* name, AgentBehavior behavior)
-    {
-        auto* agent = new KOVPathElementAgent(name, KOVI2DCurve::ClassName(), behavior);
-        agent->AddElementType(KOVI2DPoint::ClassName());
-        return agent;
-    }
-
-    static KOVAgentSet* MakeSet(const char* name, std::initializer_list<KOVDialogAgent*> agents)
-    {
-        auto* set = new KOVAgentSet(name, AgentBehavior::AllMembers);
-        for (KOVDialogAgent* agent : agents)
-            set->AddDialogAgent(agent);
-        return set;
-    }
-
-    static KOVBaseUnknown_var ElementOf(KOVDialogAgent* agent)
-    {
-        const auto* path = KOVSysDynamicCast<KOVPathElementAgent>(agent);
-        return path ? KOVBaseUnknown_var(path->GetElementValue()) : nullptr;
-    }
-
-    static KOVIView_var ViewOf(const KOVBaseUnknown_var& element)
-    {
-        const KOVIDrwEltInView_var inView = element;
-        return inView ? inView->GetView() : nullptr;
-    }
-
-    bool Filter_Element(KOVDialogAgent* agent, void*)
-    {
-        const KOVBaseUnknown_var element = ElementOf(agent);
-        if (!KOV_CHECK_HANDLE(element) || !IsSketched(element))
-            return false;
-        return _view || !KOVPemWIVToolbox::GetLockStatus(ViewOf(element));
-    }
-
-    bool Filter_OtherElement(KOVDialogAgent* agent, void*)
-    {
-        const KOVBaseUnknown_var candidate = ElementOf(agent);
-        if (!candidate || !_first || candidate->IsEqual(_first.Get()))
-            return false;
-        if (agent == _pathAgent3) {
-            if (!_second || candidate->IsEqual(_second.Get()) || !KOVI2DLine_var(candidate))
-                return false;
-        }
-        const KOVIView_var view = ViewOf(candidate);
-        return view && view == ViewOf(_first);
-    }
-
-    bool Action_FirstSelection(void*)
-    {
-        _first = ElementOf(_pathAgent1);
-        _view = ViewOf(_first);
-        _firstPoint = PickPoint();
-        UpdateFavoriteConstraint();
-        return true;
-    }
-
-    bool Action_SecondSelection(void*)
-    {
-        _second = ElementOf(_pathAgent2);
-        _secondPoint = PickPoint();
-        _pathAgent3->SetElementType(KOVI2DLine::ClassName());
-        UpdateFavoriteConstraint();
-        return true;
-    }
-
-    bool Action_ThirdSelection(void*)
-    {
-        _third = ElementOf(_pathAgent3);
+    const auto keeps = [this](const KOVBaseUnknown_var& constraint) {
+        return _creates && IsAllowedConstraintType(TypeOf(constraint));
+    };
+    if (_proposal && !keeps(_proposal))
         DeleteProposal();
-        _proposal = ComputeConstraint(_first, _second, _third);
-        const KOVI2DLine_var first = _first;
-        const KOVI2DLine_var second = _second;
-        if (first && second) {
-            const KOVMathSegment2D one = first->GetSegment();
-            const KOVMathSegment2D two = second->GetSegment();
-            KOVI2DPoint_var start2 = second->GetStartPoint();
-            KOVI2DPoint_var end2 = second->GetEndPoint();
-            if ((one.end - one.start).Dot(two.end - two.start) < 0)
-                std::swap(start2, end2);
-            _endConstraints[0] = ComputeConstraint(first->GetStartPoint(), start2, _third);
-            _endConstraints[1] = ComputeConstraint(first->GetEndPoint(), end2, _third);
+    // Those on generated geometry too: in APPLY mode nothing may stay.
+    for (KOVBaseUnknown_var& end : _endConstraints) {
+        if (end && !keeps(end)) {
+            KOVDftModelToolbox::DeleteSpec(end);
+            end = nullptr;
         }
-        return true;
     }
+    if (anyConstraint) {
+        if (const KOVISketchEditor_var editor = _view)
+            editor->UpdateSketch();
+    }
+    return KOVStatusChangeRC::Completed;
+}
 
-    bool Condition_ClickCreates(void*) { return _proposal || _favorite != KOVCstType::Unknown; }
+bool KOVDrwGeomCstCmd::Filter_Element(KOVDialogAgent* agent, void*)
+{
+    const auto* pathAgent = KOVSysDynamicCast<KOVPathElementAgent>(agent);
+    if (!KOV_CHECK_POINTER(pathAgent) || !KOV_CHECK_POINTER(pathAgent->GetValue()))
+        return false;
+    const KOVPathElement& path = *pathAgent->GetValue();
+    if (const KOVIDrawItem_var item = path.FindElement<KOVIDrawItem>(); item && !IsLinkedToTopology(item))
+        return false;
+    const KOVBaseUnknown_var element = pathAgent->GetElementValue();
+    if (!IsElementPairAllowed(element, nullptr))
+        return false;
+    return _view || !KOVPemWIVToolbox::GetLockStatus(path.FindElement<KOVIView>());
+}
 
-    bool Action_EndOnIndication(void*)
-    {
-        if (const KOVI2DConstraint_var proposal = _proposal;
-            proposal && IsAllowedConstraintType(proposal->GetCstType()))
-            return true;
+bool KOVDrwGeomCstCmd::Filter_OtherElement(KOVDialogAgent* agent, void*)
+{
+    if (!KOV_CHECK_POINTER(agent) || !KOV_CHECK_POINTER(_pathAgent1) ||
+        !KOV_CHECK_POINTER(KOVSysDynamicCast<KOVPathElementAgent>(agent)))
+        return false;
+    const KOVBaseUnknown_var candidate = ElementOf(agent);
+    if (!candidate || !_first || candidate->IsEqual(_first.Get()))
+        return false;
+    if (agent == _pathAgent3) {
+        if (!_second || candidate->IsEqual(_second.Get()))
+            return false;
+        const bool line = KOVI2DLine_var(candidate) || (KOVIDrawItem_var(candidate) && PUXLine2D_var(candidate)) ||
+                          (!KOVIDrawItem_var(candidate) && PUXLine2D_var(GetPathGeometry(_pathAgent3)));
+        if (!line)
+            return false;
+    }
+    const KOVIView_var view = ViewOf(candidate);
+    if (!view || view != ViewOf(_first))
+        return false;
+    return IsElementPairAllowed(candidate, _first) &&
+           (agent != _pathAgent3 || IsElementPairAllowed(candidate, _second));
+}
+
+bool KOVDrwGeomCstCmd::IsElementPairAllowed(const KOVBaseUnknown_var& element, const KOVBaseUnknown_var& other)
+{
+    if (!KOV_CHECK_HANDLE(element))
+        return false;
+    if (IsGenerated(element) && IsGenerated(other))
+        return false;
+    if (IsDressUpLine(element)) {
+        // A dress-up line on sketched geometry would move with it: only one that follows 3D alone is a support.
+        bool onlyBasedOn3D = true;
+        KOVDrwAxisLineServices::IsOnlyBasedOn3D(element, onlyBasedOn3D);
+        return onlyBasedOn3D;
+    }
+    return true;
+}
+
+KOVBaseUnknown_var KOVDrwGeomCstCmd::GetPathGeometry(KOVPathElementAgent* agent)
+{
+    if (!KOV_CHECK_POINTER(agent) || !KOV_CHECK_POINTER(agent->GetValue()))
+        return nullptr;
+    const KOVIPathObject_var geometry = agent->GetValue()->FindElement<KOVIPathObject>();
+    if (!KOV_CHECK_TEXT(geometry, "NULL handler"))
+        return nullptr;
+    return geometry;
+}
+
+bool KOVDrwGeomCstCmd::Action_FirstSelection(void*)
+{
+    if (!KOV_CHECK_POINTER(_pathAgent1))
+        return false;
+    const KOVBaseUnknown_var element = ElementOf(_pathAgent1);
+    if (!IsGenerated(element) && IsCurveOrPoint(element)) {
+        _first = element;
+        _firstKind = Kind::Sketched;
+    } else if (IsGenerated(element)) {
+        _firstKind = Kind::Generated;
+        _first = KOVIDrawItem_var(element) ? element : GetPathGeometry(_pathAgent1);
+        KOVListValKOVString sketched;
+        sketched.Append(KOVI2DCurve::ClassName());
+        sketched.Append(KOVI2DPoint::ClassName());
+        _pathAgent2->SetOrderedTypeList(sketched);
+    }
+    if (_first)
+        _view = ViewOf(_first);
+    _firstPoint = PickPoint();
+    UpdateFavoriteConstraint();
+    return true;
+}
+
+bool KOVDrwGeomCstCmd::Action_SecondSelection(void*)
+{
+    if (!KOV_CHECK_POINTER(_pathAgent2))
+        return false;
+    const KOVBaseUnknown_var element = ElementOf(_pathAgent2);
+    if (_firstKind == Kind::Sketched && IsGenerated(element)) {
+        _secondKind = Kind::Generated;
+        _second = KOVIDrawItem_var(element) ? element : GetPathGeometry(_pathAgent2);
+    } else if (IsCurveOrPoint(element)) {
+        _second = element;
+        _secondKind = Kind::Sketched;
+    }
+    _secondPoint = PickPoint();
+    const bool generated = _firstKind == Kind::Generated || _secondKind == Kind::Generated;
+    if (!generated) {
+        _pathAgent3->SetElementType(KOVI2DLine::ClassName());
+        for (const char* more :
+             {KOVIDrawItem::ClassName(), KOVIDrwAxisLine::ClassName(), KOVIDrwCenterLine::ClassName()})
+            _pathAgent3->AddElementType(more);
+    } else {
+        DeleteProposal();
+        _proposal = ComputeConstraint(_first, _second, nullptr);
+    }
+    UpdateFavoriteConstraint();
+    return true;
+}
+
+bool KOVDrwGeomCstCmd::Action_ThirdSelection(void*)
+{
+    if (!KOV_CHECK_POINTER(_pathAgent3))
+        return false;
+    const KOVBaseUnknown_var element = ElementOf(_pathAgent3);
+    if (KOVI2DLine_var(element) || KOVIDrawItem_var(element))
+        _third = element;
+    else if (IsDressUpLine(element))
+        _third = GetPathGeometry(_pathAgent3);
+    DeleteProposal();
+    _proposal = ComputeConstraint(_first, _second, _third);
+    MakeEndPointConstraints();
+    return true;
+}
+
+void KOVDrwGeomCstCmd::MakeEndPointConstraints()
+{
+    const KOVI2DLine_var first = _first;
+    const KOVI2DLine_var second = _second;
+    if (!first || !second)
+        return;
+    KOVI2DPoint_var start1 = first->GetStartPoint();
+    KOVI2DPoint_var end1 = first->GetEndPoint();
+    KOVI2DPoint_var start2 = second->GetStartPoint();
+    KOVI2DPoint_var end2 = second->GetEndPoint();
+    if (!KOV_CHECK(start1 && end1 && start2 && end2))
+        return;
+    const KOVMathVector2D d1 = end1->GetPoint() - start1->GetPoint();
+    const KOVMathVector2D d2 = end2->GetPoint() - start2->GetPoint();
+    // Lines drawn in opposite senses pair their ends crosswise.
+    if (d1.Dot(d2) < 0)
+        std::swap(start2, end2);
+    _endConstraints[0] = ComputeConstraint(start1, start2, _third);
+    _endConstraints[1] = ComputeConstraint(end1, end2, _third);
+}
+
+bool KOVDrwGeomCstCmd::Condition_ClickCreates(void*)
+{
+    // A proposal of a kind that this command doesn't keep, as a distance on generated geometry, makes nothing.
+    return (_proposal && KOVGeomCst::IsAllowedConstraintType(KOVGeomCst::TypeOf(_proposal))) ||
+           _favorite != KOVCstType::Unknown;
+}
+
+bool KOVDrwGeomCstCmd::Action_EndOnIndication(void*)
+{
+    if (_proposal && KOVGeomCst::IsAllowedConstraintType(KOVGeomCst::TypeOf(_proposal)))
+        return true;
+    if (_favorite != KOVCstType::Unknown) {
         ChangeConstraintType(_favorite);
         return true;
     }
+    _indication->InitializeAcquisition();
+    return false;
+}
 
-    bool Action_KeepWaiting(void*)
-    {
-        _indication->InitializeAcquisition();
-        return false;
-    }
+bool KOVDrwGeomCstCmd::Action_KeepWaiting(void*)
+{
+    _indication->InitializeAcquisition();
+    return false;
+}
 
-    std::optional<KOVMathPoint2D> PickPoint()
-    {
-        if (!_indication->IsOutputSet() || !_view)
-            return std::nullopt;
-        const KOVMathPoint2D inView = KOVDrwCoordConverter(_view).SheetToView(_indication->GetPoint());
-        _indication->InitializeAcquisition();
-        return inView;
-    }
-
-    std::vector<KOVCstType> CandidateTypes() const
-    {
-        const KOVI2DConstraintAnalysis_var analysis = _view;
-        if (!analysis || !IsSketched(_first) || (_second && !IsSketched(_second)))
-            return {};
-        return analysis->GetPossibleTypes(_first, _second, _third);
-    }
-
-    void UpdateFavoriteConstraint()
-    {
-        // A pick that allows nothing must not keep the favourite of the one before: the click would make nothing.
-        _favorite = KOVCstType::Unknown;
-        for (const KOVCstType type : CandidateTypes()) {
-            if (IsAllowedConstraintType(type)) {
-                _favorite = type;
-                break;
-            }
-        }
-        if (!_visuAgent)
-            return;
-        if (_favorite == KOVCstType::Unknown) {
-            _visuAgent->modeText = "";
-            _visuAgent->constraintText = Message("NO_CST");
-        } else {
-            _visuAgent->constraintText = Message(TypeKey(_favorite));
-            _visuAgent->modeText = Message(_creates ? "CREATE" : "APPLY");
-        }
-        _visuAgent->OnModify();
-    }
-
-    void OnSettingsModified()
-    {
-        _creates = KOVReadSetting(KOVDraftingOptions, CreationKey, 0) != 0;
-        if (_favorite != KOVCstType::Unknown && _visuAgent) {
-            _visuAgent->modeText = Message(_creates ? "CREATE" : "APPLY");
-            _visuAgent->OnModify();
-        }
-    }
-
-    KOVBaseUnknown_var ComputeConstraint(const KOVBaseUnknown_var& e1, const KOVBaseUnknown_var& e2,
-                                         const KOVBaseUnknown_var& e3)
-    {
-        const KOVI2DConstraintAnalysis_var analysis = _view;
-        if (!KOV_CHECK_TEXT(analysis, "NULL handler") || !IsSketched(e1))
-            return nullptr;
-        for (const KOVCstType type : analysis->GetPossibleTypes(e1, e2, e3)) {
-            if (!IsAllowedConstraintType(type))
-                continue;
-            if (KOVBaseUnknown_var constraint = CreateConstraint(e1, e2, e3, type))
-                return constraint;
-        }
-        return nullptr;
-    }
-
-    KOVBaseUnknown_var CreateConstraint(const KOVBaseUnknown_var& e1, const KOVBaseUnknown_var& e2,
-                                        const KOVBaseUnknown_var& e3, KOVCstType type)
-    {
-        const KOVI2DConstraintFactory_var factory = _view;
-        const KOVISketchEditor_var editor = _view;
-        if (!KOV_CHECK_HANDLE(e1) || !KOV_CHECK_TEXT(factory, "NULL handler") ||
-            !KOV_CHECK_TEXT(editor, "NULL handler"))
-            return nullptr;
-        std::vector<KOVCstLeg> legs{{e1, _firstPoint}};
-        if (e2)
-            legs.push_back({e2, _secondPoint});
-        if (e3)
-            legs.push_back({e3, std::nullopt});
-        const KOVSketchEdition edition(editor);
-        return factory->CreateConstraint(type, legs);
-    }
-
-    void ChangeConstraintType(KOVCstType type)
-    {
-        const std::vector<KOVCstType> types = CandidateTypes();
-        if (!IsAllowedConstraintType(type) || std::ranges::find(types, type) == types.end())
-            return;
-        DeleteProposal();
-        _proposal = CreateConstraint(_first, _second, _third, type);
-    }
-
-    void DeleteProposal()
-    {
-        if (_proposal)
-            KOVDftModelToolbox::DeleteSpec(_proposal);
-        _proposal = nullptr;
-    }
-
-    void OnConstraintTypeItem(KOVCstType type, bool checked)
-    {
-        if (checked)
-            ChangeConstraintType(type);
-        _indication->Accept();
-    }
-
-    KOVPathElementAgent* _pathAgent1 = nullptr;
-    KOVPathElementAgent* _pathAgent2 = nullptr;
-    KOVPathElementAgent* _pathAgent3 = nullptr;
-    KOV2DPointIndication* _indication = nullptr;
-    KOVDrwFavoriteCstAgent* _visuAgent = nullptr;
-    KOVAgentSet* _agentSet1 = nullptr;
-    KOVAgentSet* _agentSet2 = nullptr;
-    KOVAgentSet* _agentSet3 = nullptr;
-    KOVDrwContextualMenuAgent* _contextualAgent1 = nullptr;
-    KOVDrwContextualMenuAgent* _contextualAgent2 = nullptr;
-    KOVIView_var _view;
-    KOVBaseUnknown_var _first;
-    KOVBaseUnknown_var _second;
-    KOVBaseUnknown_var _third;
-    KOVBaseUnknown_var _proposal;
-    std::array<KOVBaseUnknown_var, 2> _endConstraints;
-    KOVCstType _favorite = KOVCstType::Unknown;
-    bool _creates = false;
-    KOVCallback _settingsCallback = 0;
-    std::optional<KOVMathPoint2D> _firstPoint;
-    std::optional<KOVMathPoint2D> _secondPoint;
-};
+std::optional<KOVMathPoint2D> KOVDrwGeomCstCmd::PickPoint()
+{
+    if (!_indication->IsOutputSet() || !_view)
+        return std::nullopt;
+    const KOVMathPoint2D inView = KOVDrwCoordConverter(_view).SheetToView(_indication->GetPoint());
+    _indication->InitializeAcquisition();
+    return inView;
+}
 
 KOV_COMMAND(KOVDrwGeomCstCmd);

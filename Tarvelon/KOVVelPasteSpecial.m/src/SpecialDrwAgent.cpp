@@ -33,6 +33,7 @@ SpecialDrwAgent::SpecialDrwAgent(KOVDialog* parent) : KOVCommand(nullptr, "Speci
     AddAnalyseNotificationCB(list, KOVDlgMultiList::GetListSelectNotification(), &SpecialDrwAgent::OnFormatSelect);
     AddAnalyseNotificationCB(list, KOVDlgMultiList::GetListActivateNotification(), &SpecialDrwAgent::OnFormatActivate);
 
+    // From this panel only: the OK of the 3D reference panel, which opens over it, must not end paste special.
     _acquisition->AcceptOnEvent(KOVDlgDialog::GetDiaCANCELNotification());
     _acquisition->AcceptOnEvent(KOVDlgDialog::GetDiaOKNotification());
     _acquisition->AcceptOnEvent(KOVDlgWindow::GetWindCloseNotification());
@@ -107,10 +108,12 @@ int SpecialDrwAgent::PrepareFormats(const KOVListPtrKOVFormat& pasteIn, const KO
         return 0;
     }
 
-    // The buttons say what OK does (with link formats alone, it links), and with both kinds the user may switch.
+    // The buttons say what OK does (with link formats alone, it links), and only with both kinds may the user switch:
+    // otherwise the other button would lead to an empty list with no way back.
     KOVDlgRadioButton* pasteLink = _panel->GetPasteLinkButton();
     pasteLink->SetState(_mode == Mode::PasteLink);
     pasteLink->SetSensitivity(kinds == 2);
+    _panel->GetPasteButton()->SetSensitivity(kinds == 2 || _mode == Mode::Paste);
     if (!FillFormatList(CurrentFormats()))
         return 0;
     _panel->SetVisibility(true);

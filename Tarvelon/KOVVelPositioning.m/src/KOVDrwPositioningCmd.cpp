@@ -205,5 +205,7 @@ bool KOVDrwPositioningCmd::CancelPanel(void*)
         return false;
     _panel->Restore();
     _panel->SetVisibility(false);
+    // Nothing stays changed, so nothing is left to undo.
+    ExecuteUndoAtEnd();
     return true;
 }

@@ -31,6 +31,33 @@ KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sen
     return KOVNotifPropagationMode::TransmitToFather;
 }
 
+namespace {
+
+class FunctionFilter final : public KOVAcquisitionFilter
+{
+public:
+    explicit FunctionFilter(std::function<bool(KOVDialogAgent*)> test) : _test(std::move(test)) {}
+
+    bool CheckCandidate() override { return _test(GetCommand()); }
+
+private:
+    std::function<bool(KOVDialogAgent*)> _test;
+};
+
+} // namespace
+
+void KOVAcquisitionAgent::SetFilter(std::function<bool(KOVDialogAgent* agent)> filter)
+{
+    SetFilter(filter ? std::make_unique<FunctionFilter>(std::move(filter)) : nullptr);
+}
+
+void KOVAcquisitionAgent::SetFilter(std::unique_ptr<KOVAcquisitionFilter> filter)
+{
+    _filter = std::move(filter);
+    if (_filter)
+        _filter->_agent = this;
+}
+
 void KOVAcquisitionAgent::Accept(KOVCommand* from, KOVNotification* notification)
 {
     ++_valuations;
@@ -264,4 +291,19 @@ KOV2DPointIndication::Reaction KOV2DPointIndication::ReactionTo(const KOVPointer
     if (_mode != Mode::Clicks && dynamic_cast<const KOVMouseEvent*>(&notification))
         return Reaction::Take;
     return _mode == Mode::Moves ? Reaction::None : KOVPointAgent::ReactionTo(notification);
+}
+
+void KOVIndicatePathElement::SetMode(Mode mode)
+{
+    _mode = mode;
+    if (KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor(); editor && mode == Mode::Refused)
+        editor->GetViewer().SetCursor(KOVCursor::NoEntry);
+}
+
+KOVNotifPropagationMode KOVIndicatePathElement::AnalyseNotification(KOVCommand* sender, KOVNotification* notification)
+{
+    // Each gesture is judged afresh: the filter sets the mode again if it still refuses.
+    if (KOVSysDynamicCast<KOVPointerNotification>(notification))
+        _mode = Mode::Select;
+    return KOVPathElementAgent::AnalyseNotification(sender, notification);
 }

@@ -74,7 +74,11 @@ bool TouchesSeen(const KOVRep& rep, const KOVMathBox2D& trap, const KOVMathTrans
             return trap.Contains(piece.StartPoint()) || piece.Touches(trap);
         });
     }
-    return rep.Touches(trap, toSheet) && clips.Meets(toSheet * rep.GetBoundingElement());
+    // Only where it lies in the rectangle does it need to be seen.
+    const KOVMathBox2D box = toSheet * rep.GetBoundingElement();
+    const KOVMathBox2D shared{{std::max(box.min.x, trap.min.x), std::max(box.min.y, trap.min.y)},
+                              {std::min(box.max.x, trap.max.x), std::min(box.max.y, trap.max.y)}};
+    return rep.Touches(trap, toSheet) && clips.Meets(shared);
 }
 
 /// An appearance of an element or a handle: its representation, which may be in several bags, and the way there.

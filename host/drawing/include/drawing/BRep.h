@@ -5,12 +5,10 @@
 KOV_HANDLE(KOVFace);
 
 /// A face of a 3D part, behind the generated item that shows it. Dimensioned, it stands where its item is drawn.
-class KOVFace : public virtual KOVBaseUnknown
+class KOVFace : public KOVCell
 {
     KOV_INTERFACE(KOVFace);
 
-    /// Empty once the item is gone.
-    virtual KOVIDrawItem_var GetDrawItem() const = 0;
     virtual KOVAnnViewing GetViewing() const = 0;
     virtual KOVAnnSurfType GetSurfaceType() const = 0;
 };

@@ -9,9 +9,12 @@ KOV_HANDLE(KOVI2DConstraintAnalysis);
 KOV_HANDLE(KOVI2DConstraint);
 KOV_HANDLE(KOVI2DConstraintFactory);
 KOV_HANDLE(KOVI2DFixTogether);
+KOV_HANDLE(KOVI2DHybConstraint);
 KOV_HANDLE(KOVICst);
+KOV_HANDLE(KOVIDrwConnector);
 KOV_HANDLE(KOVIMechanicalProperties);
 KOV_HANDLE(KOVISketchElement);
+KOV_HANDLE(KOVISketchExternalReferences);
 KOV_HANDLE(KOVIView);
 
 enum class KOVCstType : int
@@ -67,6 +70,11 @@ class KOVICst : public virtual KOVBaseUnknown
 
     virtual KOVCstType GetCstType() const = 0;
     virtual std::vector<KOVCstLeg> GetLegs() const = 0;
+    /// The element on a leg, counted from 1; empty for a leg that it lacks.
+    virtual KOVBaseUnknown_var GetLegElement(int leg) const = 0;
+    /// Puts another element on a leg, which keeps its place; undoable. Fails for a leg that it lacks or an empty
+    /// element. Nothing moves until the constraint is applied again.
+    virtual KOVResult ReplaceLegElement(int leg, const KOVBaseUnknown_var& element) = 0;
     virtual KOVCstValMode GetMode() const = 0;
     virtual void SetMode(KOVCstValMode mode) = 0;
     /// Millimetres or radians; 0 for a type without a value.
@@ -88,8 +96,8 @@ class KOVIMechanicalProperties : public virtual KOVBaseUnknown
     virtual bool IsActive() const = 0;
 };
 
-/// A constraint that is an element of a view's sketch.
-class KOVI2DConstraint : public KOVICst
+/// A constraint that is an element of a view's sketch, between sketched elements.
+class KOVI2DConstraint : public virtual KOVICst
 {
     KOV_INTERFACE(KOVI2DConstraint);
 
@@ -112,6 +120,29 @@ class KOVI2DFixTogether : public KOVISketchElement
     virtual std::vector<KOVBaseUnknown_var> GetElements() const = 0;
 };
 
+/// A constraint of a view's sketch that has a leg on generated geometry: that leg is a KOVIDrwConnector, which follows
+/// a generated item or the geometry of a dress-up line, and never moves. Its sketch is that of its view
+/// (KOVISketchElement).
+class KOVI2DHybConstraint : public virtual KOVICst
+{
+    KOV_INTERFACE(KOVI2DHybConstraint);
+
+    /// The kinds that would suit its legs as they stand, in the order of KOVI2DConstraintAnalysis.
+    virtual std::vector<KOVCstType> GetPossibleTypes() const = 0;
+    /// After a leg has been given a new support: moves the sketched legs again, so that it holds.
+    virtual KOVResult ApplyAfterReconnection() = 0;
+};
+
+/// A face of a view: the connectors through which its sketch refers to generated geometry.
+class KOVISketchExternalReferences : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVISketchExternalReferences);
+
+    /// Those that its constraints hold, each once, in the order of the constraints; each is redrawn where its
+    /// geometry now lies.
+    virtual std::vector<KOVIDrwConnector_var> UpdateExternalReferences() = 0;
+};
+
 /// A face of a view: which kinds of constraint suit one to three elements.
 class KOVI2DConstraintAnalysis : public virtual KOVBaseUnknown
 {
@@ -130,8 +161,9 @@ class KOVI2DConstraintFactory : public virtual KOVBaseUnknown
     KOV_INTERFACE(KOVI2DConstraintFactory);
 
     /// Empty unless there are one to three legs, each with an element. The last sketched leg moves as little as the
-    /// kind asks, so that the constraint holds.
-    virtual KOVI2DConstraint_var CreateConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs) = 0;
+    /// kind asks, so that the constraint holds. A generated item or the geometry of a dress-up line (a KOVIPathObject)
+    /// is held by a connector made for it, and the constraint is a KOVI2DHybConstraint; else a KOVI2DConstraint.
+    virtual KOVICst_var CreateConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs) = 0;
     /// Empty for fewer than two elements, or for one that is not geometry of the view.
     virtual KOVI2DFixTogether_var CreateFixTogether(const std::vector<KOVBaseUnknown_var>& elements) = 0;
 };

@@ -113,3 +113,22 @@ inline constexpr const char* ThreadCircle = "ThreadCircle";
 KOVIPathObject_var GetPathObject(const KOVIDrwThread_var& thread, const KOVString& name);
 
 } // namespace KOVDrwThreadServices
+
+class KOVDrwAxisLineServices
+{
+public:
+    /// Whether an axis line or a center line refers to generated geometry alone: `onlyBasedOn3D` is set when every
+    /// element that it follows is a generated item, and it follows some. Fails, and leaves it, for anything else.
+    static KOVResult IsOnlyBasedOn3D(const KOVBaseUnknown_var& line, bool& onlyBasedOn3D);
+};
+
+/// The associations of dress-up, as the elements that refer to dress-up lines see them.
+class KOVDftDressupAsso
+{
+public:
+    /// The same test as KOVDrwAxisLineServices::IsOnlyBasedOn3D.
+    static KOVResult IsAxisCenterLineOnlyBasedOn3D(const KOVBaseUnknown_var& line, bool& onlyBasedOn3D)
+    {
+        return KOVDrwAxisLineServices::IsOnlyBasedOn3D(line, onlyBasedOn3D);
+    }
+};

@@ -3,8 +3,10 @@
 #include "geometry/Curve.h"
 #include "system/Object.h"
 
+#include <memory>
 #include <vector>
 
+KOV_HANDLE(KOVCell);
 KOV_HANDLE(KOVIBRepAccess);
 KOV_HANDLE(KOVIDrawItem);
 KOV_HANDLE(KOVIDrawShape);
@@ -62,10 +64,38 @@ class KOVIDrawShape : public virtual KOVBaseUnknown
     virtual KOVIProduct_var GetProduct() const = 0;
 };
 
+/// A vertex, edge or face of a part, as the generated items of views show it.
+class KOVCell : public virtual KOVBaseUnknown
+{
+    KOV_INTERFACE(KOVCell);
+
+    enum class Dimension
+    {
+        Vertex = 0,
+        Edge = 1,
+        Face = 2
+    };
+
+    virtual Dimension GetDimension() const = 0;
+    /// The item that shows it; empty once that is gone.
+    virtual KOVIDrawItem_var GetDrawItem() const = 0;
+};
+
+/// Which cells of its part an item answers for.
+enum class KOVCellScope
+{
+    /// Those that it shows and those that lie behind it.
+    Any = 0,
+    /// Only those that it shows itself.
+    Shown = 1
+};
+
 /// A generated curve or point. It offers the PUX interfaces of its shape, and none of the sketch's.
 class KOVIDrawItem : public KOVIDrawShape
 {
     KOV_INTERFACE(KOVIDrawItem);
+
+    using Cells = std::vector<KOVCell_var>;
 
     enum class Code : char
     {
@@ -79,6 +109,18 @@ class KOVIDrawItem : public KOVIDrawShape
     virtual KOVBaseUnknown_var GetFeature() const = 0;
     /// The diameter of the 3D thread that it stands for; nothing when it stands for none.
     virtual std::optional<double> GetThreadDiameter() const = 0;
+
+    /// The cells of its part that it shows, as a whole item: a point shows its vertex (its linked cell), an edge one
+    /// edge, a silhouette one face. `product` narrows them to the cells of one instance, null for any. An item of an
+    /// approximate view shows none.
+    virtual KOVCell_var GetLinkedCell(KOVCellScope scope, const KOVIProduct* product) const = 0;
+    /// The caller owns the list; none for an item that shows no edge.
+    virtual std::unique_ptr<Cells> GetEdges(KOVCellScope scope, const KOVIProduct* product) const = 0;
+    virtual Cells GetFaces(KOVCellScope scope, const KOVIProduct* product) const = 0;
+    /// The 3D feature from which it comes, else its product as a whole; fails for an item of neither.
+    virtual KOVResult GetFeatureOfOrigin(KOVBaseUnknown_var& feature) const = 0;
+    /// The product whose body it shows, or with `ofReference` the reference of that product; empty for none.
+    virtual KOVIProduct_var GetBody(bool ofReference) const = 0;
 };
 
 /// What hidden-line removal has made of the products in one view.

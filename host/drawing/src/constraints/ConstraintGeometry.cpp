@@ -1,6 +1,9 @@
 #include "ConstraintGeometry.h"
 
+#include "drawing/ConstructionLines.h"
+#include "drawing/Generated.h"
 #include "drawing/Sketch.h"
+#include "visualisation/PathObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,7 +275,10 @@ void Apply(KOVCstType type, const KOVBaseUnknown_var& fixed, const KOVBaseUnknow
 std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown_var>& elements)
 {
     std::vector<KOVBaseUnknown_var> given;
-    std::ranges::copy_if(elements, std::back_inserter(given), [](const auto& each) { return each.IsAlive(); });
+    for (const KOVBaseUnknown_var& each : elements) {
+        if (each.IsAlive())
+            given.push_back(KOVSupportOf(each));
+    }
     if (given.size() == 1)
         return ForOne(ShapeOf(given[0]));
     if (given.size() == 2)
@@ -283,8 +289,11 @@ std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown
     return {};
 }
 
-void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& legs)
+void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& given)
 {
+    std::vector<KOVCstLeg> legs = given;
+    for (KOVCstLeg& leg : legs)
+        leg.element = KOVSupportOf(leg.element);
     if (legs.empty())
         return;
     if (legs.size() == 1) {

@@ -19,7 +19,8 @@ enum class CstShape
 
 CstShape ShapeOf(const KOVBaseUnknown_var& element);
 
-/// The kinds that suit the elements, the value kinds first; what this host cannot apply is left out.
+/// The kinds that suit the elements (connectors by what they stand for), the value kinds first; what this host cannot
+/// apply is left out.
 std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown_var>& elements);
 
 /// Moves the last sketched leg as little as the kind asks, in closed form; generated geometry, lent points, fixed and

@@ -17,38 +17,6 @@ constexpr double emptySpan = 50;
 
 using Point = KOVMathPoint2D;
 
-class Connector final : public Feature, public KOVIDrwConnector, public PUXCurve2D
-{
-    KOV_ELEMENT(Connector, Feature, "DrwConnector");
-
-    Connector(const KOVIPathObject_var& pathObject, const KOVIView_var& view)
-        : _pathObject(pathObject.Get()), _view(view.Get())
-    {}
-
-    KOVIPathObject_var GetPathObject() const override
-    {
-        return _pathObject && !_pathObject->IsNull() ? _pathObject.Get() : KOVIPathObject_var();
-    }
-    KOVIView_var GetView() const override { return _view ? _view.Get() : KOVIView_var(); }
-
-    const KOVMathCurve2D& GetCurve() const override
-    {
-        if (const PUXCurve2D_var curve = GetPathObject())
-            _curve = curve->GetCurve();
-        return _curve;
-    }
-
-    KOVHandle<KOVRep> BuildRep() override { return {}; }
-
-protected:
-    void OnCreated() override { DependOn(GetPathObject()); }
-
-private:
-    KOVWeak<KOVIPathObject> _pathObject;
-    KOVWeak<KOVIView> _view;
-    mutable KOVMathCurve2D _curve;
-};
-
 /// The places of an element through which lines pass, on the sheet.
 std::vector<Point> KeyPointsOf(const KOVBaseUnknown_var& element, const KOVMathTransformation2D& toSheet)
 {
@@ -289,19 +257,3 @@ const bool added = KOVDictionary::AddCreator(*ConstructionLines::MetaObject(), K
 } // namespace
 
 } // namespace host
-
-KOVIDrwConnector_var KOVDrwConnectorFactory::CreateDrwConnector(const KOVISpecObject_var& container,
-                                                                const KOVIPathObject_var& pathObject,
-                                                                const KOVIView_var& view)
-{
-    host::Feature* const home = container.IsAlive() ? dynamic_cast<host::Feature*>(container->GetImpl()) : nullptr;
-    if (!home || !pathObject.IsAlive())
-        return {};
-    KOVIView_var seenIn = view;
-    if (!seenIn) {
-        const std::vector<KOVBaseUnknown_var> path = pathObject->GetPath();
-        const KOVIDrwEltInView_var owner = path.empty() ? KOVBaseUnknown_var() : path.front();
-        seenIn = owner ? owner->GetView() : KOVIView_var();
-    }
-    return home->Create<host::Connector>(pathObject, seenIn);
-}

@@ -494,6 +494,13 @@ std::vector<KOVCstLeg> Dimension::GetLegs() const
     return legs;
 }
 
+KOVBaseUnknown_var Dimension::GetLegElement(int leg) const
+{
+    const std::vector<KOVCstLeg> legs = GetLegs();
+    return leg >= 1 && static_cast<size_t>(leg) <= legs.size() ? legs[static_cast<size_t>(leg - 1)].element
+                                                               : KOVBaseUnknown_var();
+}
+
 double Dimension::GetCstValue() const
 {
     // The constraint holds the radius of a circle, but the whole length of a line or width of a cylinder.

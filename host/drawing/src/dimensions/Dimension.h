@@ -156,6 +156,9 @@ class Dimension final : public Element,
 
     KOVCstType GetCstType() const override;
     std::vector<KOVCstLeg> GetLegs() const override;
+    KOVBaseUnknown_var GetLegElement(int leg) const override;
+    /// A dimension is re-routed through its own edition, never leg by leg.
+    KOVResult ReplaceLegElement(int, const KOVBaseUnknown_var&) override { return E_NOTIMPL; }
     KOVCstValMode GetMode() const override { return _drive->mode; }
     void SetMode(KOVCstValMode mode) override { _drive.Set(&Drive::mode, mode); }
     double GetCstValue() const override;

@@ -28,6 +28,7 @@ class PartFace final : public KOVFace
     PartFace(KOVIDrawItem* item, KOVAnnFaceKind kind) : _item(item), _kind(kind) {}
 
     KOVIDrawItem_var GetDrawItem() const override { return _item.Get(); }
+    Dimension GetDimension() const override { return Dimension::Face; }
     KOVAnnViewing GetViewing() const override { return _kind.viewing; }
     KOVAnnSurfType GetSurfaceType() const override { return _kind.surface; }
     KOVAnnFaceKind GetKind() const { return _kind; }
@@ -36,6 +37,23 @@ private:
     KOVWeak<KOVIDrawItem> _item;
     KOVAnnFaceKind _kind;
 };
+
+/// The vertex or edge that an item shows, or the face of a silhouette that has none declared.
+class ItemCell final : public KOVCell
+{
+    KOV_HOST_CLASS(ItemCell, KOVBaseUnknown);
+
+    ItemCell(KOVIDrawItem* item, Dimension dimension) : _item(item), _dimension(dimension) {}
+
+    KOVIDrawItem_var GetDrawItem() const override { return _item.Get(); }
+    Dimension GetDimension() const override { return _dimension; }
+
+private:
+    KOVWeak<KOVIDrawItem> _item;
+    Dimension _dimension;
+};
+
+bool IsApproximate(const Element& item);
 
 /// The faces of a generated item.
 class WithFaces
@@ -68,6 +86,54 @@ public:
         return faces;
     }
 
+    KOVCell_var GetLinkedCell(KOVCellScope, const KOVIProduct* product) const override
+    {
+        if (!IsPoint || !Shows(product))
+            return {};
+        return OwnCell(KOVCell::Dimension::Vertex);
+    }
+
+    std::unique_ptr<Cells> GetEdges(KOVCellScope, const KOVIProduct* product) const override
+    {
+        if (IsPoint || _provenance.code != Code::Edge || !Shows(product))
+            return nullptr;
+        auto edges = std::make_unique<Cells>();
+        edges->push_back(OwnCell(KOVCell::Dimension::Edge));
+        return edges;
+    }
+
+    Cells GetFaces(KOVCellScope scope, const KOVIProduct* product) const override
+    {
+        if (!Shows(product))
+            return {};
+        Cells faces;
+        if (!IsPoint && _provenance.code == Code::Silhouette)
+            faces.push_back(OwnCell(KOVCell::Dimension::Face));
+        if (scope == KOVCellScope::Any) {
+            for (const KOVAnnFaceKind declared : _provenance.faces) {
+                for (const KOVFace_var& face : FacesOf(declared)) {
+                    if (std::ranges::find(faces, KOVCell_var(face)) == faces.end())
+                        faces.emplace_back(face);
+                }
+            }
+        }
+        return faces;
+    }
+
+    KOVResult GetFeatureOfOrigin(KOVBaseUnknown_var& feature) const override
+    {
+        feature = _provenance.feature ? _provenance.feature : KOVBaseUnknown_var(_provenance.product);
+        return feature ? S_OK : E_FAIL;
+    }
+
+    KOVIProduct_var GetBody(bool ofReference) const override
+    {
+        if (!_provenance.product)
+            return {};
+        const KOVIProduct_var reference = _provenance.product->GetReferenceProduct();
+        return ofReference && reference ? reference : _provenance.product;
+    }
+
     const char* GetLateType() const override { return "DrawItem"; }
     KOVIProduct_var GetProduct() const override { return _provenance.product; }
     KOVBaseUnknown_var GetFeature() const override { return _provenance.feature; }
@@ -76,8 +142,29 @@ public:
     KOVDescription Describe() const override { return Geometry::Describe().Add("generated", true); }
 
 private:
+    static constexpr bool IsPoint = std::is_same_v<Geometry, PointElement>;
+
+    /// Stabs of an approximate view stand for no cell.
+    bool Shows(const KOVIProduct* product) const
+    {
+        return !IsApproximate(*this) && (!product || (_provenance.product && _provenance.product->IsEqual(product)));
+    }
+
+    /// The same object at every query. A silhouette's face is the first declared, if any.
+    KOVCell_var OwnCell(KOVCell::Dimension dimension) const
+    {
+        if (dimension == KOVCell::Dimension::Face && !_provenance.faces.empty()) {
+            if (const std::vector<KOVFace_var> declared = FacesOf(_provenance.faces.front()); !declared.empty())
+                return declared.front();
+        }
+        if (!_cell)
+            _cell = KOVMake<ItemCell>(const_cast<Generated*>(this), dimension);
+        return _cell.Get();
+    }
+
     Provenance _provenance;
     mutable std::vector<KOVHandle<PartFace>> _faces;
+    mutable KOVHandle<ItemCell> _cell;
 };
 
 class GenerationResult final : public Face<View>, public KOVIDrwResult, public KOVIHlrView
@@ -144,6 +231,12 @@ KOV_ADD_FACE(KOVIDrwResult, GenerationResult);
 GenerationResult* ResultOf(const KOVIView_var& view)
 {
     return view.IsAlive() ? dynamic_cast<GenerationResult*>(KOVQuery<KOVIDrwResult>(view.Get())) : nullptr;
+}
+
+bool IsApproximate(const Element& item)
+{
+    const GenerationResult* result = ResultOf(item.GetView());
+    return result && result->IsApproximate();
 }
 
 } // namespace

@@ -19,9 +19,15 @@ KOVResult KOVDftModelToolbox::DeleteSpec(const KOVBaseUnknown_var& object)
     const KOVHandle<host::Feature> feature = view ? KOVBaseUnknown_var(FindMakeup(view)) : object;
     if (!feature)
         return E_INVALIDARG;
-    // A constraint means nothing without any one of its elements.
+    // A constraint means nothing without any one of its elements; one that a leg has left keeps its place.
     for (const KOVHandle<host::Feature>& dependent : feature->Dependents()) {
-        if (KOVI2DConstraint_var(dependent))
+        // A dimension, though a constraint too, keeps its last value.
+        const KOVICst_var constraint = KOVI2DConstraint_var(dependent) || KOVI2DHybConstraint_var(dependent)
+                                           ? KOVICst_var(dependent)
+                                           : KOVICst_var();
+        if (constraint && std::ranges::any_of(constraint->GetLegs(), [&feature](const KOVCstLeg& leg) {
+                return leg.element && leg.element->IsEqual(feature.Get());
+            }))
             dependent->Delete();
     }
     feature->Delete();

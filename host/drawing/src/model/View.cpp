@@ -81,7 +81,13 @@ std::vector<KOVISpecObject_var> View::GetElementsIn(const KOVMathBox2D& box) con
 std::optional<KOVMathRegion2D> View::ClipRegion() const
 {
     const std::vector<KOVMathPoint2D>& clip = _state->clip;
-    return clip.size() >= 3 ? std::optional(KOVMathRegion2D{{clip}}) : std::nullopt;
+    if (clip.size() < 3)
+        return std::nullopt;
+    KOVMathRegion2D region{{clip}};
+    // A polygon without area lets nothing be seen, its outline included.
+    if (region.IsVoid())
+        region.contours.clear();
+    return region;
 }
 
 KOVHandle<KOVRep> View::BuildRep()

@@ -54,7 +54,7 @@ class View : public Container, public KOVIView, public KOVIModelEvents
     /// drawn nor picked.
     const std::vector<KOVMathPoint2D>& GetClip() const { return _state->clip; }
     void SetClip(std::vector<KOVMathPoint2D> clip) { _state.Set(&State::clip, std::move(clip)); }
-    /// The clip as a region, for what shows the view's contents.
+    /// The clip as a region, for what shows the view's contents; one without area when the polygon has none.
     std::optional<KOVMathRegion2D> ClipRegion() const;
 
     KOVHandle<KOVRep> BuildRep() override;

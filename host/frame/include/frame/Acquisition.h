@@ -5,8 +5,26 @@
 #include "frame/Selection.h"
 #include "system/List.h"
 
-/// Whether an agent may take its candidate, which it shows as its value meanwhile.
-using KOVAcquisitionFilter = std::function<bool(KOVDialogAgent* agent)>;
+class KOVAcquisitionAgent;
+
+/// Whether an agent may take its candidate, which it shows as its value meanwhile. The agent that it is given to owns
+/// it; a filter without state of its own is a function (KOVAcquisitionAgent::SetFilter).
+class KOVAcquisitionFilter
+{
+public:
+    KOVAcquisitionFilter() = default;
+    KOVAcquisitionFilter(const KOVAcquisitionFilter&) = delete;
+    KOVAcquisitionFilter& operator=(const KOVAcquisitionFilter&) = delete;
+    virtual ~KOVAcquisitionFilter() = default;
+
+    virtual bool CheckCandidate() = 0;
+    /// The agent that owns it; null before it is given to one.
+    KOVAcquisitionAgent* GetCommand() const { return _agent; }
+
+private:
+    friend class KOVAcquisitionAgent;
+    KOVAcquisitionAgent* _agent = nullptr;
+};
 
 /// Something with coordinates of its own on the sheet: a view.
 class KOVICoordinateSpace : public virtual KOVBaseUnknown
@@ -22,7 +40,10 @@ class KOVAcquisitionAgent : public KOVDialogAgent
 
     using KOVDialogAgent::KOVDialogAgent;
 
-    void SetFilter(KOVAcquisitionFilter filter) { _filter = std::move(filter); }
+    void SetFilter(std::function<bool(KOVDialogAgent* agent)> filter);
+    /// The agent owns the filter from then on; null removes the one that it has.
+    void SetFilter(std::unique_ptr<KOVAcquisitionFilter> filter);
+    KOVAcquisitionFilter* GetFilter() const { return _filter.get(); }
 
     /// Answers the candidate that a click, or a move if the agent hovers, brings; an empty handle for none. The agent
     /// is valued when there is one and the filter passes it.
@@ -48,12 +69,12 @@ protected:
     virtual Reaction ReactionTo(const KOVPointerNotification& notification) const;
     /// Called after each look, with whether a click would have been taken.
     virtual void OnLook(bool /*wouldTake*/) {}
-    bool PassesFilter() { return !_filter || _filter(this); }
+    bool PassesFilter() { return !_filter || _filter->CheckCandidate(); }
 
 private:
     void MarkModified();
 
-    KOVAcquisitionFilter _filter;
+    std::unique_ptr<KOVAcquisitionFilter> _filter;
     int _valuations = 0;
     bool _hovered = false;
 };
@@ -118,6 +139,31 @@ private:
     Path _prehighlighted;
     KOVMathPoint2D _mousePoint;
     std::vector<Path> _highlighted;
+};
+
+/// Picks an element for a command that puts something else on it, and tells the user at once when the element under
+/// the pointer won't do.
+class KOVIndicatePathElement : public KOVPathElementAgent
+{
+    KOV_HOST_CLASS(KOVIndicatePathElement, KOVPathElementAgent);
+
+    enum class Mode
+    {
+        /// The pointer shows nothing special.
+        Select = 1,
+        /// Until the pointer moves again, it shows that the candidate is refused.
+        Refused = 2
+    };
+
+    using KOVPathElementAgent::KOVPathElementAgent;
+
+    void SetMode(Mode mode);
+    Mode GetMode() const { return _mode; }
+
+    KOVNotifPropagationMode AnalyseNotification(KOVCommand* sender, KOVNotification* notification) override;
+
+private:
+    Mode _mode = Mode::Select;
 };
 
 /// Takes a place on the sheet, whatever lies there. Its point and modifier outlast InitializeAcquisition.

@@ -18,6 +18,8 @@ struct KOVMathRegion2D
     double Area() const;
     KOVMathBox2D BoundingBox() const;
     bool Contains(KOVMathPoint2D point) const;
+    /// Whether nothing lies inside, as for no contours or a polygon without area.
+    bool IsVoid() const;
     KOVMathRegion2D Transformed(const KOVMathTransformation2D& transformation) const;
     /// Whether any of the box lies inside.
     bool Meets(const KOVMathBox2D& box) const;

@@ -112,13 +112,26 @@ bool KOVMathRegion2D::Meets(const KOVMathBox2D& box) const
 
 namespace {
 
-/// Whether the point lies on a side, within the tolerance at which curves meet.
+/// Whether the inside lies next to a point of the side from a to b, on either hand. A side that only runs out and back,
+/// or one of a polygon without area, bounds nothing.
+bool BordersInside(const KOVMathRegion2D& region, KOVMathPoint2D a, KOVMathPoint2D b, KOVMathPoint2D foot)
+{
+    constexpr double Step = 10 * KOVMathContactTolerance;
+    if (a.IsNear(b))
+        return false;
+    const KOVMathVector2D across = (b - a).Normalized().Perpendicular() * Step;
+    return region.Contains(foot + across) || region.Contains(foot - across);
+}
+
+/// Whether the point lies on a side that bounds the inside, within the tolerance at which curves meet.
 bool IsOnOutline(const KOVMathRegion2D& region, KOVMathPoint2D point)
 {
     bool on = false;
     for (const Contour& contour : region.contours)
         ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
-            on = on || KOVMathSegment2D{a, b}.DistanceTo(point) <= KOVMathContactTolerance;
+            const KOVMathSegment2D side{a, b};
+            on = on || (side.DistanceTo(point) <= KOVMathContactTolerance &&
+                        BordersInside(region, a, b, side.Project(point)));
         });
     return on;
 }
@@ -134,6 +147,16 @@ std::optional<KOVMathCurve2D> WholeFrom(const KOVMathCurve2D& curve, double para
 }
 
 } // namespace
+
+bool KOVMathRegion2D::IsVoid() const
+{
+    bool bounds = false;
+    for (const Contour& contour : contours)
+        ForEachSide(contour, [&](KOVMathPoint2D a, KOVMathPoint2D b) {
+            bounds = bounds || BordersInside(*this, a, b, KOVMidpoint(a, b));
+        });
+    return !bounds;
+}
 
 std::vector<KOVMathCurve2D> KOVMathRegion2D::Cut(const KOVMathCurve2D& curve) const
 {
