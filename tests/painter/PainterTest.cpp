@@ -10,7 +10,11 @@
 #include "drawing/Pattern.h"
 #include "drawing/Text.h"
 #include "visualisation/GeoVisu.h"
+#include "visualisation/Painter.h"
+#include "visualisation/Viewer.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 
 using namespace testing;
@@ -340,6 +344,44 @@ TEST_F(CalloutPainterTest, SettingsOutOfRangeAreRefusedAndUnusedOnesCantBeRead)
     target->SetTailSide(static_cast<int>(KOVAnnCalloutTail::None));
     double width = 0;
     EXPECT_EQ(target->GetTailWidth(width), E_FAIL);
+}
+
+TEST_F(CalloutPainterTest, ASelectedCalloutShowsItsLinesAndLettersHighlightedOverItsOwnFill)
+{
+    Play(R"(graphic target line-type 3 thickness 4
+            select target)");
+    struct Pens : KOVRepPainter
+    {
+        void DrawCurve(const KOVMathCurve2D&, const KOVPen& pen) override { lines.push_back(pen); }
+        void DrawSymbol(KOVMathPoint2D, KOVSymbol, double, const KOVPen&) override {}
+        void FillPolygon(const std::vector<std::vector<KOVMathPoint2D>>&, const KOVPen& pen) override
+        {
+            fills.push_back(pen);
+        }
+        void DrawText(const KOVTextShape&, const KOVPen& pen) override { texts.push_back(pen); }
+        void DrawImage(const KOVEncodedImage&, const KOVMathTransformation2D&, const KOVPen&) override {}
+        std::vector<KOVPen> lines;
+        std::vector<KOVPen> fills;
+        std::vector<KOVPen> texts;
+    } pens;
+    user->Editor().GetViewer().Draw(pens);
+
+    // Both callouts' fills in their own colours (and the source's dot), so that the highlighted texts stay legible.
+    std::vector<KOVColor> fills;
+    for (const KOVPen& fill : pens.fills) {
+        EXPECT_FALSE(fill.highlighted);
+        fills.push_back(fill.color);
+    }
+    EXPECT_THAT(fills, IsSupersetOf({KOVColor{255, 255, 200}, KOVColor{255, 255, 255}}));
+    EXPECT_EQ(std::ranges::count_if(pens.texts, &KOVPen::highlighted), 2);
+    // The frame and its divider in the line type and thickness chosen for the callout.
+    std::vector<KOVPen> highlighted;
+    std::ranges::copy_if(pens.lines, std::back_inserter(highlighted), &KOVPen::highlighted);
+    EXPECT_GE(highlighted.size(), 5u);
+    for (const KOVPen& line : highlighted) {
+        EXPECT_EQ(line.lineType, KOVLineType::Dashed);
+        EXPECT_EQ(line.thickness, KOVThickness::ExtraThick);
+    }
 }
 
 /// A dotted fill and two hatched ones, in the main view below the lines.

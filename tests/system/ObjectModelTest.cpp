@@ -61,6 +61,17 @@ public:
     void Reset() override {}
 };
 
+/// Of the late type that it is given, as a class may choose its own.
+class Chameleon : public virtual KOVBaseUnknown
+{
+public:
+    explicit Chameleon(const char* lateType) : _lateType(lateType) {}
+    const char* GetLateType() const override { return _lateType; }
+
+private:
+    const char* _lateType;
+};
+
 KOV_HOST_NOTIFICATION(Ring, KOVNotification);
 KOV_HOST_NOTIFICATION(LoudRing, Ring);
 
@@ -90,6 +101,16 @@ TEST(ObjectModel, AnExtensionOfABaseTypeIsOneStateThatLivesAsLongAsItsObject)
     EXPECT_TRUE(watch);
     counter = nullptr;
     EXPECT_FALSE(watch);
+}
+
+TEST(ObjectModel, ExtensionsFollowTheLateTypeThatAnObjectHasAndTypesDerivedLater)
+{
+    EXPECT_FALSE(KOVHandle<ICounter>(KOVMake<Chameleon>("Plain")));
+    EXPECT_TRUE(KOVHandle<ICounter>(KOVMake<Chameleon>("SpecialThing")));
+    EXPECT_FALSE(KOVHandle<ICounter>(KOVMake<Chameleon>("LaterThing")));
+    ASSERT_TRUE(KOVDictionary::DeriveLateType("LaterThing", "SpecialThing"));
+    EXPECT_TRUE(KOVHandle<ICounter>(KOVMake<Chameleon>("LaterThing")));
+    EXPECT_FALSE(KOVHandle<ICounter>(KOVMake<Chameleon>("Plain")));
 }
 
 TEST(ObjectModel, AnObjectOffersWhatItsClassOffersWhileItIsBuiltAndDestroyed)

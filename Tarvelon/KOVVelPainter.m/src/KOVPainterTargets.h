@@ -3,16 +3,21 @@
 #include "drawing/Views.h"
 #include "frame/Selection.h"
 
+#include <iterator>
+
 /// Offers each target of a painting to `paint`, from the last to the first, as the painter's copies all walk them. A
 /// target whose view can't be edited, or that `paint` refuses by answering false, leaves the set.
 template <class Paint>
 void KOVPaintTargets(KOVSO& targets, Paint paint)
 {
-    const std::vector<KOVSO::Path> paths = targets.GetElements();
-    for (auto path = paths.rbegin(); path != paths.rend(); ++path) {
-        const KOVBaseUnknown_var leaf = (*path)->Leaf();
+    // Walked in place: a large selection is not copied, and taking a target out leaves the others where they are.
+    for (auto after = targets.end(); after != targets.begin();) {
+        const KOVSO::Path path = *std::prev(after);
+        const KOVBaseUnknown_var leaf = path->Leaf();
         if (!leaf || KOVHuxViewEditability::IsEditable(leaf) != S_OK || !paint(leaf))
-            targets.RemoveElement(path->Get());
+            targets.RemoveElement(path.Get());
+        else
+            --after;
     }
 }
 

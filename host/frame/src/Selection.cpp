@@ -39,7 +39,15 @@ bool KOVSO::Contains(const KOVBaseUnknown* element) const
 
 void KOVSO::Empty()
 {
-    // In the order of selection, not of addresses: what the subscribers do must be the same in every run.
-    for (const Path& path : GetElements())
-        RemoveElement(path.Get());
+    // In the order of selection, not of addresses: what the subscribers do must be the same in every run. What they
+    // add meanwhile comes after the last element that was there, and stays.
+    if (_paths.empty())
+        return;
+    // Held, so that no element that comes meanwhile can take its key.
+    const Path lastPath = _paths.back();
+    const KOVBaseUnknown* last = KeyOf(lastPath.Get());
+    while (!_paths.empty() && _byLeaf.contains(last)) {
+        const Path first = _paths.front();
+        RemoveElement(first.Get());
+    }
 }

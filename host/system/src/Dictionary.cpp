@@ -5,17 +5,56 @@
 
 #include <dlfcn.h>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
 template <class T>
 using ByName = std::map<KOVString, T, std::less<>>;
 
+/// What decides which creator an object gets for an interface.
+template <class Text>
+struct CreatorQuery
+{
+    Text interfaceName;
+    Text lateType;
+    const KOVMetaClass* meta = nullptr;
+};
+
+struct CreatorQueryHash
+{
+    using is_transparent = void;
+
+    template <class Text>
+    std::size_t operator()(const CreatorQuery<Text>& query) const
+    {
+        const std::hash<std::string_view> hash;
+        std::size_t value = hash(query.interfaceName);
+        value = value * 31 + hash(query.lateType);
+        return value * 31 + std::hash<const KOVMetaClass*>()(query.meta);
+    }
+};
+
+struct CreatorQueryEqual
+{
+    using is_transparent = void;
+
+    template <class Left, class Right>
+    bool operator()(const CreatorQuery<Left>& left, const CreatorQuery<Right>& right) const
+    {
+        return left.meta == right.meta && std::string_view(left.interfaceName) == right.interfaceName &&
+               std::string_view(left.lateType) == right.lateType;
+    }
+};
+
 struct Entries
 {
     ByName<KOVCommandEntry> commands;
     ByName<ByName<KOVDictionary::Creator>> creatorsByInterface;
     ByName<KOVString> baseTypes;
+    /// The answers found so far, absent creators included: every object of a kind asks the same questions. Emptied
+    /// whenever a creator or a late type is added.
+    std::unordered_map<CreatorQuery<KOVString>, KOVDictionary::Creator, CreatorQueryHash, CreatorQueryEqual> found;
 };
 
 Entries& TheEntries()
@@ -35,6 +74,23 @@ std::string_view BaseOf(std::string_view lateType)
 {
     const KOVString* base = Find(TheEntries().baseTypes, lateType);
     return base ? std::string_view(*base) : std::string_view();
+}
+
+/// The creator for the object's late type, the types that one derives from, then its class and base classes.
+KOVDictionary::Creator Search(const KOVBaseUnknown& object, std::string_view interfaceName)
+{
+    const auto* creators = Find(TheEntries().creatorsByInterface, interfaceName);
+    if (!creators)
+        return nullptr;
+    for (std::string_view type = object.GetLateType(); !type.empty(); type = BaseOf(type)) {
+        if (const KOVDictionary::Creator* creator = Find(*creators, type))
+            return *creator;
+    }
+    for (const KOVMetaClass* meta = object.GetMetaObject(); meta; meta = meta->base) {
+        if (const KOVDictionary::Creator* creator = Find(*creators, meta->name))
+            return *creator;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -68,6 +124,7 @@ std::vector<KOVString> KOVDictionary::CommandNames()
 bool KOVDictionary::AddCreator(const KOVMetaClass& implementer, const KOVInterfaceId& interface, Creator creator,
                                std::initializer_list<const char*> furtherTypes)
 {
+    TheEntries().found.clear();
     auto& creators = TheEntries().creatorsByInterface[interface.name];
     for (const char* type : furtherTypes)
         creators.emplace(type, creator);
@@ -77,22 +134,20 @@ bool KOVDictionary::AddCreator(const KOVMetaClass& implementer, const KOVInterfa
 
 KOVDictionary::Creator KOVDictionary::FindCreator(const KOVBaseUnknown& object, std::string_view interfaceName)
 {
-    const auto* creators = Find(TheEntries().creatorsByInterface, interfaceName);
-    if (!creators)
-        return nullptr;
-    for (std::string_view type = object.GetLateType(); !type.empty(); type = BaseOf(type)) {
-        if (const Creator* creator = Find(*creators, type))
-            return *creator;
-    }
-    for (const KOVMetaClass* meta = object.GetMetaObject(); meta; meta = meta->base) {
-        if (const Creator* creator = Find(*creators, meta->name))
-            return *creator;
-    }
-    return nullptr;
+    const char* lateType = object.GetLateType();
+    const CreatorQuery<std::string_view> query{interfaceName, lateType ? lateType : "", object.GetMetaObject()};
+    auto& found = TheEntries().found;
+    if (const auto known = found.find(query); known != found.end())
+        return known->second;
+    const Creator creator = Search(object, interfaceName);
+    found.emplace(CreatorQuery<KOVString>{KOVString(query.interfaceName), KOVString(query.lateType), query.meta},
+                  creator);
+    return creator;
 }
 
 bool KOVDictionary::DeriveLateType(const KOVString& lateType, const KOVString& baseType)
 {
+    TheEntries().found.clear();
     return !IsLateTypeAKindOf(baseType, lateType) && TheEntries().baseTypes.emplace(lateType, baseType).second;
 }
 

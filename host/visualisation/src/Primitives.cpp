@@ -104,8 +104,19 @@ KOVMathBox2D KOV2DPolygonRep::GetBoundingElement() const
 
 void KOV2DPolygonRep::Draw(KOVRepPainter& painter, const KOVMathTransformation2D& toSheet, const KOVPen& pen) const
 {
-    if (_fill == Fill::Solid)
+    switch (_fill) {
+    case Fill::Solid:
         painter.FillPolygon(_region.Transformed(toSheet).contours, pen);
+        break;
+    case Fill::Mask: {
+        KOVPen background = pen;
+        background.highlighted = false;
+        painter.FillPolygon(_region.Transformed(toSheet).contours, background);
+        break;
+    }
+    case Fill::Invisible:
+        break;
+    }
 }
 
 std::optional<KOVRepHit> KOV2DPolygonRep::Locate(KOVMathPoint2D pointer, const KOVMathTransformation2D& toSheet) const

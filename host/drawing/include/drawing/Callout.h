@@ -53,9 +53,10 @@ class KOVIAnnCallout : public virtual KOVBaseUnknown
 };
 
 /// How a callout is drawn. Lengths are in millimetres of the sheet, line types and thicknesses the numbers of the
-/// graphic properties. A read fails for a setting that the callout does not use as it stands (the divider's thickness
-/// without a divider, the tail's end, length and width without a tail, the corner radius unless the corners are
-/// rounded); a write fails for a value out of range and changes nothing.
+/// graphic properties; a line type or thickness set among the callout's own graphic properties wins over these. A read
+/// fails for a setting that the callout does not use as it stands (the divider's thickness without a divider, the
+/// tail's end, length and width without a tail, the corner radius unless the corners are rounded); a write fails for a
+/// value out of range and changes nothing.
 class KOVIAnnCalloutProperties : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIAnnCalloutProperties);

@@ -396,19 +396,21 @@ void Callout::Draw(KOV2DBagRep& bag) const
         ring.push_back(placement * point);
     const KOVAnnCalloutColour& fill = settings.fill;
     // Below its lines and letters, and above the geometry that it hides.
-    bag.Add<KOV2DPolygonRep>(ring, KOV2DPolygonRep::Fill::Solid,
+    bag.Add<KOV2DPolygonRep>(ring, KOV2DPolygonRep::Fill::Mask,
                              KOVGraphicAttributeSet{.color = KOVColor{static_cast<std::uint8_t>(fill.red),
                                                                       static_cast<std::uint8_t>(fill.green),
                                                                       static_cast<std::uint8_t>(fill.blue)},
                                                     .priority = KOVPriority::Annotation});
-    const KOVGraphicAttributeSet frame{.lineType = KOVLineType(settings.frameLineType),
-                                       .thickness = settings.frameThickness};
+    // A line type or thickness chosen for the callout itself wins over those of its settings, as on any element.
+    const KOVVisPropertiesValues& own = VisProperties();
+    const KOVGraphicAttributeSet frame{.lineType = own.lineType.value_or(KOVLineType(settings.frameLineType)),
+                                       .thickness = own.width.value_or(settings.frameThickness)};
     for (std::size_t i = 0; i < ring.size(); ++i)
         bag.Add<KOV2DLineRep>(ring[i], ring[(i + 1) % ring.size()], frame);
     if (shape.divider) {
-        bag.Add<KOV2DLineRep>(
-            placement * shape.divider->start, placement * shape.divider->end,
-            KOVGraphicAttributeSet{.lineType = frame.lineType, .thickness = settings.dividerThickness});
+        bag.Add<KOV2DLineRep>(placement * shape.divider->start, placement * shape.divider->end,
+                              KOVGraphicAttributeSet{.lineType = frame.lineType,
+                                                     .thickness = own.width.value_or(settings.dividerThickness)});
     }
     if (shape.tip)
         DrawLeaderSymbol(bag, settings.tailEnd,

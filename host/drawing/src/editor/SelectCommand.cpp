@@ -50,7 +50,7 @@ KOVStatusChangeRC SelectCommand::Activate(KOVCommand* from, KOVNotification* not
         if (_agents.empty() && _selection.GetSize() == 0)
             _mode = MoveMode::Translate;
     });
-    for (const KOVSO::Path& path : _selection.GetElements())
+    for (const KOVSO::Path& path : _selection)
         AddAgent(path->Leaf());
     return KOVCommand::Activate(from, notification);
 }
@@ -161,7 +161,7 @@ void SelectCommand::OfferMoveModes(KOVDlgContextualMenu& menu)
         return;
     }
     // Only an agent tells whether an element can be turned: each is asked as the menu opens, and let go at once.
-    const bool turnable = std::ranges::any_of(_selection.GetElements(), [](const KOVSO::Path& path) {
+    const bool turnable = std::ranges::any_of(_selection, [](const KOVSO::Path& path) {
         const KOVIEditMove2D_var movable = path->Leaf();
         const KOVOwned<KOVCommand> agent = movable.IsAlive() ? movable->Rotate() : nullptr;
         return agent.Get() != nullptr;
@@ -176,7 +176,7 @@ void SelectCommand::SetMoveMode(MoveMode mode)
         return;
     _agents.clear();
     _agentList->clear();
-    for (const KOVSO::Path& path : _selection.GetElements())
+    for (const KOVSO::Path& path : _selection)
         AddAgent(path->Leaf());
 }
 

@@ -282,7 +282,10 @@ public:
     {
         Solid,
         /// Nothing is drawn, but the area can be picked.
-        Invisible
+        Invisible,
+        /// A background that hides what lies under it: always in its own colour, since a highlighted one would bury
+        /// what is drawn on it.
+        Mask
     };
 
     explicit KOV2DPolygonRep(std::vector<Ring> rings, Fill fill = Fill::Solid,
