@@ -1,3 +1,4 @@
+#include "HeapPeak.h"
 #include "Images.h"
 
 namespace {
@@ -172,6 +173,38 @@ TEST(Svg, BadContentIsRefused)
                                                           {crowded, TooComplex}};
     for (const auto& [body, fault] : cases)
         EXPECT_EQ(FaultOf([&] { Read(body); }), fault) << body.substr(0, 60);
+}
+
+TEST(Svg, ARefusedFileCostsAtMostFourTimesItsBytes)
+{
+    // Elements as small as they come, each with something to decode, and an element of many attributes.
+    const auto repeated = [](std::string_view piece, int count) {
+        std::string pieces;
+        for (int index = 0; index < count; ++index)
+            pieces += piece;
+        return pieces;
+    };
+    std::string attributes = "<g";
+    for (int index = 0; index < 1'000'000; ++index)
+        attributes += " a" + std::to_string(index) + "='1'";
+    attributes += "><line x1='NaN'/></g>";
+
+    using enum KOVFileFault;
+    const std::pair<std::string, KOVFileFault> cases[] = {
+        {"<line x1='NaN'/>" + repeated("<g/>\r", 999'990), BadNumber},
+        {"<line x1='NaN'/>" + repeated("<g a='&amp;'/>", 999'990), BadNumber},
+        {repeated("<g/>\r\n", 1'000'001), TooComplex},
+        {attributes, BadNumber}};
+    for (const auto& [body, fault] : cases) {
+        const std::string bytes = "<svg>" + body + "</svg>";
+        std::optional<KOVFileFault> refused;
+        const auto peak = HeapPeakOf([&] { refused = FaultOf([&] { KOVReadSvg(bytes); }); });
+        EXPECT_EQ(refused, fault) << body.substr(0, 60);
+        if (peak) {
+            // Beside the bytes themselves.
+            EXPECT_LE(static_cast<double>(*peak), 3.0 * static_cast<double>(bytes.size())) << body.substr(0, 60);
+        }
+    }
 }
 
 } // namespace

@@ -12,17 +12,29 @@ namespace {
 constexpr std::string_view SkippedProperties[] = {"clip-path",  "mask",         "filter",     "marker",
                                                   "marker-mid", "marker-start", "marker-end", "transform"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
+/// What the cascade reads: any other property changes nothing, and is not kept.
+constexpr std::string_view Properties[] = {
+    "fill",       "stroke",      "fill-opacity", "stroke-opacity", "color",           "stroke-width",
+    "font-size",  "font-family", "font-weight",  "font-style",     "text-anchor",     "dominant-baseline",
+    "visibility", "font",        "display",      "opacity",        "stroke-dasharray"};
+
+bool IsRead(std::string_view property)
 {
-    std::vector<std::string_view> words;
+    return std::ranges::count(Properties, property) > 0 || std::ranges::count(SkippedProperties, property) > 0;
+}
+
+/// Calls `use` with each piece of the text between separators, trimmed, but for empty ones; they are gone through one
+/// at a time, so that a text of many costs no more than its own bytes.
+template <class Use>
+void ForEachPiece(std::string_view text, char separator, Use use)
+{
     for (Scanner scanner(text); !scanner.AtEnd();) {
-        const std::optional<std::string_view> word = scanner.Until(separator);
-        words.push_back(Trimmed(word.value_or(scanner.Rest())));
-        if (!word)
+        const std::optional<std::string_view> piece = scanner.Until(separator);
+        if (const std::string_view trimmed = Trimmed(piece.value_or(scanner.Rest())); !trimmed.empty())
+            use(trimmed);
+        if (!piece)
             break;
     }
-    std::erase(words, "");
-    return words;
 }
 
 std::string_view AfterComments(std::string_view text)
@@ -36,6 +48,8 @@ std::string_view AfterComments(std::string_view text)
 void Declare(std::map<std::string_view, std::string_view>& declarations, std::string_view property,
              std::string_view value)
 {
+    if (!IsRead(property))
+        return;
     if (property == "font")
         for (const std::string_view longhand : {"font-family", "font-size", "font-style", "font-weight"})
             declarations.erase(longhand);
@@ -44,14 +58,14 @@ void Declare(std::map<std::string_view, std::string_view>& declarations, std::st
 
 void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
 {
-    for (const std::string_view declaration : Split(text, ';')) {
+    ForEachPiece(text, ';', [&](std::string_view declaration) {
         Scanner scanner(AfterComments(declaration));
         if (const std::optional<std::string_view> property = scanner.Until(':')) {
             const std::string_view value = scanner.Rest();
             Declare(declarations, Trimmed(*property),
                     Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*")))));
         }
-    }
+    });
 }
 
 std::optional<double> LeadingNumber(std::string_view value)
@@ -97,13 +111,13 @@ void Cascade::AddStyleSheet(std::string_view text)
             continue;
         }
         const std::string_view body = scanner.Until('}').value_or("");
-        for (const std::string_view selector : Split(selectors, ',')) {
+        ForEachPiece(selectors, ',', [&](std::string_view selector) {
             _builder.Spend(body.size());
             if (selector.find_first_of(" >+~:[@") == std::string_view::npos)
                 ReadDeclarations(body, _rules[std::string(selector)]);
             else
                 _builder.Skip(selector);
-        }
+        });
     }
 }
 
@@ -111,7 +125,8 @@ Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
 {
     Declarations declarations;
     for (const auto& [name, value] : element.GetAttributes())
-        declarations[name] = Trimmed(value);
+        if (IsRead(name))
+            declarations[name] = Trimmed(value);
     // The attribute is followed. The property of that name, which has a grammar of its own, is not.
     declarations.erase("transform");
 
@@ -129,8 +144,8 @@ Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
         addRule("*");
         addRule(name);
         for (const std::string& prefix : {std::string("."), name + "."})
-            for (const std::string_view className : Split(element.Attribute("class"), ' '))
-                addRule(prefix + std::string(className));
+            ForEachPiece(element.Attribute("class"), ' ',
+                         [&](std::string_view className) { addRule(prefix + std::string(className)); });
         addRule("#" + std::string(element.Attribute("id")));
     }
     ReadDeclarations(element.Attribute("style"), declarations);
