@@ -89,6 +89,25 @@ TEST(Svg, StyleOutranksStyleSheetsWhichOutrankAttributes)
     EXPECT_NEAR(strokes[2].pen.width, 1, 1e-9);
 }
 
+TEST(Svg, TheRulesOfASelectorApplyInTheOrderOfTheSheets)
+{
+    const auto strokes = All<KOVVectorImage::Stroke>(Read(R"svg(
+        <style>line { stroke: red; font: 3px serif; stroke-width: 2 } .a { stroke: red } line { stroke: blue }
+          .a, .b, .a { stroke-dasharray: 12 3; unknown: 1 } .c { unknown: 1 } .c, .d { stroke: green }</style>
+        <style>line { stroke-width: 3 } .b { stroke: lime } line.d { stroke: aqua }</style>
+        <line x2="1"/><line x2="1" class="a"/><line x2="1" class="b c"/><line x2="1" class="d"/>)svg"));
+    ASSERT_EQ(strokes.size(), 4u);
+    const std::pair<KOVColor, KOVPrintLineAttribute> pens[] = {{{0, 0, 255}, KOVPrintLineAttribute::Solid},
+                                                               {{255, 0, 0}, KOVPrintLineAttribute::Dashed},
+                                                               {{0, 128, 0}, KOVPrintLineAttribute::Dashed},
+                                                               {{0, 255, 255}, KOVPrintLineAttribute::Solid}};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+        EXPECT_EQ(strokes[index].pen.color, pens[index].first) << index;
+        EXPECT_EQ(strokes[index].pen.style, pens[index].second) << index;
+        EXPECT_NEAR(strokes[index].pen.width, 3, 1e-9) << index;
+    }
+}
+
 TEST(Svg, TheFontShorthandSetsEveryPropertyOfTheFont)
 {
     using enum KOVPrintTypeface;
@@ -188,13 +207,28 @@ TEST(Svg, ARefusedFileCostsAtMostFourTimesItsBytes)
     for (int index = 0; index < 1'000'000; ++index)
         attributes += " a" + std::to_string(index) + "='1'";
     attributes += "><line x1='NaN'/></g>";
+    // A style sheet of many selectors, and one of many selectors that share a rule of every property that is read.
+    std::string selectors = "<style>";
+    for (int index = 0; index < 300'000; ++index)
+        selectors += "s" + std::to_string(index) + ",";
+    selectors += "s{fill:red}</style><line x1='NaN'/>";
+    const std::string everything = "fill:red;stroke:blue;color:red;stroke-width:2;font-size:3px;font-family:a;"
+                                   "font-weight:bold;font-style:italic;text-anchor:middle;dominant-baseline:middle;"
+                                   "visibility:visible;display:inline;opacity:1;stroke-dasharray:1 2;fill-opacity:1;"
+                                   "stroke-opacity:1";
+    std::string shared = "<style>";
+    for (int index = 0; index < 50'000; ++index)
+        shared += "s" + std::to_string(index) + ",";
+    shared += "s{" + everything + "}</style><line x1='NaN'/>";
 
     using enum KOVFileFault;
     const std::pair<std::string, KOVFileFault> cases[] = {
         {"<line x1='NaN'/>" + repeated("<g/>\r", 999'990), BadNumber},
         {"<line x1='NaN'/>" + repeated("<g a='&amp;'/>", 999'990), BadNumber},
         {repeated("<g/>\r\n", 1'000'001), TooComplex},
-        {attributes, BadNumber}};
+        {attributes, BadNumber},
+        {selectors, BadNumber},
+        {shared, BadNumber}};
     for (const auto& [body, fault] : cases) {
         const std::string bytes = "<svg>" + body + "</svg>";
         std::optional<KOVFileFault> refused;

@@ -4,6 +4,7 @@
 #include "readers/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host::svg {
 namespace {
@@ -56,16 +57,31 @@ void Declare(std::map<std::string_view, std::string_view>& declarations, std::st
     declarations[property] = value;
 }
 
-void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
+/// Calls `use` with the property and the value of each declaration, in their order.
+template <class Use>
+void ForEachDeclaration(std::string_view text, Use use)
 {
     ForEachPiece(text, ';', [&](std::string_view declaration) {
         Scanner scanner(AfterComments(declaration));
         if (const std::optional<std::string_view> property = scanner.Until(':')) {
             const std::string_view value = scanner.Rest();
-            Declare(declarations, Trimmed(*property),
-                    Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*")))));
+            use(Trimmed(*property), Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*")))));
         }
     });
+}
+
+void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
+{
+    ForEachDeclaration(
+        text, [&](std::string_view property, std::string_view value) { Declare(declarations, property, value); });
+}
+
+/// Whether the declarations set a property that the cascade reads.
+bool SetsWhatIsRead(std::string_view text)
+{
+    bool sets = false;
+    ForEachDeclaration(text, [&](std::string_view property, std::string_view) { sets = sets || IsRead(property); });
+    return sets;
 }
 
 std::optional<double> LeadingNumber(std::string_view value)
@@ -110,15 +126,45 @@ void Cascade::AddStyleSheet(std::string_view text)
             }
             continue;
         }
-        const std::string_view body = scanner.Until('}').value_or("");
+        const std::optional<std::string_view> body = scanner.Until('}');
+        // A rule that sets nothing that is read is not kept; its selectors are still named if they are skipped.
+        const bool sets = body && SetsWhatIsRead(*body);
+        bool kept = false;
         ForEachPiece(selectors, ',', [&](std::string_view selector) {
-            _builder.Spend(body.size());
-            if (selector.find_first_of(" >+~:[@") == std::string_view::npos)
-                ReadDeclarations(body, _rules[std::string(selector)]);
-            else
+            _builder.Spend(body ? body->size() : 0);
+            if (selector.find_first_of(" >+~:[@") != std::string_view::npos) {
                 _builder.Skip(selector);
+            } else if (sets) {
+                if (!std::exchange(kept, true))
+                    _rules.push_back(*body);
+                _selectors.push_back({.rule = static_cast<std::uint32_t>(_rules.size() - 1),
+                                      .before = static_cast<std::uint32_t>(body->data() - selector.data())});
+            }
         });
     }
+    _sorted = false;
+}
+
+std::string_view Cascade::TextOf(const Selector& selector) const
+{
+    // From its start to the comma after it or the brace of its rule, which comes before its declarations.
+    const char* start = _rules[selector.rule].data() - selector.before;
+    std::size_t length = 0;
+    while (start[length] != ',' && start[length] != '{')
+        ++length;
+    return Trimmed({start, length});
+}
+
+void Cascade::SortSelectors() const
+{
+    if (_sorted)
+        return;
+    const auto order = [this](const Selector& selector) { return std::pair(TextOf(selector), selector.rule); };
+    std::ranges::sort(_selectors, {}, order);
+    // A selector named twice in one rule takes it once.
+    const auto repeated = std::ranges::unique(_selectors, {}, order);
+    _selectors.erase(repeated.begin(), repeated.end());
+    _sorted = true;
 }
 
 Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
@@ -130,16 +176,18 @@ Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
     // The attribute is followed. The property of that name, which has a grammar of its own, is not.
     declarations.erase("transform");
 
+    SortSelectors();
     const auto addRule = [&](const std::string& selector) {
-        const auto rule = _rules.find(selector);
-        if (rule == _rules.end())
-            return;
-        for (const auto& [property, value] : rule->second) {
-            _builder.Spend(1 + value.size() / 8);
-            Declare(declarations, property, value);
+        // The rules of the selector, in the order of the sheets.
+        const auto rules = std::ranges::equal_range(_selectors, std::string_view(selector), {},
+                                                    [this](const Selector& each) { return TextOf(each); });
+        for (const Selector& each : rules) {
+            const std::string_view body = _rules[each.rule];
+            _builder.Spend(1 + body.size() / 8);
+            ReadDeclarations(body, declarations);
         }
     };
-    if (!_rules.empty()) {
+    if (!_selectors.empty()) {
         const std::string name(element.LocalName());
         addRule("*");
         addRule(name);

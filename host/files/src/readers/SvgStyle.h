@@ -3,6 +3,8 @@
 #include "files/LightXml.h"
 #include "readers/ImageBuilder.h"
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -66,8 +68,22 @@ private:
     /// The shorthand: style, variant, weight and stretch in any order, the size, a line height, the families.
     void ApplyFont(std::string_view value, Style& style) const;
 
+    /// A selector of a rule in a style sheet: the rule, and how far before its declarations the selector starts.
+    /// It takes no more than this: its text is found again in the sheet.
+    struct Selector
+    {
+        std::uint32_t rule;
+        std::uint32_t before;
+    };
+    std::string_view TextOf(const Selector& selector) const;
+    /// Once the sheets are read, the selectors go in the order of their texts, each in the order of its rules.
+    void SortSelectors() const;
+
     ImageBuilder& _builder;
-    std::map<std::string, Declarations, std::less<>> _rules;
+    /// The declarations of each rule that sets what is read, in the order of the sheets.
+    std::deque<std::string_view> _rules;
+    mutable std::deque<Selector> _selectors;
+    mutable bool _sorted = true;
 };
 
 } // namespace host::svg
