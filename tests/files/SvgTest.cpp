@@ -45,6 +45,8 @@ TEST(Svg, ShapesArriveAsWhatTheyAreWithYUp)
          "circle 5,100 r1; circle 0,95 r1"},
         {"<symbol id='s' viewBox='0 0 1 1'><line x2='1'/></symbol><use href='#s' width='8' height='8'/>",
          "line 0,100 8,100"},
+        {"<circle id='c' r='1'/><g id='b'/><circle id='c' r='2'/><use href='#c' x='5'/><use href='#d'/>",
+         "circle 0,100 r1; circle 0,100 r2; circle 5,100 r1"},
         {"<line x2='1'/><g display='none'><line x2='2'/></g><line x2='3' visibility='hidden'/>", "line 0,100 1,100"},
         {"<g stroke='none'><circle r='1' fill='rgba(0, 0, 0, 0)'/><circle r='1' fill='#f000'/>"
          "<rect width='2' height='2' fill='rgb(9,0,0)'/><rect width='3' height='3' fill='#ff0000'/></g>",
@@ -207,7 +209,8 @@ TEST(Svg, ARefusedFileCostsAtMostFourTimesItsBytes)
     for (int index = 0; index < 1'000'000; ++index)
         attributes += " a" + std::to_string(index) + "='1'";
     attributes += "><line x1='NaN'/></g>";
-    // A style sheet of many selectors, and one of many selectors that share a rule of every property that is read.
+    // A style sheet of many selectors, one of many selectors that share a rule of every property that is read, and
+    // elements of many ids.
     std::string selectors = "<style>";
     for (int index = 0; index < 300'000; ++index)
         selectors += "s" + std::to_string(index) + ",";
@@ -220,6 +223,9 @@ TEST(Svg, ARefusedFileCostsAtMostFourTimesItsBytes)
     for (int index = 0; index < 50'000; ++index)
         shared += "s" + std::to_string(index) + ",";
     shared += "s{" + everything + "}</style><line x1='NaN'/>";
+    std::string ids = "<line x1='NaN'/>";
+    for (int index = 0; index < 999'990; ++index)
+        ids += "<g id='" + std::to_string(index) + "'/>";
 
     using enum KOVFileFault;
     const std::pair<std::string, KOVFileFault> cases[] = {
@@ -228,7 +234,8 @@ TEST(Svg, ARefusedFileCostsAtMostFourTimesItsBytes)
         {repeated("<g/>\r\n", 1'000'001), TooComplex},
         {attributes, BadNumber},
         {selectors, BadNumber},
-        {shared, BadNumber}};
+        {shared, BadNumber},
+        {ids, BadNumber}};
     for (const auto& [body, fault] : cases) {
         const std::string bytes = "<svg>" + body + "</svg>";
         std::optional<KOVFileFault> refused;
