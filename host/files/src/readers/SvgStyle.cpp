@@ -138,7 +138,8 @@ void Cascade::AddStyleSheet(std::string_view text)
                 if (!std::exchange(kept, true))
                     _rules.push_back(*body);
                 _selectors.push_back({.rule = static_cast<std::uint32_t>(_rules.size() - 1),
-                                      .before = static_cast<std::uint32_t>(body->data() - selector.data())});
+                                      .before = static_cast<std::uint32_t>(body->data() - selector.data()),
+                                      .length = static_cast<std::uint32_t>(selector.size())});
             }
         });
     }
@@ -147,12 +148,7 @@ void Cascade::AddStyleSheet(std::string_view text)
 
 std::string_view Cascade::TextOf(const Selector& selector) const
 {
-    // From its start to the comma after it or the brace of its rule, which comes before its declarations.
-    const char* start = _rules[selector.rule].data() - selector.before;
-    std::size_t length = 0;
-    while (start[length] != ',' && start[length] != '{')
-        ++length;
-    return Trimmed({start, length});
+    return {_rules[selector.rule].data() - selector.before, selector.length};
 }
 
 void Cascade::SortSelectors() const

@@ -68,12 +68,13 @@ private:
     /// The shorthand: style, variant, weight and stretch in any order, the size, a line height, the families.
     void ApplyFont(std::string_view value, Style& style) const;
 
-    /// A selector of a rule in a style sheet: the rule, and how far before its declarations the selector starts.
-    /// It takes no more than this: its text is found again in the sheet.
+    /// A selector of a rule in a style sheet, found again in the sheet's text: its rule, how far before the rule's
+    /// declarations it starts, and its length.
     struct Selector
     {
         std::uint32_t rule;
         std::uint32_t before;
+        std::uint32_t length;
     };
     std::string_view TextOf(const Selector& selector) const;
     /// Once the sheets are read, the selectors go in the order of their texts, each in the order of its rules.
