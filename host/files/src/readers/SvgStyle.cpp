@@ -136,7 +136,7 @@ void Cascade::AddStyleSheet(std::string_view text)
                 _builder.Skip(selector);
             } else if (sets) {
                 if (!std::exchange(kept, true))
-                    _rules.push_back(*body);
+                    _rules.push_back(body->data());
                 _selectors.push_back({.rule = static_cast<std::uint32_t>(_rules.size() - 1),
                                       .before = static_cast<std::uint32_t>(body->data() - selector.data()),
                                       .length = static_cast<std::uint32_t>(selector.size())});
@@ -148,7 +148,17 @@ void Cascade::AddStyleSheet(std::string_view text)
 
 std::string_view Cascade::TextOf(const Selector& selector) const
 {
-    return {_rules[selector.rule].data() - selector.before, selector.length};
+    return {_rules[selector.rule] - selector.before, selector.length};
+}
+
+std::string_view Cascade::BodyOf(std::uint32_t rule) const
+{
+    // A rule is only kept when its brace closes.
+    const char* start = _rules[rule];
+    std::size_t length = 0;
+    while (start[length] != '}')
+        ++length;
+    return {start, length};
 }
 
 void Cascade::SortSelectors() const
@@ -178,7 +188,7 @@ Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
         const auto rules = std::ranges::equal_range(_selectors, std::string_view(selector), {},
                                                     [this](const Selector& each) { return TextOf(each); });
         for (const Selector& each : rules) {
-            const std::string_view body = _rules[each.rule];
+            const std::string_view body = BodyOf(each.rule);
             _builder.Spend(1 + body.size() / 8);
             ReadDeclarations(body, declarations);
         }

@@ -77,12 +77,14 @@ private:
         std::uint32_t length;
     };
     std::string_view TextOf(const Selector& selector) const;
+    std::string_view BodyOf(std::uint32_t rule) const;
     /// Once the sheets are read, the selectors go in the order of their texts, each in the order of its rules.
     void SortSelectors() const;
 
     ImageBuilder& _builder;
-    /// The declarations of each rule that sets what is read, in the order of the sheets.
-    std::deque<std::string_view> _rules;
+    /// Where the declarations of each rule that sets what is read start, in the order of the sheets. They end at the
+    /// rule's closing brace.
+    std::deque<const char*> _rules;
     mutable std::deque<Selector> _selectors;
     mutable bool _sorted = true;
 };
