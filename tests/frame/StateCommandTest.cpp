@@ -303,6 +303,32 @@ TEST_F(Frame, UndoAtEndRevertsEvenADestructorsEditButNothingEarlier)
     EXPECT_THAT(All(), IsEmpty());
 }
 
+TEST_F(Frame, WhatAGestureChangedBeforeHandingOverACommandIsOneEntryWithItThoughItChangesNothing)
+{
+    // Even a command that takes back all it did keeps what was there before it.
+    for (const bool revert : {false, true}) {
+        SCOPED_TRACE(revert ? "reverting" : "keeping");
+        Restart();
+        KOVTransaction::Run([] {
+            Sketch({1, 1});
+            KOVUndoRequest::Record("Sketch");
+        });
+        KOVTransaction::Run([&] {
+            Sketch({2, 2});
+            Start([revert](Probe& command) {
+                if (revert)
+                    command.ExecuteUndoAtEnd();
+            });
+        });
+        EXPECT_FALSE(IsRunning());
+        EXPECT_THAT(UndoTitles(), ElementsAre("Sketch", "probe"));
+        Play("undo");
+        EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(1, 1)));
+        Play("redo");
+        EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(1, 1), IsAt(2, 2)));
+    }
+}
+
 TEST_F(Frame, AUserErrorIsShownAndUnwindsOnlyWhenItSaysSo)
 {
     Start([](Probe& command) {

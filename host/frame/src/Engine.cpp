@@ -22,6 +22,10 @@ struct KOVDiaNoEngine::Run
     KOVString catalog;
     std::optional<KOVUnicodeString> title;
     bool revert = false;
+    /// Whether the gesture that handed the command over changed the model first, as an edition that remakes what it
+    /// edits does. The command's entry then holds those changes even if the command changes nothing itself: left
+    /// alone, they would be undone with whatever entry came before.
+    bool handedOverChanges = false;
 };
 
 KOVDiaNoEngine::KOVDiaNoEngine(KOVUndoJournal& journal) : _journal(journal) {}
@@ -191,9 +195,16 @@ bool KOVDiaNoEngine::Proceed()
     if (_run) {
         Close(std::move(*std::exchange(_run, nullptr)));
     } else if (_waiting) {
+        // Set aside before what the default command edits as it stops, so that undo takes them back in the order in
+        // which they were made; the command's entry takes them along.
+        KOVChangeSet handedOver = _journal.Cut();
+        const bool handedOverChanges = !handedOver.LeavesNoTrace();
+        _journal.SetAside(std::move(handedOver));
         SetDefaultActive(false);
         _journal.SetAside(_journal.Cut());
         Launch(_waiting.Release());
+        if (_run)
+            _run->handedOverChanges = handedOverChanges;
     } else if (!_defaultActive) {
         SetDefaultActive(true);
     } else {
@@ -211,20 +222,22 @@ void KOVDiaNoEngine::Close(Run run)
 
     if (run.revert) {
         entry.changes.Undo();
-    } else if (!entry.changes.LeavesNoTrace()) {
-        const auto named = std::ranges::find_if(entry.requests, [](const KOVHandle<KOVUndoRequest>& request) {
-            return request->GetFlag() == KOVUndoRequest::Flag::OwnTitle;
-        });
-        if (named != entry.requests.end())
-            entry.title = (*named)->GetUndoTitle();
-        else if (run.title)
-            entry.title = *run.title;
-        else if (!entry.requests.empty())
-            entry.title = entry.requests.front()->GetUndoTitle();
-        else
-            entry.title = KOVMsgCatalog::BuildMessage(run.catalog, run.catalog + ".UndoTitle");
-        _journal.Commit(std::move(entry));
+        entry.changes = {};
     }
+    if (entry.changes.LeavesNoTrace() && !run.handedOverChanges)
+        return;
+    const auto named = std::ranges::find_if(entry.requests, [](const KOVHandle<KOVUndoRequest>& request) {
+        return request->GetFlag() == KOVUndoRequest::Flag::OwnTitle;
+    });
+    if (named != entry.requests.end())
+        entry.title = (*named)->GetUndoTitle();
+    else if (run.title)
+        entry.title = *run.title;
+    else if (!entry.requests.empty())
+        entry.title = entry.requests.front()->GetUndoTitle();
+    else
+        entry.title = KOVMsgCatalog::BuildMessage(run.catalog, run.catalog + ".UndoTitle");
+    _journal.Commit(std::move(entry), run.handedOverChanges);
 }
 
 void KOVDiaNoEngine::OnGestureEnd()
