@@ -26,6 +26,9 @@ struct KOVDiaNoEngine::Run
     /// edits does. The command's entry then holds those changes even if the command changes nothing itself: left
     /// alone, they would be undone with whatever entry came before.
     bool handedOverChanges = false;
+    /// How many of the undo requests that the entry gathers were made before the command began. Taking back what it
+    /// did takes back the requests that it made, never those.
+    std::size_t requestsBefore = 0;
 };
 
 KOVDiaNoEngine::KOVDiaNoEngine(KOVUndoJournal& journal) : _journal(journal) {}
@@ -202,9 +205,12 @@ bool KOVDiaNoEngine::Proceed()
         _journal.SetAside(std::move(handedOver));
         SetDefaultActive(false);
         _journal.SetAside(_journal.Cut());
+        const std::size_t requestsBefore = _journal._requests.size();
         Launch(_waiting.Release());
-        if (_run)
+        if (_run) {
             _run->handedOverChanges = handedOverChanges;
+            _run->requestsBefore = requestsBefore;
+        }
     } else if (!_defaultActive) {
         SetDefaultActive(true);
     } else {
@@ -223,6 +229,7 @@ void KOVDiaNoEngine::Close(Run run)
     if (run.revert) {
         entry.changes.Undo();
         entry.changes = {};
+        entry.requests.resize(std::min(entry.requests.size(), run.requestsBefore));
     }
     if (entry.changes.LeavesNoTrace() && !run.handedOverChanges)
         return;
