@@ -165,6 +165,7 @@ TEST_F(AnnotationEditTest, WhatFollowedAnOldAnnotationFollowsWhatItIsRemadeAsAnd
     } cases[] = {{"balloon", "balloon", {100, 80}, false, "press ok"},
                  {"datumTarget", "datum-target", {100, 80}, true, "press cancel"},
                  {"roughness", "roughness", {101, 81}, true, "press ok"},
+                 {"roughness", "roughness", {101, 81}, false, "escape"},
                  {"balloon", "balloon", {100, 80}, true, nullptr}};
     for (const auto& expected : cases) {
         const bool remade = expected.end != nullptr;
