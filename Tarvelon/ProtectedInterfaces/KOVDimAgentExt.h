@@ -353,6 +353,9 @@ private:
     KOVDrwDimPartToMove _pickedPart = KOVDrwDimPartToMove::None;
     KOVDrwDimPartToMove _partToMove = KOVDrwDimPartToMove::None;
     bool _handleManipulated = false;
+    /// Whether the press turned the dimension line's symbols, which is then an undo entry of its own unless the drag
+    /// goes on to move the dimension.
+    bool _symbolsTurned = false;
     bool _moving = false;
     KOVMathPoint2D _moveOrigin;
     /// Where a dimension that is dragged with others started.

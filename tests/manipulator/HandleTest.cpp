@@ -209,6 +209,17 @@ TEST_F(DimensionHandles, APressOnAnExtensionLineTurnsTheSymbols)
     EXPECT_EQ(orientation(), FirstOutside);
     Play("click 100 12 control");
     EXPECT_EQ(orientation(), BothOutside);
+    // Each turn is undone by itself, and a drag that begins with one is one entry with it.
+    EXPECT_THAT(UndoTitles(), ElementsAre("Turn dimension line symbols", "Turn dimension line symbols",
+                                          "Turn dimension line symbols", "Turn dimension line symbols"));
+    Play("undo");
+    EXPECT_EQ(orientation(), FirstOutside);
+    Play("drag 0.5 17 0.5 27");
+    EXPECT_THAT(UndoTitles(), SizeIs(4));
+    EXPECT_EQ(UndoTitles().back(), "Move dimension");
+    Play("undo");
+    EXPECT_EQ(orientation(), FirstOutside);
+    EXPECT_THAT(UndoTitles(), SizeIs(3));
 }
 
 TEST_F(DimensionHandles, HaveTooltipsAsHasAFit)
