@@ -296,6 +296,7 @@ private:
     double MeasureAlongExtensionLine(const KOVExtensionLineSkeleton& line, const KOVMathTransformation2D& step) const;
     void EndManipOverRunAndBlanking();
     void TuneOverRunAndBlanking(const TopAndBottomHandle& slot);
+    void ConfirmOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ApplyMoveOnOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ResetOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ReportOverRunOrBlanking(const TopAndBottomHandle& slot);
