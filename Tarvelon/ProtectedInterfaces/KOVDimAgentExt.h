@@ -297,6 +297,8 @@ private:
     void EndManipOverRunAndBlanking();
     void TuneOverRunAndBlanking(const TopAndBottomHandle& slot);
     void ConfirmOverRunOrBlanking(const TopAndBottomHandle& slot);
+    /// Puts back the values that the open tuning panel began with, as its Cancel does.
+    void AbandonTuning();
     void ApplyMoveOnOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ResetOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ReportOverRunOrBlanking(const TopAndBottomHandle& slot);
@@ -381,6 +383,8 @@ private:
     double _valuePrecision = 0;
 
     KOVOwned<OverRunAndBlankingTuneWnd> _tuneWindow;
+    /// What the tuning panel tunes, while it is open.
+    TopAndBottomHandle _tunedSlot;
     KOVOwned<KOVDimModifWnd> _valueWindow;
     KOVOwned<KOVDimModifWnd> _funnelWindow;
     KOVOwned<KOVDimCmdText> _textEditor;

@@ -98,6 +98,13 @@ TEST_F(DimensionHandles, TheTuningPanelSetsBlankingsAndCancelRestoresThem)
     EXPECT_EQ(UndoTitles(), before);
     Play("redo");
     EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 6));
+
+    // A panel that goes with the selection is cancelled.
+    user->DoubleClick(Handle("MoveBlanking2"));
+    Play("enter ValueSpinner 9\n escape");
+    EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 6));
+    EXPECT_THAT(UndoTitles(), SizeIs(2));
 }
 
 TEST_F(DimensionHandles, ABlankingMayBeNegativeAndAnOverrunMayNot)

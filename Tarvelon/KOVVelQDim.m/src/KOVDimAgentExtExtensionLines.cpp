@@ -93,6 +93,7 @@ void KOVDimAgentExt::TuneOverRunAndBlanking(const TopAndBottomHandle& slot)
         return;
     using Window = OverRunAndBlankingTuneWnd;
     _tuneWindow = new Window(this, nullptr, IsOverRun(slot) ? Window::OverRunKey : Window::BlankingKey, 2, 0);
+    _tunedSlot = slot;
     _tuneWindow->SetFather(this);
     _tuneWindow->SetVisibility(true);
 
@@ -127,6 +128,14 @@ void KOVDimAgentExt::ConfirmOverRunOrBlanking(const TopAndBottomHandle& slot)
         RecordUndoStep(IsOverRun(slot) ? "OverRunTuning.Undo" : "BlankingTuning.Undo");
     }
     CloseTuneWnd();
+}
+
+void KOVDimAgentExt::AbandonTuning()
+{
+    const KOVIDrwDimDimension_var dimension = GetDimension();
+    const KOVIDrwDimExtensionLine_var lines = dimension.IsAlive() ? dimension->GetExtensionLine() : nullptr;
+    if (_tuneWindow && lines)
+        Write(lines, _tunedSlot, _tuneWindow->GetSavedValues());
 }
 
 void KOVDimAgentExt::ResetOverRunOrBlanking(const TopAndBottomHandle& slot)
