@@ -1,3 +1,4 @@
+#include "HeapPeak.h"
 #include "Images.h"
 
 namespace {
@@ -44,6 +45,8 @@ TEST(Svg, ShapesArriveAsWhatTheyAreWithYUp)
          "circle 5,100 r1; circle 0,95 r1"},
         {"<symbol id='s' viewBox='0 0 1 1'><line x2='1'/></symbol><use href='#s' width='8' height='8'/>",
          "line 0,100 8,100"},
+        {"<circle id='c' r='1'/><g id='b'/><circle id='c' r='2'/><use href='#c' x='5'/><use href='#d'/>",
+         "circle 0,100 r1; circle 0,100 r2; circle 5,100 r1"},
         {"<line x2='1'/><g display='none'><line x2='2'/></g><line x2='3' visibility='hidden'/>", "line 0,100 1,100"},
         {"<g stroke='none'><circle r='1' fill='rgba(0, 0, 0, 0)'/><circle r='1' fill='#f000'/>"
          "<rect width='2' height='2' fill='rgb(9,0,0)'/><rect width='3' height='3' fill='#ff0000'/></g>",
@@ -86,6 +89,25 @@ TEST(Svg, StyleOutranksStyleSheetsWhichOutrankAttributes)
     EXPECT_EQ(strokes[2].pen.color, (KOVColor{255, 0, 128}));
     EXPECT_EQ(strokes[2].pen.style, KOVPrintLineAttribute::DotDashed);
     EXPECT_NEAR(strokes[2].pen.width, 1, 1e-9);
+}
+
+TEST(Svg, TheRulesOfASelectorApplyInTheOrderOfTheSheets)
+{
+    const auto strokes = All<KOVVectorImage::Stroke>(Read(R"svg(
+        <style>line { stroke: red; font: 3px serif; stroke-width: 2 } .a { stroke: red } line { stroke: blue }
+          .a, .b, .a { stroke-dasharray: 12 3; unknown: 1 } .c { unknown: 1 } .c, .d { stroke: green }</style>
+        <style>line { stroke-width: 3 } .b { stroke: lime } line.d { stroke: aqua }</style>
+        <line x2="1"/><line x2="1" class="a"/><line x2="1" class="b c"/><line x2="1" class="d"/>)svg"));
+    ASSERT_EQ(strokes.size(), 4u);
+    const std::pair<KOVColor, KOVPrintLineAttribute> pens[] = {{{0, 0, 255}, KOVPrintLineAttribute::Solid},
+                                                               {{255, 0, 0}, KOVPrintLineAttribute::Dashed},
+                                                               {{0, 128, 0}, KOVPrintLineAttribute::Dashed},
+                                                               {{0, 255, 255}, KOVPrintLineAttribute::Solid}};
+    for (std::size_t index = 0; index < strokes.size(); ++index) {
+        EXPECT_EQ(strokes[index].pen.color, pens[index].first) << index;
+        EXPECT_EQ(strokes[index].pen.style, pens[index].second) << index;
+        EXPECT_NEAR(strokes[index].pen.width, 3, 1e-9) << index;
+    }
 }
 
 TEST(Svg, TheFontShorthandSetsEveryPropertyOfTheFont)
@@ -172,6 +194,58 @@ TEST(Svg, BadContentIsRefused)
                                                           {crowded, TooComplex}};
     for (const auto& [body, fault] : cases)
         EXPECT_EQ(FaultOf([&] { Read(body); }), fault) << body.substr(0, 60);
+}
+
+TEST(Svg, ARefusedFileCostsAtMostFourTimesItsBytes)
+{
+    // Elements as small as they come, each with something to decode, and an element of many attributes.
+    const auto repeated = [](std::string_view piece, int count) {
+        std::string pieces;
+        for (int index = 0; index < count; ++index)
+            pieces += piece;
+        return pieces;
+    };
+    std::string attributes = "<g";
+    for (int index = 0; index < 1'000'000; ++index)
+        attributes += " a" + std::to_string(index) + "='1'";
+    attributes += "><line x1='NaN'/></g>";
+    // A style sheet of many selectors, one of many selectors that share a rule of every property that is read, and
+    // elements of many ids.
+    std::string selectors = "<style>";
+    for (int index = 0; index < 300'000; ++index)
+        selectors += "s" + std::to_string(index) + ",";
+    selectors += "s{fill:red}</style><line x1='NaN'/>";
+    const std::string everything = "fill:red;stroke:blue;color:red;stroke-width:2;font-size:3px;font-family:a;"
+                                   "font-weight:bold;font-style:italic;text-anchor:middle;dominant-baseline:middle;"
+                                   "visibility:visible;display:inline;opacity:1;stroke-dasharray:1 2;fill-opacity:1;"
+                                   "stroke-opacity:1";
+    std::string shared = "<style>";
+    for (int index = 0; index < 50'000; ++index)
+        shared += "s" + std::to_string(index) + ",";
+    shared += "s{" + everything + "}</style><line x1='NaN'/>";
+    std::string ids = "<line x1='NaN'/>";
+    for (int index = 0; index < 999'990; ++index)
+        ids += "<g id='" + std::to_string(index) + "'/>";
+
+    using enum KOVFileFault;
+    const std::pair<std::string, KOVFileFault> cases[] = {
+        {"<line x1='NaN'/>" + repeated("<g/>\r", 999'990), BadNumber},
+        {"<line x1='NaN'/>" + repeated("<g a='&amp;'/>", 999'990), BadNumber},
+        {repeated("<g/>\r\n", 1'000'001), TooComplex},
+        {attributes, BadNumber},
+        {selectors, BadNumber},
+        {shared, BadNumber},
+        {ids, BadNumber}};
+    for (const auto& [body, fault] : cases) {
+        const std::string bytes = "<svg>" + body + "</svg>";
+        std::optional<KOVFileFault> refused;
+        const auto peak = HeapPeakOf([&] { refused = FaultOf([&] { KOVReadSvg(bytes); }); });
+        EXPECT_EQ(refused, fault) << body.substr(0, 60);
+        if (peak) {
+            // Beside the bytes themselves.
+            EXPECT_LE(static_cast<double>(*peak), 3.0 * static_cast<double>(bytes.size())) << body.substr(0, 60);
+        }
+    }
 }
 
 } // namespace

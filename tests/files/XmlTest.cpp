@@ -1,51 +1,20 @@
+#include "HeapPeak.h"
 #include "files/LightXml.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <atomic>
 #include <optional>
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" {
-int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, std::size_t),
-                                              void (*onFree)(const volatile void*));
-std::size_t __sanitizer_get_allocated_size(const volatile void* block);
-}
-#endif
 
 namespace {
 
-std::atomic<std::size_t> heapInUse{0};
-std::atomic<std::size_t> heapPeak{0};
-
 /// The most heap that reading the bytes into a document takes at once, the reader's own work included, beside the
-/// bytes; nothing where the heap can't be watched.
+/// bytes; nothing where the heap can't be watched or the bytes are no document.
 std::optional<std::size_t> PeakToRead(std::string_view bytes)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    static const bool watched = __sanitizer_install_malloc_and_free_hooks(
-        [](const volatile void*, std::size_t size) {
-            const std::size_t now = heapInUse += size;
-            std::size_t peak = heapPeak.load();
-            while (now > peak && !heapPeak.compare_exchange_weak(peak, now)) {
-            }
-        },
-        [](const volatile void* block) { heapInUse -= __sanitizer_get_allocated_size(block); });
-    if (!watched)
-        return std::nullopt;
-    const std::size_t before = heapInUse.load();
-    heapPeak = before;
-    {
-        const KOVLightXmlDocument document(bytes);
-        if (document.GetFault())
-            return std::nullopt;
-    }
-    return heapPeak.load() - before;
-#else
-    static_cast<void>(bytes);
-    return std::nullopt;
-#endif
+    bool read = false;
+    const auto peak = HeapPeakOf([&] { read = !KOVLightXmlDocument(bytes).GetFault(); });
+    return read ? peak : std::nullopt;
 }
 
 /// The element and all under it: "<name a=[value]>{text}<child>{}</>(tail)</>".
@@ -201,10 +170,10 @@ TEST(Xml, ADocumentIsHeldInLittleMoreThanItsBytes)
     } cases[] = {
         {ManyElements(100'000, "\n", ""), 0.5, 0.5},
         {"<?xml version='1.0' encoding='ISO-8859-1'?>" + ManyElements(100'000, "\n", ""), 0.5, 0.5},
-        {ManyElements(100'000, "\r\n", "a &amp; b"), 2, 2},
+        {ManyElements(100'000, "\r\n", "a &amp; b"), 1, 1},
         {"<svg>" + std::string(2'000'000, ' ') + "<g/>\n<g/>&amp;" + std::string(2'000'000, 'x') + "</svg>", 1, 2},
         {attributes + "/>", 0.01, 0.01},
-        {spaces + "/>", 3, 3}};
+        {spaces + "/>", 1.5, 1.5}};
     for (const auto& [bytes, mostHeldPerByte, mostAtPeakPerByte] : cases) {
         const auto size = static_cast<double>(bytes.size());
         const KOVLightXmlDocument document(bytes);
@@ -215,14 +184,24 @@ TEST(Xml, ADocumentIsHeldInLittleMoreThanItsBytes)
         }
     }
 
-    std::string small = "<svg>";
-    for (int element = 0; element < 999'990; ++element)
-        small += "<g/>\n";
-    small += "</svg>";
-    const KOVLightXmlDocument smallest(small);
-    EXPECT_LE(static_cast<double>(smallest.HeldBytes()), 3.0 * static_cast<double>(small.size()));
-    if (const auto peak = PeakToRead(small)) {
-        EXPECT_LE(static_cast<double>(*peak), 3.0 * static_cast<double>(small.size()));
+    // As many of the smallest elements as a document may hold, each but the first with something of its own to decode.
+    const struct
+    {
+        std::string_view element;
+        double mostPerByte;
+    } smallest[] = {{"<g/>\n", 3}, {"<g/>\r\n", 3}, {"<g/>\r", 3}, {"<g/>&lt;", 2}, {"<g a='&amp;'/>", 2}};
+    for (const auto& [element, mostPerByte] : smallest) {
+        std::string bytes = "<svg>";
+        for (int index = 0; index < 999'990; ++index)
+            bytes += element;
+        bytes += "</svg>";
+        const auto size = static_cast<double>(bytes.size());
+        const KOVLightXmlDocument document(bytes);
+        ASSERT_FALSE(document.GetFault());
+        EXPECT_LE(static_cast<double>(document.HeldBytes()), mostPerByte * size) << element;
+        if (const auto peak = PeakToRead(bytes)) {
+            EXPECT_LE(static_cast<double>(*peak), mostPerByte * size) << element;
+        }
     }
 }
 

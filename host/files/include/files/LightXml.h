@@ -79,13 +79,14 @@ public:
 
     private:
         friend class Attributes;
-        Iterator(std::string_view tag, const std::string_view* decoded) : _rest(tag), _decoded(decoded) { Load(); }
+        Iterator(std::string_view tag, const char* decoded) : _rest(tag), _decoded(decoded) { Load(); }
         void Load();
 
         /// The start tag after the last attribute read.
         std::string_view _rest;
-        /// The values, in their order, of the attributes whose value differs from the bytes; null when none does.
-        const std::string_view* _decoded = nullptr;
+        /// The values, each after its length, of the attributes still to come whose value differs from the bytes;
+        /// null when none does.
+        const char* _decoded = nullptr;
         AttributeItf _current;
     };
 
@@ -94,10 +95,10 @@ public:
 
 private:
     friend class KOVLightXmlElementItf;
-    Attributes(std::string_view tag, const std::string_view* decoded) : _tag(tag), _decoded(decoded) {}
+    Attributes(std::string_view tag, const char* decoded) : _tag(tag), _decoded(decoded) {}
 
     std::string_view _tag;
-    const std::string_view* _decoded;
+    const char* _decoded;
 };
 
 /// The child elements of an element.
@@ -180,49 +181,77 @@ public:
 
 private:
     friend class KOVLightXmlElementItf;
+    friend class KOVLightXmlElementItf::Attributes::Iterator;
     friend class KOVLightXmlElementItf::Children::Iterator;
     friend class KOVLightXmlReader;
 
     static constexpr std::uint32_t None = UINT32_MAX;
-    /// Set in a node's tag when something of it is decoded.
-    static constexpr std::uint32_t DecodedMark = 1u << 31;
+    /// Set in a node's end when its tail is decoded: the rest is then the tail's reference in the store.
+    static constexpr std::uint32_t TailMark = 1u << 31;
+    /// The end of an element at the top, whose tail is empty: a reference that the store never gives.
+    static constexpr std::uint32_t NoTail = UINT32_MAX;
+    /// Set in a node's next when its name, its text or its attributes are decoded.
+    static constexpr std::uint32_t NameMark = 1u << 31;
+    static constexpr std::uint32_t TextMark = 1u << 30;
+    static constexpr std::uint32_t AttributesMark = 1u << 29;
+    static constexpr std::uint32_t Marks = NameMark | TextMark | AttributesMark;
     struct Node
     {
-        /// Offsets in the text: of the start tag's '<', with the mark, and just after the element's end.
+        /// The offset in the text of the start tag's '<'.
         std::uint32_t tag;
+        /// The offset just after the element's end, or its decoded tail.
         std::uint32_t end;
-        /// The index of the element that follows all under this one.
+        /// The index of the element that follows all under this one, with the marks.
         std::uint32_t next;
     };
-    /// What differs from the bytes. A null text stands for the one in the bytes.
+    /// A node, and where the store holds what of it differs from the bytes.
     struct Decoded
     {
         std::uint32_t node;
-        std::string_view name;
-        std::string_view text;
-        std::string_view tail;
-        /// The values of the attributes that differ from the bytes, in their order; null when none does.
-        const std::string_view* attributes = nullptr;
+        std::uint32_t reference;
     };
-    /// Holds decoded texts where they can't move.
+    /// Holds decoded texts, each after its length, where they can't move. A reference of 31 bits finds each again:
+    /// the store is a row of pages, small texts share blocks of pages, and a large one has a block of its own.
     class Store
     {
     public:
-        std::string_view Keep(std::string_view text);
-        std::size_t HeldBytes() const { return _held; }
+        /// Keeps the text after its length. None when the store is full.
+        std::uint32_t Keep(std::string_view text);
+        /// Keeps bytes as they stand: texts already after their lengths.
+        std::uint32_t KeepBytes(std::string_view bytes);
+        const char* At(std::uint32_t reference) const
+        {
+            return _pages[reference >> PageBits] + (reference & (PageSize - 1));
+        }
+        std::size_t HeldBytes() const
+        {
+            return _held + _pages.capacity() * sizeof(const char*) + _blocks.capacity() * sizeof(_blocks.front());
+        }
 
     private:
+        static constexpr std::uint32_t PageBits = 10;
+        static constexpr std::size_t PageSize = std::size_t{1} << PageBits;
+        static constexpr std::size_t BlockSize = 64 * PageSize;
+
+        /// A place for `size` bytes and its reference, or null when the store is full.
+        std::pair<char*, std::uint32_t> Place(std::size_t size);
+
         std::vector<std::unique_ptr<char[]>> _blocks;
+        /// Where each page starts.
+        std::vector<const char*> _pages;
         std::size_t _left = 0;
         char* _free = nullptr;
+        /// The reference of the free place.
+        std::uint32_t _freeReference = 0;
         std::size_t _held = 0;
     };
 
     const Node& NodeAt(std::uint32_t index) const { return _nodes[index]; }
-    static std::uint32_t TagOf(const Node& node) { return node.tag & ~DecodedMark; }
-    const Decoded* DecodedOf(std::uint32_t index) const;
-    /// Made when `decoded`, the index of the node's entry, is None.
-    Decoded& DecodedFor(std::uint32_t index, std::uint32_t& decoded);
+    static std::uint32_t NextOf(const Node& node) { return node.next & ~Marks; }
+    /// What the store holds for the node, or null when the node has nothing decoded there.
+    const char* DecodedOf(const std::deque<Decoded>& table, std::uint32_t mark, std::uint32_t index) const;
+    /// The text at the place, after its length, and the place just after it.
+    static std::string_view TextAt(const char*& place);
     /// The start tag after the name, up to its '>' or "/>".
     std::string_view TagAfterName(const Node& node) const;
     /// The characters from `offset` to the next '<'.
@@ -234,9 +263,10 @@ private:
     /// Whether the bytes went on after the text.
     bool _endsAtZero = false;
     std::deque<Node> _nodes;
-    /// In the order of their nodes, once the reading is done.
-    std::deque<Decoded> _decoded;
-    std::deque<std::vector<std::string_view>> _attributes;
+    /// The decoded names, texts and attribute values, in the order of their nodes.
+    std::deque<Decoded> _names;
+    std::deque<Decoded> _texts;
+    std::deque<Decoded> _attributes;
     Store _store;
     std::optional<Fault> _fault;
 };

@@ -6,7 +6,8 @@
 #include "readers/Xml.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
+#include <deque>
 
 namespace host::svg {
 namespace {
@@ -160,7 +161,11 @@ struct TextRun
 class Reader
 {
 public:
-    explicit Reader(Element root) : _root(root), _cascade(_builder) { Index(root); }
+    explicit Reader(Element root) : _root(root), _cascade(_builder)
+    {
+        Index(root);
+        std::ranges::sort(_byId, {}, [](const Identified& each) { return std::pair(IdOf(each), each.order); });
+    }
 
     KOVVectorImage ReadDocument()
     {
@@ -188,7 +193,8 @@ private:
     void Index(const Element& element)
     {
         if (const std::string_view id = element.Attribute("id"); !id.empty())
-            _byId.emplace(id, element);
+            _byId.push_back(
+                {id.data(), static_cast<std::uint32_t>(id.size()), static_cast<std::uint32_t>(_byId.size()), element});
         if (element.LocalName() == "style")
             _cascade.AddStyleSheet(element.Text());
         for (const Element& child : element.GetChildren())
@@ -313,11 +319,11 @@ private:
             return attribute.first == "href" || attribute.first.ends_with(":href");
         });
         const std::string_view reference = href == attributes.end() ? std::string_view() : Trimmed((*href).second);
-        const auto found = reference.starts_with('#') ? _byId.find(reference.substr(1)) : _byId.end();
-        if (found == _byId.end())
+        const std::optional<Element> found = reference.starts_with('#') ? ById(reference.substr(1)) : std::nullopt;
+        if (!found)
             return _builder.Skip("use " + std::string(reference));
 
-        const Element target = found->second;
+        const Element target = *found;
         // The use lies within what it refers to, or within another use of it.
         if (std::ranges::count(_drawn, target) > 0)
             return _builder.Skip("use " + std::string(reference) + ", which refers to itself");
@@ -391,7 +397,23 @@ private:
     const Element _root;
     ImageBuilder _builder;
     Cascade _cascade;
-    std::unordered_map<std::string_view, Element> _byId;
+    /// An element that has an id, and its place among them in the document.
+    struct Identified
+    {
+        const char* id;
+        std::uint32_t length;
+        std::uint32_t order;
+        Element element;
+    };
+    static std::string_view IdOf(const Identified& identified) { return {identified.id, identified.length}; }
+    /// The first element of the id in the document, which is the one that it names.
+    std::optional<Element> ById(std::string_view id) const
+    {
+        const auto found = std::ranges::lower_bound(_byId, id, {}, IdOf);
+        return found != _byId.end() && IdOf(*found) == id ? std::optional(found->element) : std::nullopt;
+    }
+    /// By id, each in the order of the document.
+    std::deque<Identified> _byId;
     /// From the root to the element being drawn, through the targets of uses.
     std::vector<Element> _drawn;
     bool _isFragment = false;

@@ -4,6 +4,7 @@
 #include "readers/Text.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace host::svg {
 namespace {
@@ -12,17 +13,29 @@ namespace {
 constexpr std::string_view SkippedProperties[] = {"clip-path",  "mask",         "filter",     "marker",
                                                   "marker-mid", "marker-start", "marker-end", "transform"};
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
+/// What the cascade reads: any other property changes nothing, and is not kept.
+constexpr std::string_view Properties[] = {
+    "fill",       "stroke",      "fill-opacity", "stroke-opacity", "color",           "stroke-width",
+    "font-size",  "font-family", "font-weight",  "font-style",     "text-anchor",     "dominant-baseline",
+    "visibility", "font",        "display",      "opacity",        "stroke-dasharray"};
+
+bool IsRead(std::string_view property)
 {
-    std::vector<std::string_view> words;
+    return std::ranges::count(Properties, property) > 0 || std::ranges::count(SkippedProperties, property) > 0;
+}
+
+/// Calls `use` with each piece of the text between separators, trimmed, but for empty ones; they are gone through one
+/// at a time, so that a text of many costs no more than its own bytes.
+template <class Use>
+void ForEachPiece(std::string_view text, char separator, Use use)
+{
     for (Scanner scanner(text); !scanner.AtEnd();) {
-        const std::optional<std::string_view> word = scanner.Until(separator);
-        words.push_back(Trimmed(word.value_or(scanner.Rest())));
-        if (!word)
+        const std::optional<std::string_view> piece = scanner.Until(separator);
+        if (const std::string_view trimmed = Trimmed(piece.value_or(scanner.Rest())); !trimmed.empty())
+            use(trimmed);
+        if (!piece)
             break;
     }
-    std::erase(words, "");
-    return words;
 }
 
 std::string_view AfterComments(std::string_view text)
@@ -36,22 +49,39 @@ std::string_view AfterComments(std::string_view text)
 void Declare(std::map<std::string_view, std::string_view>& declarations, std::string_view property,
              std::string_view value)
 {
+    if (!IsRead(property))
+        return;
     if (property == "font")
         for (const std::string_view longhand : {"font-family", "font-size", "font-style", "font-weight"})
             declarations.erase(longhand);
     declarations[property] = value;
 }
 
-void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
+/// Calls `use` with the property and the value of each declaration, in their order.
+template <class Use>
+void ForEachDeclaration(std::string_view text, Use use)
 {
-    for (const std::string_view declaration : Split(text, ';')) {
+    ForEachPiece(text, ';', [&](std::string_view declaration) {
         Scanner scanner(AfterComments(declaration));
         if (const std::optional<std::string_view> property = scanner.Until(':')) {
             const std::string_view value = scanner.Rest();
-            Declare(declarations, Trimmed(*property),
-                    Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*")))));
+            use(Trimmed(*property), Trimmed(value.substr(0, std::min(value.find('!'), value.find("/*")))));
         }
-    }
+    });
+}
+
+void ReadDeclarations(std::string_view text, std::map<std::string_view, std::string_view>& declarations)
+{
+    ForEachDeclaration(
+        text, [&](std::string_view property, std::string_view value) { Declare(declarations, property, value); });
+}
+
+/// Whether the declarations set a property that the cascade reads.
+bool SetsWhatIsRead(std::string_view text)
+{
+    bool sets = false;
+    ForEachDeclaration(text, [&](std::string_view property, std::string_view) { sets = sets || IsRead(property); });
+    return sets;
 }
 
 std::optional<double> LeadingNumber(std::string_view value)
@@ -96,41 +126,80 @@ void Cascade::AddStyleSheet(std::string_view text)
             }
             continue;
         }
-        const std::string_view body = scanner.Until('}').value_or("");
-        for (const std::string_view selector : Split(selectors, ',')) {
-            _builder.Spend(body.size());
-            if (selector.find_first_of(" >+~:[@") == std::string_view::npos)
-                ReadDeclarations(body, _rules[std::string(selector)]);
-            else
+        const std::optional<std::string_view> body = scanner.Until('}');
+        // A rule that sets nothing that is read is not kept; its selectors are still named if they are skipped.
+        const bool sets = body && SetsWhatIsRead(*body);
+        bool kept = false;
+        ForEachPiece(selectors, ',', [&](std::string_view selector) {
+            _builder.Spend(body ? body->size() : 0);
+            if (selector.find_first_of(" >+~:[@") != std::string_view::npos) {
                 _builder.Skip(selector);
-        }
+            } else if (sets) {
+                if (!std::exchange(kept, true))
+                    _rules.push_back(body->data());
+                _selectors.push_back({.rule = static_cast<std::uint32_t>(_rules.size() - 1),
+                                      .before = static_cast<std::uint32_t>(body->data() - selector.data()),
+                                      .length = static_cast<std::uint32_t>(selector.size())});
+            }
+        });
     }
+    _sorted = false;
+}
+
+std::string_view Cascade::TextOf(const Selector& selector) const
+{
+    return {_rules[selector.rule] - selector.before, selector.length};
+}
+
+std::string_view Cascade::BodyOf(std::uint32_t rule) const
+{
+    // A rule is only kept when its brace closes.
+    const char* start = _rules[rule];
+    std::size_t length = 0;
+    while (start[length] != '}')
+        ++length;
+    return {start, length};
+}
+
+void Cascade::SortSelectors() const
+{
+    if (_sorted)
+        return;
+    const auto order = [this](const Selector& selector) { return std::pair(TextOf(selector), selector.rule); };
+    std::ranges::sort(_selectors, {}, order);
+    // A selector named twice in one rule takes it once.
+    const auto repeated = std::ranges::unique(_selectors, {}, order);
+    _selectors.erase(repeated.begin(), repeated.end());
+    _sorted = true;
 }
 
 Cascade::Declarations Cascade::DeclarationsOf(const Element& element) const
 {
     Declarations declarations;
     for (const auto& [name, value] : element.GetAttributes())
-        declarations[name] = Trimmed(value);
+        if (IsRead(name))
+            declarations[name] = Trimmed(value);
     // The attribute is followed. The property of that name, which has a grammar of its own, is not.
     declarations.erase("transform");
 
+    SortSelectors();
     const auto addRule = [&](const std::string& selector) {
-        const auto rule = _rules.find(selector);
-        if (rule == _rules.end())
-            return;
-        for (const auto& [property, value] : rule->second) {
-            _builder.Spend(1 + value.size() / 8);
-            Declare(declarations, property, value);
+        // The rules of the selector, in the order of the sheets.
+        const auto rules = std::ranges::equal_range(_selectors, std::string_view(selector), {},
+                                                    [this](const Selector& each) { return TextOf(each); });
+        for (const Selector& each : rules) {
+            const std::string_view body = BodyOf(each.rule);
+            _builder.Spend(1 + body.size() / 8);
+            ReadDeclarations(body, declarations);
         }
     };
-    if (!_rules.empty()) {
+    if (!_selectors.empty()) {
         const std::string name(element.LocalName());
         addRule("*");
         addRule(name);
         for (const std::string& prefix : {std::string("."), name + "."})
-            for (const std::string_view className : Split(element.Attribute("class"), ' '))
-                addRule(prefix + std::string(className));
+            ForEachPiece(element.Attribute("class"), ' ',
+                         [&](std::string_view className) { addRule(prefix + std::string(className)); });
         addRule("#" + std::string(element.Attribute("id")));
     }
     ReadDeclarations(element.Attribute("style"), declarations);

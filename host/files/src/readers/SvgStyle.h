@@ -3,6 +3,8 @@
 #include "files/LightXml.h"
 #include "readers/ImageBuilder.h"
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -66,8 +68,25 @@ private:
     /// The shorthand: style, variant, weight and stretch in any order, the size, a line height, the families.
     void ApplyFont(std::string_view value, Style& style) const;
 
+    /// A selector of a rule in a style sheet, found again in the sheet's text: its rule, how far before the rule's
+    /// declarations it starts, and its length.
+    struct Selector
+    {
+        std::uint32_t rule;
+        std::uint32_t before;
+        std::uint32_t length;
+    };
+    std::string_view TextOf(const Selector& selector) const;
+    std::string_view BodyOf(std::uint32_t rule) const;
+    /// Once the sheets are read, the selectors go in the order of their texts, each in the order of its rules.
+    void SortSelectors() const;
+
     ImageBuilder& _builder;
-    std::map<std::string, Declarations, std::less<>> _rules;
+    /// Where the declarations of each rule that sets what is read start, in the order of the sheets. They end at the
+    /// rule's closing brace.
+    std::deque<const char*> _rules;
+    mutable std::deque<Selector> _selectors;
+    mutable bool _sorted = true;
 };
 
 } // namespace host::svg

@@ -14,8 +14,27 @@ using namespace host::xml;
 constexpr int MaxNesting = 200;
 /// As many as a drawing takes primitives.
 constexpr std::size_t MaxElements = 1'000'000;
-/// Offsets have 32 bits.
+/// Offsets have 31 bits, and so do references in the store.
 constexpr std::size_t MaxBytes = std::size_t{1} << 31;
+
+/// The most bytes that a length takes before its text.
+constexpr std::size_t MostLengthBytes = 10;
+
+/// Writes a length before its text: in groups of 7 bits, the lowest first, each but the last with its high bit set.
+/// Answers the place after it.
+char* PutLength(char* place, std::size_t length)
+{
+    for (; length >= 0x80; length >>= 7)
+        *place++ = static_cast<char>(0x80 | (length & 0x7F));
+    *place++ = static_cast<char>(length);
+    return place;
+}
+
+void AppendLength(std::string& bytes, std::size_t length)
+{
+    char written[MostLengthBytes];
+    bytes.append(written, PutLength(written, length));
+}
 
 /// Counted from 1. A line ends at a line feed, a carriage return or both.
 int LineAt(std::string_view text, std::size_t at)
@@ -60,13 +79,8 @@ public:
 
 private:
     using Node = KOVLightXmlDocument::Node;
-
-    /// An element, with the index of its decoded entry, if it has one yet.
-    struct Open
-    {
-        std::uint32_t index = 0;
-        std::uint32_t decoded = KOVLightXmlDocument::None;
-    };
+    using Document = KOVLightXmlDocument;
+    static_assert(MaxElements < Document::AttributesMark, "the marks are above the indices");
 
     enum class Slot
     {
@@ -131,20 +145,20 @@ private:
             throw Stopped{KOVFileFault::TooComplex, markup, host::ToUtf8(name)};
         const auto index = static_cast<std::uint32_t>(_document._nodes.size());
         _document._nodes.push_back({.tag = static_cast<std::uint32_t>(markup), .end = 0, .next = 0});
-        Open& open = _open.emplace_back(index);
+        _open.push_back(index);
         if (!host::IsPlainUtf8(name))
-            _document.DecodedFor(index, open.decoded).name = _document._store.Keep(host::ToUtf8(name));
+            Add(_document._names, Document::NameMark, index, Kept(host::ToUtf8(name)));
 
-        const std::size_t end = ReadAttributes(open, nameEnd);
+        const std::size_t end = ReadAttributes(index, nameEnd);
         if (_text[end - 1] == '>' && _text[end - 2] == '/')
             return Close(end);
-        OpenSlot(Slot::Text, _open.back(), end);
+        OpenSlot(Slot::Text, index, end);
         return end;
     }
 
     /// Just after the tag's end. The attributes are checked first; only when one of them differs from the bytes are
     /// they gone through again, for the values that do.
-    std::size_t ReadAttributes(Open& open, std::size_t at)
+    std::size_t ReadAttributes(std::uint32_t index, std::size_t at)
     {
         const std::size_t start = at;
         bool verbatim = true;
@@ -152,11 +166,11 @@ private:
             const std::size_t spaceEnd = SpaceEnd(_text, at);
             const char next = At(spaceEnd);
             if (next == '>')
-                return FinishAttributes(open, verbatim, start, spaceEnd + 1);
+                return FinishAttributes(index, verbatim, start, spaceEnd + 1);
             if (next == '/') {
                 if (At(spaceEnd + 1) != '>')
                     StopAt(spaceEnd + 1);
-                return FinishAttributes(open, verbatim, start, spaceEnd + 2);
+                return FinishAttributes(index, verbatim, start, spaceEnd + 2);
             }
             if (!IsNameStart(next) || spaceEnd == at)
                 StopAt(spaceEnd);
@@ -179,27 +193,40 @@ private:
         }
     }
 
-    std::size_t FinishAttributes(Open& open, bool verbatim, std::size_t start, std::size_t end)
+    std::size_t FinishAttributes(std::uint32_t index, bool verbatim, std::size_t start, std::size_t end)
     {
         if (verbatim)
             return end;
-        const std::string_view tag = _text.substr(start, end - start);
-        // Counted first, so that the values of a tag of many attributes take no more than their place.
-        std::size_t count = 0;
-        std::string_view rest = tag;
-        while (const auto attribute = NextAttribute(rest))
-            count += IsVerbatim(attribute->second, true) ? 0 : 1;
-        std::vector<std::string_view>& values = _document._attributes.emplace_back();
-        values.reserve(count);
-        for (rest = tag; const auto attribute = NextAttribute(rest);) {
+        // The values that differ from the bytes, one after the other, each after its length.
+        _values.clear();
+        for (std::string_view rest = _text.substr(start, end - start); const auto attribute = NextAttribute(rest);) {
             if (IsVerbatim(attribute->second, true))
                 continue;
             _decoded.clear();
             AppendDecoded(attribute->second, true, _piece, _decoded);
-            values.push_back(_document._store.Keep(_decoded));
+            AppendLength(_values, _decoded.size());
+            _values += _decoded;
         }
-        _document.DecodedFor(open.index, open.decoded).attributes = values.data();
+        Add(_document._attributes, Document::AttributesMark, index, Checked(_document._store.KeepBytes(_values)));
         return end;
+    }
+
+    /// The reference of a text kept in the store.
+    std::uint32_t Kept(std::string_view text) { return Checked(_document._store.Keep(text)); }
+
+    std::uint32_t Checked(std::uint32_t reference) const
+    {
+        // More decoded text than references can reach.
+        if (reference == Document::None)
+            Stop(KOVFileFault::TooComplex, _text.size());
+        return reference;
+    }
+
+    /// Tables are filled in the order of their nodes, as the reading reaches each.
+    void Add(std::deque<Document::Decoded>& table, std::uint32_t mark, std::uint32_t index, std::uint32_t reference)
+    {
+        table.push_back({.node = index, .reference = reference});
+        _document._nodes[index].next |= mark;
     }
 
     std::size_t ReadEndTag(std::size_t markup)
@@ -209,7 +236,7 @@ private:
         const std::size_t nameStart = markup + 2;
         const std::size_t nameEnd = NameEnd(_text, nameStart);
         const std::string_view name = _text.substr(nameStart, nameEnd - nameStart);
-        const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document._nodes[_open.back().index]);
+        const std::uint32_t tag = _document._nodes[_open.back()].tag;
         const std::string_view openInBytes = _text.substr(tag + 1, NameEnd(_text, tag + 1) - tag - 1);
         if (name != openInBytes) {
             // Cut within the name.
@@ -227,13 +254,14 @@ private:
     /// Ends the innermost open element just before `end`.
     std::size_t Close(std::size_t end)
     {
-        Open closed = _open.back();
+        const std::uint32_t closed = _open.back();
         _open.pop_back();
-        Node& node = _document._nodes[closed.index];
+        Node& node = _document._nodes[closed];
         node.end = static_cast<std::uint32_t>(end);
-        node.next = static_cast<std::uint32_t>(_document._nodes.size());
+        node.next |= static_cast<std::uint32_t>(_document._nodes.size());
+        // What follows an element at the top is not its tail.
         if (_open.empty())
-            _document.DecodedFor(closed.index, closed.decoded).tail = _document._store.Keep({});
+            node.end = Document::NoTail;
         else
             OpenSlot(Slot::Tail, closed, end);
         return end;
@@ -323,7 +351,7 @@ private:
     }
 
     /// Where the characters that follow belong: the text of an open element, or the tail of one just ended.
-    void OpenSlot(Slot slot, const Open& element, std::size_t at)
+    void OpenSlot(Slot slot, std::uint32_t element, std::size_t at)
     {
         _slot = slot;
         _slotElement = element;
@@ -373,26 +401,27 @@ private:
 
     void CloseSlot()
     {
-        if (_slot != Slot::None && _slotDecoded) {
-            // The element of a text is still open, and keeps the index of its entry there.
-            Open& element = _slot == Slot::Text ? _open.back() : _slotElement;
-            KOVLightXmlDocument::Decoded& decoded = _document.DecodedFor(element.index, element.decoded);
-            (_slot == Slot::Text ? decoded.text : decoded.tail) = _document._store.Keep(_decoded);
-        }
+        if (_slot == Slot::Text && _slotDecoded)
+            Add(_document._texts, Document::TextMark, _slotElement, Kept(_decoded));
+        else if (_slot == Slot::Tail && _slotDecoded)
+            _document._nodes[_slotElement].end = Document::TailMark | Kept(_decoded);
         _slot = Slot::None;
     }
 
     KOVLightXmlDocument& _document;
     std::string_view _text;
-    std::vector<Open> _open;
+    /// The indices of the open elements.
+    std::vector<std::uint32_t> _open;
     Slot _slot = Slot::None;
-    Open _slotElement;
+    std::uint32_t _slotElement = 0;
     std::size_t _slotStart = 0;
     std::size_t _slotRawEnd = 0;
     bool _slotDecoded = false;
     /// The slot's characters so far, decoded, and a piece of them.
     std::string _decoded;
     std::string _piece;
+    /// The decoded values of a tag's attributes.
+    std::string _values;
 };
 
 KOVLightXmlDocument::KOVLightXmlDocument(std::string_view bytes)
@@ -414,7 +443,6 @@ KOVLightXmlDocument::KOVLightXmlDocument(std::string_view bytes)
     }
     try {
         KOVLightXmlReader(*this).Read();
-        std::ranges::sort(_decoded, {}, &Decoded::node);
     } catch (const KOVLightXmlReader::Stopped& stopped) {
         const int line = LineAt(_text, std::min(stopped.at, _text.size()));
         _fault = Fault{stopped.fault, stopped.fault == KOVFileFault::Corrupt ? line : 0, stopped.element};
@@ -425,34 +453,35 @@ KOVLightXmlDocument::~KOVLightXmlDocument() = default;
 
 std::size_t KOVLightXmlDocument::HeldBytes() const
 {
-    std::size_t attributes = 0;
-    for (const auto& decoded : _attributes)
-        attributes += sizeof decoded + decoded.capacity() * sizeof decoded.front();
-    return _converted.capacity() + _nodes.size() * sizeof(Node) + _decoded.size() * sizeof(Decoded) + attributes +
-           _store.HeldBytes();
+    return _converted.capacity() + _nodes.size() * sizeof(Node) +
+           (_names.size() + _texts.size() + _attributes.size()) * sizeof(Decoded) + _store.HeldBytes();
 }
 
-KOVLightXmlDocument::Decoded& KOVLightXmlDocument::DecodedFor(std::uint32_t index, std::uint32_t& decoded)
+const char* KOVLightXmlDocument::DecodedOf(const std::deque<Decoded>& table, std::uint32_t mark,
+                                           std::uint32_t index) const
 {
-    if (decoded == None) {
-        decoded = static_cast<std::uint32_t>(_decoded.size());
-        _decoded.push_back({.node = index});
-        _nodes[index].tag |= DecodedMark;
-    }
-    return _decoded[decoded];
-}
-
-const KOVLightXmlDocument::Decoded* KOVLightXmlDocument::DecodedOf(std::uint32_t index) const
-{
-    if ((_nodes[index].tag & DecodedMark) == 0)
+    if ((_nodes[index].next & mark) == 0)
         return nullptr;
-    const auto found = std::ranges::lower_bound(_decoded, index, {}, &Decoded::node);
-    return &*found;
+    return _store.At(std::ranges::lower_bound(table, index, {}, &Decoded::node)->reference);
+}
+
+std::string_view KOVLightXmlDocument::TextAt(const char*& place)
+{
+    std::size_t length = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*place++);
+        length |= std::size_t{byte & 0x7Fu} << shift;
+        if (byte < 0x80)
+            break;
+    }
+    const std::string_view text(place, length);
+    place += length;
+    return text;
 }
 
 std::string_view KOVLightXmlDocument::TagAfterName(const Node& node) const
 {
-    const std::size_t nameEnd = NameEnd(_text, TagOf(node) + 1);
+    const std::size_t nameEnd = NameEnd(_text, node.tag + 1);
     std::size_t at = nameEnd;
     while (_text[at] != '>')
         at = _text[at] == '"' || _text[at] == '\'' ? _text.find(_text[at], at + 1) + 1 : at + 1;
@@ -467,36 +496,60 @@ std::string_view KOVLightXmlDocument::RunFrom(std::uint32_t offset) const
     return _text.substr(offset, (end == std::string_view::npos ? _text.size() : end) - offset);
 }
 
-std::string_view KOVLightXmlDocument::Store::Keep(std::string_view text)
+std::uint32_t KOVLightXmlDocument::Store::Keep(std::string_view text)
 {
-    static constexpr char nothing[1] = "";
-    constexpr std::size_t blockSize = 64 * 1024;
-    if (text.empty())
-        return {nothing, 0};
-    char* place = nullptr;
-    if (text.size() > blockSize / 8) {
-        place = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(text.size())).get();
-        _held += text.size();
-    } else {
-        if (text.size() > _left) {
-            _free = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
-            _left = blockSize;
-            _held += blockSize;
-        }
-        place = _free;
-        _free += text.size();
-        _left -= text.size();
+    char length[MostLengthBytes];
+    const auto lengthBytes = static_cast<std::size_t>(PutLength(length, text.size()) - length);
+    const auto [place, reference] = Place(lengthBytes + text.size());
+    if (!place)
+        return None;
+    std::memcpy(place, length, lengthBytes);
+    if (!text.empty())
+        std::memcpy(place + lengthBytes, text.data(), text.size());
+    return reference;
+}
+
+std::uint32_t KOVLightXmlDocument::Store::KeepBytes(std::string_view bytes)
+{
+    const auto [place, reference] = Place(bytes.size());
+    if (!place)
+        return None;
+    std::memcpy(place, bytes.data(), bytes.size());
+    return reference;
+}
+
+std::pair<char*, std::uint32_t> KOVLightXmlDocument::Store::Place(std::size_t size)
+{
+    // A large text starts a page of its own, a small one the block's free place.
+    const bool large = size > PageSize;
+    const std::size_t pages = large ? 1 : BlockSize / PageSize;
+    if (large || size > _left) {
+        if ((_pages.size() + pages) << PageBits >= MaxBytes)
+            return {nullptr, None};
+        char* block = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(large ? size : BlockSize)).get();
+        _held += large ? size : BlockSize;
+        const auto first = static_cast<std::uint32_t>(_pages.size() << PageBits);
+        for (std::size_t page = 0; page < pages; ++page)
+            _pages.push_back(block + page * PageSize);
+        if (large)
+            return {block, first};
+        _free = block;
+        _freeReference = first;
+        _left = BlockSize;
     }
-    std::memcpy(place, text.data(), text.size());
-    return {place, text.size()};
+    const std::pair<char*, std::uint32_t> place{_free, _freeReference};
+    _free += size;
+    _freeReference += static_cast<std::uint32_t>(size);
+    _left -= size;
+    return place;
 }
 
 std::string_view KOVLightXmlElementItf::Name() const
 {
-    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->name.data())
-        return decoded->name;
+    if (const char* decoded = _document->DecodedOf(_document->_names, KOVLightXmlDocument::NameMark, _index))
+        return KOVLightXmlDocument::TextAt(decoded);
     const std::string_view text = _document->_text;
-    const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
+    const std::uint32_t tag = _document->NodeAt(_index).tag;
     return text.substr(tag + 1, NameEnd(text, tag + 1) - tag - 1);
 }
 
@@ -511,9 +564,9 @@ KOVLightXmlElementItf::Attributes KOVLightXmlElementItf::GetAttributes() const
 {
     // The attributes end where the tag does, at its '/' or '>'.
     const std::string_view text = _document->_text;
-    const std::uint32_t tag = KOVLightXmlDocument::TagOf(_document->NodeAt(_index));
-    const auto* decoded = _document->DecodedOf(_index);
-    return {text.substr(NameEnd(text, tag + 1)), decoded ? decoded->attributes : nullptr};
+    const std::uint32_t tag = _document->NodeAt(_index).tag;
+    return {text.substr(NameEnd(text, tag + 1)),
+            _document->DecodedOf(_document->_attributes, KOVLightXmlDocument::AttributesMark, _index)};
 }
 
 std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName) const
@@ -526,7 +579,7 @@ std::string_view KOVLightXmlElementItf::Attribute(std::string_view attributeName
 
 KOVLightXmlElementItf::Children KOVLightXmlElementItf::GetChildren() const
 {
-    return {_document, _index + 1, _document->NodeAt(_index).next};
+    return {_document, _index + 1, KOVLightXmlDocument::NextOf(_document->NodeAt(_index))};
 }
 
 std::optional<KOVLightXmlElementItf> KOVLightXmlElementItf::FirstChild(std::string_view childName) const
@@ -539,8 +592,8 @@ std::optional<KOVLightXmlElementItf> KOVLightXmlElementItf::FirstChild(std::stri
 
 std::string_view KOVLightXmlElementItf::Text() const
 {
-    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->text.data())
-        return decoded->text;
+    if (const char* decoded = _document->DecodedOf(_document->_texts, KOVLightXmlDocument::TextMark, _index))
+        return KOVLightXmlDocument::TextAt(decoded);
     const std::string_view tag = _document->TagAfterName(_document->NodeAt(_index));
     const std::string_view text = _document->_text;
     const auto tagEnd = static_cast<std::size_t>(tag.data() + tag.size() - text.data());
@@ -551,9 +604,13 @@ std::string_view KOVLightXmlElementItf::Text() const
 
 std::string_view KOVLightXmlElementItf::Tail() const
 {
-    if (const auto* decoded = _document->DecodedOf(_index); decoded && decoded->tail.data())
-        return decoded->tail;
-    return _document->RunFrom(_document->NodeAt(_index).end);
+    const std::uint32_t end = _document->NodeAt(_index).end;
+    if ((end & KOVLightXmlDocument::TailMark) == 0)
+        return _document->RunFrom(end);
+    if (end == KOVLightXmlDocument::NoTail)
+        return {};
+    const char* decoded = _document->_store.At(end & ~KOVLightXmlDocument::TailMark);
+    return KOVLightXmlDocument::TextAt(decoded);
 }
 
 void KOVLightXmlElementItf::Attributes::Iterator::Load()
@@ -565,12 +622,12 @@ void KOVLightXmlElementItf::Attributes::Iterator::Load()
     }
     _current = *attribute;
     if (_decoded && !IsVerbatim(_current.second, true))
-        _current.second = *_decoded++;
+        _current.second = KOVLightXmlDocument::TextAt(_decoded);
 }
 
 KOVLightXmlElementItf::Children::Iterator& KOVLightXmlElementItf::Children::Iterator::operator++()
 {
-    _index = _document->NodeAt(_index).next;
+    _index = KOVLightXmlDocument::NextOf(_document->NodeAt(_index));
     return *this;
 }
 
