@@ -37,7 +37,7 @@ void DrawSelectedLines(replay::User& user, int count)
 /// entry, and undoing it took, over a few rounds: a shared machine slows some of them down.
 double MillisecondsToPaintAndUndo(int count)
 {
-    constexpr int rounds = 5;
+    constexpr int rounds = 7;
     constexpr int runsPerRound = 3;
     replay::User user;
     DrawSelectedLines(user, count);

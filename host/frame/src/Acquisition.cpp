@@ -4,6 +4,7 @@
 #include "visualisation/PathObject.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sender, KOVNotification* notification)
 {
@@ -133,7 +134,9 @@ void KOVPathElementAgent::SetValues(std::vector<Path> paths)
 bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
 {
     const std::vector<Path> before = _values;
-    KOVSO taken;
+    // Each element once, as a selection holds it, in the order given.
+    std::vector<Path> taken;
+    std::unordered_set<const KOVBaseUnknown*> takenLeaves;
     for (const Path& path : paths) {
         const Path typed = MatchType(path);
         const Path candidate = typed ? PrecheckPath(typed.Get()) : Path();
@@ -142,12 +145,13 @@ bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
         SetValues({candidate});
         if (!PassesFilter())
             continue;
-        taken.AddElement(candidate);
+        if (const KOVBaseUnknown_var leaf = candidate->Leaf(); leaf && takenLeaves.insert(leaf.Impl()).second)
+            taken.push_back(candidate);
         if (!HasAny(GetBehavior(), AgentBehavior::MultiPick))
             break;
     }
-    const bool any = taken.GetSize() > 0;
-    SetValues(any ? taken.GetElements() : before);
+    const bool any = !taken.empty();
+    SetValues(any ? std::move(taken) : before);
     if (any)
         Accept();
     return any;
@@ -234,18 +238,29 @@ KOVPathElementAgent::Path KOVPathElementAgent::MatchType(const Path& picked) con
     const Path path = anyElement ? KOVPathToInstance(picked) : picked;
     if (_types.IsEmpty())
         return path;
-    std::vector<KOVBaseUnknown_var> objects = path->Elements();
-    if (const KOVIPathObject_var inner = path->FindElement<KOVIPathObject>();
-        inner && inner != path->Leaf() && _types.Locate(KOVIPathObject::ClassName()))
-        objects.emplace_back(inner);
-    for (; !objects.empty(); objects.pop_back()) {
-        if (std::none_of(_types.begin(), _types.end(),
-                         [&](const KOVString& type) { return objects.back()->Implements(type); }))
-            continue;
+    const auto wanted = [&](const KOVBaseUnknown_var& object) {
+        return std::any_of(_types.begin(), _types.end(),
+                           [&](const KOVString& type) { return object->Implements(type); });
+    };
+    const auto typedPath = [&](std::vector<KOVBaseUnknown_var> objects) {
         const Path typed = KOVMake<KOVPathElement>(objects);
         for (const KOVBaseUnknown_var& brother : path->Brothers())
             typed->AddBrotherElement(brother);
         return typed;
+    };
+    const std::vector<KOVBaseUnknown_var>& objects = path->Elements();
+    // A path object inside the leaf counts as one more step below it.
+    if (_types.Locate(KOVIPathObject::ClassName())) {
+        const KOVIPathObject_var inner = path->FindElement<KOVIPathObject>();
+        if (inner && inner != path->Leaf() && wanted(inner)) {
+            std::vector<KOVBaseUnknown_var> longer = objects;
+            longer.emplace_back(inner);
+            return typedPath(std::move(longer));
+        }
+    }
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (wanted(*object))
+            return typedPath({objects.begin(), object.base()});
     }
     return {};
 }
