@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -33,26 +34,43 @@ void DrawSelectedLines(replay::User& user, int count)
     replay::Play(user, script + Selection(count), "benchmark");
 }
 
-/// The least time, in milliseconds, that painting the red line's colour onto `count` selected lines, as one undo
-/// entry, and undoing it took, over a few rounds: a shared machine slows some of them down.
-double MillisecondsToPaintAndUndo(int count)
+struct Cost
 {
-    constexpr int rounds = 7;
+    /// Milliseconds of the clock on the wall, and of the processor.
+    double wall = std::numeric_limits<double>::infinity();
+    double processor = std::numeric_limits<double>::infinity();
+};
+
+double ProcessorMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// The least cost of painting the red line's colour onto `count` selected lines, as one undo entry, and undoing it,
+/// over a few rounds.
+Cost PaintAndUndo(int count)
+{
+    constexpr int rounds = 3;
     constexpr int runsPerRound = 3;
     replay::User user;
     DrawSelectedLines(user, count);
     // The undo leaves the selection empty: it is made again, outside the measure.
     const std::string selection = Selection(count);
-    double least = std::numeric_limits<double>::infinity();
+    Cost least;
     for (int round = 0; round < rounds; ++round) {
-        std::chrono::steady_clock::duration spent{};
+        Cost spent{0, 0};
         for (int run = 0; run < runsPerRound; ++run) {
             const auto start = std::chrono::steady_clock::now();
+            const double processorAtStart = ProcessorMilliseconds();
             replay::Play(user, "start KOVDrwPainterCmd\nclick 50 -20\nundo", "benchmark");
-            spent += std::chrono::steady_clock::now() - start;
+            spent.processor += ProcessorMilliseconds() - processorAtStart;
+            spent.wall += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             replay::Play(user, selection, "benchmark");
         }
-        least = std::min(least, std::chrono::duration<double, std::milli>(spent).count() / runsPerRound);
+        least.wall = std::min(least.wall, spent.wall / runsPerRound);
+        least.processor = std::min(least.processor, spent.processor / runsPerRound);
     }
     if (!user.Editor().GetJournal().GetUndoTitles().empty())
         throw std::runtime_error("the painting was not undone");
@@ -63,12 +81,22 @@ void PaintSelectedLinesAndUndo(benchmark::State& state)
 {
     for (auto _ : state) {
         try {
-            const double small = MillisecondsToPaintAndUndo(smallSelection);
-            const double large = MillisecondsToPaintAndUndo(largeSelection);
-            state.SetIterationTime(large / 1e3);
-            state.counters["small_ms"] = small;
-            state.counters["large_ms"] = large;
-            state.counters["ratio"] = large / small;
+            // A shared machine slows a process down for a while now and then: the two sizes take turns, so that each
+            // is timed at quiet moments too.
+            constexpr int turns = 3;
+            Cost small;
+            Cost large;
+            for (int turn = 0; turn < turns; ++turn) {
+                const Cost smallTurn = PaintAndUndo(smallSelection);
+                const Cost largeTurn = PaintAndUndo(largeSelection);
+                small = {std::min(small.wall, smallTurn.wall), std::min(small.processor, smallTurn.processor)};
+                large = {std::min(large.wall, largeTurn.wall), std::min(large.processor, largeTurn.processor)};
+            }
+            state.SetIterationTime(large.wall / 1e3);
+            state.counters["small_ms"] = small.wall;
+            state.counters["large_ms"] = large.wall;
+            state.counters["ratio"] = large.wall / small.wall;
+            state.counters["cpu_ratio"] = large.processor / small.processor;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
             break;

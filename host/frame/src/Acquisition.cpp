@@ -6,6 +6,27 @@
 #include <algorithm>
 #include <unordered_set>
 
+namespace {
+
+/// Each element once, as a selection holds it, where it first came. Two paths seldom end in one element, and a flat
+/// sort finds out at once, where a set of a whole large selection would be a walk through scattered memory.
+void KeepFirstOfEach(std::vector<KOVHandle<KOVPathElement>>& paths, const std::vector<const KOVBaseUnknown*>& leaves)
+{
+    std::vector<const KOVBaseUnknown*> sorted = leaves;
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) == sorted.end())
+        return;
+    std::unordered_set<const KOVBaseUnknown*> seen;
+    std::vector<KOVHandle<KOVPathElement>> first;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (seen.insert(leaves[index]).second)
+            first.push_back(std::move(paths[index]));
+    }
+    paths = std::move(first);
+}
+
+} // namespace
+
 KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sender, KOVNotification* notification)
 {
     const auto* gesture = KOVSysDynamicCast<KOVPointerNotification>(notification);
@@ -134,9 +155,12 @@ void KOVPathElementAgent::SetValues(std::vector<Path> paths)
 bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
 {
     const std::vector<Path> before = _values;
-    // Each element once, as a selection holds it, in the order given.
     std::vector<Path> taken;
-    std::unordered_set<const KOVBaseUnknown*> takenLeaves;
+    std::vector<const KOVBaseUnknown*> leaves;
+    if (HasAny(GetBehavior(), AgentBehavior::MultiPick)) {
+        taken.reserve(paths.size());
+        leaves.reserve(paths.size());
+    }
     for (const Path& path : paths) {
         const Path typed = MatchType(path);
         const Path candidate = typed ? PrecheckPath(typed.Get()) : Path();
@@ -145,11 +169,14 @@ bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
         SetValues({candidate});
         if (!PassesFilter())
             continue;
-        if (const KOVBaseUnknown_var leaf = candidate->Leaf(); leaf && takenLeaves.insert(leaf.Impl()).second)
+        if (const KOVBaseUnknown_var leaf = candidate->Leaf()) {
             taken.push_back(candidate);
+            leaves.push_back(leaf.Impl());
+        }
         if (!HasAny(GetBehavior(), AgentBehavior::MultiPick))
             break;
     }
+    KeepFirstOfEach(taken, leaves);
     const bool any = !taken.empty();
     SetValues(any ? std::move(taken) : before);
     if (any)
