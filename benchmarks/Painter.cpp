@@ -96,6 +96,8 @@ void PaintSelectedLinesAndUndo(benchmark::State& state)
             state.counters["small_ms"] = small.wall;
             state.counters["large_ms"] = large.wall;
             state.counters["ratio"] = large.wall / small.wall;
+            state.counters["small_cpu_ms"] = small.processor;
+            state.counters["large_cpu_ms"] = large.processor;
             state.counters["cpu_ratio"] = large.processor / small.processor;
         } catch (const std::exception& error) {
             state.SkipWithError(error.what());
