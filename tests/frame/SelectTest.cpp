@@ -2,6 +2,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -38,4 +39,18 @@ TEST_F(Select, ADragOverWhatCannotMoveSelectsWhatItsRectangleTouches)
     EXPECT_THAT(Selected(), ElementsAre("b", "c"));
     Play("drag 30 10 20 5 control");
     EXPECT_THAT(Selected(), ElementsAre("b", "c", "a"));
+}
+
+TEST_F(Select, ASelectedTextStillMovesOnceAfterTheSelectionChangedManyTimesUnseen)
+{
+    Play("text t 100 100 Note\n select t\n move 0 0");
+    // The selection comes and goes far more often than it holds elements, with no pointer to look at it.
+    std::string churn;
+    for (int round = 0; round < 100; ++round)
+        churn += "select a b\n select t\n";
+    Play(churn);
+    Play("drag 102 98 112 98");
+    EXPECT_THAT(Only("text").Point("at"), IsAt(110, 100));
+    EXPECT_THAT(Selected(), ElementsAre("t"));
+    EXPECT_THAT(UndoTitles(), SizeIs(1));
 }

@@ -97,8 +97,10 @@ void SelectCommand::ArmAgents()
         return;
     if (std::exchange(_armAll, false)) {
         _toArm.clear();
-        for (const KOVSO::Path& path : _selection)
-            AddAgent(path->Leaf());
+        for (const KOVSO::Path& path : _selection) {
+            if (const KOVBaseUnknown_var element = path->Leaf(); !_agents.contains(element.Impl()))
+                AddAgent(element);
+        }
         return;
     }
     // An element selected again after it left takes the place of its last selection, as its agent would have.
