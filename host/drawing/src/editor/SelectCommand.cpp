@@ -61,8 +61,12 @@ KOVStatusChangeRC SelectCommand::Activate(KOVCommand* from, KOVNotification* not
             ArmLater();
         else
             RemoveAgent(change.path->Leaf());
-        if (_agents.empty() && _selection.GetSize() == 0)
-            _mode = MoveMode::Translate;
+        if (_selection.GetSize() == 0) {
+            // Nothing waits for an agent any more: what left is let go of now, not at the next look.
+            _toArm.clear();
+            if (_agents.empty())
+                _mode = MoveMode::Translate;
+        }
     });
     _armAll = true;
     if (_selection.GetSize() > 0)
