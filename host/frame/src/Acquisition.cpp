@@ -1,6 +1,7 @@
 #include "frame/Acquisition.h"
 
 #include "frame/Editor.h"
+#include "system/Prefetch.h"
 #include "visualisation/PathObject.h"
 
 #include <algorithm>
@@ -23,6 +24,19 @@ void KeepFirstOfEach(std::vector<KOVHandle<KOVPathElement>>& paths, const std::v
             first.push_back(std::move(paths[index]));
     }
     paths = std::move(first);
+}
+
+/// Asks for a path's memory ahead of its use, a step at a time, as KOVBaseUnknown::Prefetch does: the path, the list
+/// of its objects, then its leaf.
+void PrefetchPath(const KOVPathElement& path, int step)
+{
+    const std::vector<KOVBaseUnknown_var>& objects = path.Elements();
+    if (step == 0)
+        __builtin_prefetch(&objects);
+    else if (step == 1)
+        __builtin_prefetch(objects.data());
+    else if (!objects.empty() && objects.back())
+        objects.back()->Prefetch(0);
 }
 
 } // namespace
@@ -161,7 +175,13 @@ bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
         taken.reserve(paths.size());
         leaves.reserve(paths.size());
     }
-    for (const Path& path : paths) {
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        // A large selection lies far apart in memory: the next paths are fetched while this one is matched.
+        KOVPrefetchAhead(index, paths.size(), [&](std::size_t ahead, int step) {
+            if (paths[ahead])
+                PrefetchPath(*paths[ahead], step);
+        });
+        const Path& path = paths[index];
         const Path typed = MatchType(path);
         const Path candidate = typed ? PrecheckPath(typed.Get()) : Path();
         if (!candidate)
