@@ -296,6 +296,9 @@ private:
     double MeasureAlongExtensionLine(const KOVExtensionLineSkeleton& line, const KOVMathTransformation2D& step) const;
     void EndManipOverRunAndBlanking();
     void TuneOverRunAndBlanking(const TopAndBottomHandle& slot);
+    void ConfirmOverRunOrBlanking(const TopAndBottomHandle& slot);
+    /// Puts back the values that the open tuning panel began with, as its Cancel does.
+    void AbandonTuning();
     void ApplyMoveOnOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ResetOverRunOrBlanking(const TopAndBottomHandle& slot);
     void ReportOverRunOrBlanking(const TopAndBottomHandle& slot);
@@ -353,6 +356,9 @@ private:
     KOVDrwDimPartToMove _pickedPart = KOVDrwDimPartToMove::None;
     KOVDrwDimPartToMove _partToMove = KOVDrwDimPartToMove::None;
     bool _handleManipulated = false;
+    /// Whether the press turned the dimension line's symbols, which is then an undo entry of its own unless the drag
+    /// goes on to move the dimension.
+    bool _symbolsTurned = false;
     bool _moving = false;
     KOVMathPoint2D _moveOrigin;
     /// Where a dimension that is dragged with others started.
@@ -377,6 +383,8 @@ private:
     double _valuePrecision = 0;
 
     KOVOwned<OverRunAndBlankingTuneWnd> _tuneWindow;
+    /// What the tuning panel tunes, while it is open.
+    TopAndBottomHandle _tunedSlot;
     KOVOwned<KOVDimModifWnd> _valueWindow;
     KOVOwned<KOVDimModifWnd> _funnelWindow;
     KOVOwned<KOVDimCmdText> _textEditor;

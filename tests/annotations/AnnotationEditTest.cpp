@@ -150,23 +150,94 @@ TEST_F(AnnotationEditTest, AnOldBalloonOrDatumTargetIsRemadeAsTheCurrentKind)
     EXPECT_THAT(target.Point("at"), IsAt(150, 80));
 }
 
-TEST_F(AnnotationEditTest, WhatFollowedAnOldBalloonFollowsTheBalloonItIsRemadeAs)
+TEST_F(AnnotationEditTest, WhatFollowedAnOldAnnotationFollowsWhatItIsRemadeAsAndUndoGivesItBack)
 {
-    Play("old balloon ob 100 80 7\n text alpha 50 60 Alpha");
-    const KOVIDrwAnnotation_var alpha = user->Find("alpha");
-    ASSERT_EQ(alpha->CreateAssociativePosition(user->Find("ob"), 0, true, KOVAssPositioningBehavior::OnAnnotation,
-                                               KOVAssProjectingMode::Nearest),
-              S_OK);
-    Play("double-click 100 80\n press ok");
-    EXPECT_FALSE(Only("balloon").Has("old"));
-    const std::vector<Item> texts = All("text");
-    EXPECT_THAT(texts, Contains(Truly([](const Item& text) {
-                    return text.Text("text") == "Alpha" && text.Text("link") == "free";
-                })));
-    ASSERT_TRUE(alpha->GetPositionLink());
-    EXPECT_EQ(alpha->GetPositionLink()->GetLinkedElement(), Only("balloon").object);
-    Play("drag 100 80 110 80");
-    EXPECT_THAT(alpha->GetPosition(), IsAt(60, 60));
+    // Alpha's position and Beta's leader follow the old annotation, whose own leader ends on the line "far", whose
+    // position follows the line "base" and which turns with the line "slant"; each was made in an undo entry of its
+    // own. Then the old one is remade by an edit that ends so, or is deleted.
+    const struct
+    {
+        const char* kind;
+        const char* old;
+        KOVMathPoint2D at;
+        bool rigid;
+        const char* end;
+    } cases[] = {{"balloon", "balloon", {100, 80}, false, "press ok"},
+                 {"datumTarget", "datum-target", {100, 80}, true, "press cancel"},
+                 {"roughness", "roughness", {101, 81}, true, "press ok"},
+                 {"roughness", "roughness", {101, 81}, false, "escape"},
+                 {"balloon", "balloon", {100, 80}, true, nullptr}};
+    for (const auto& expected : cases) {
+        const bool remade = expected.end != nullptr;
+        SCOPED_TRACE(std::string(expected.old) + " " + (remade ? expected.end : "deleted"));
+        StartAgain();
+        const std::string at = std::to_string(expected.at.x) + " " + std::to_string(expected.at.y);
+        Play(std::string("set DraftingOptions DrwTextOnAttachmentPtsOnly 0\n old ") + expected.old + " ob " + at +
+             " 7\n line far 100 20 140 20\n line base 60 100 140 100\n line slant 150 20 190 60\n"
+             " text alpha 150 60 Alpha\n text beta 150 100 Beta");
+        Play("select alpha\n start KOVDrwAssocCreateCmd\n click " + at);
+        Play("select beta\n start KOVLeaderAddCmd\n click " + at + "\n escape");
+        Play("select ob\n start KOVLeaderAddCmd\n click 120 20\n escape");
+        Play("select ob\n start KOVDrwAssocCreateCmd\n click 120 100");
+        if (expected.rigid)
+            Play("select alpha ob\n start KOVHuxAssocRigidCmd");
+        Play("select ob\n start KOVDrwAssocCreateCmd CreateOri\n click 170 40\n select");
+
+        const KOVBaseUnknown_var old = user->Find("ob");
+        const KOVIDrwAnnotation_var alpha = user->Find("alpha");
+        const std::string link = expected.rigid ? "rigid" : "free";
+        const auto follow = [&](const KOVBaseUnknown_var& followed) {
+            const KOVIDrwPositionLink_var position = alpha->GetPositionLink();
+            EXPECT_EQ(position ? position->GetLinkedElement() : nullptr, followed);
+            EXPECT_EQ(LeaderOf(Named("beta"))->GetAttachedElement(), followed);
+            EXPECT_EQ(Named("alpha").Has("link"), static_cast<bool>(followed));
+            if (!followed)
+                return;
+            EXPECT_EQ(Named("alpha").Text("link"), link);
+            const Item self = Only(expected.kind);
+            ASSERT_EQ(self.object, followed);
+            EXPECT_EQ(self.Text("link"), link);
+            EXPECT_EQ(self.Text("orientedBy"), "slant");
+            EXPECT_EQ(KOVIDrwAnnotation_var(followed)->GetPositionLink()->GetLinkedElement(), user->Find("base"));
+            EXPECT_EQ(LeaderOf(self)->GetAttachedElement(), user->Find("far"));
+        };
+        follow(old);
+        const std::vector<std::string> titles = UndoTitles();
+        const std::string before = replay::ReportDrawing();
+        const KOVMathPoint2D beta = Named("beta").Points("leaders").front();
+
+        if (remade) {
+            Play("double-click " + at + "\n " + expected.end);
+        } else {
+            KOVTransaction::Run([&] {
+                KOVDftModelToolbox::DeleteSpec(old);
+                KOVUndoRequest::Record("Delete");
+            });
+        }
+        const std::vector<Item> kind = All(expected.kind);
+        ASSERT_THAT(kind, SizeIs(remade ? 1 : 0));
+        const KOVBaseUnknown_var current = remade ? kind.front().object : nullptr;
+        EXPECT_FALSE(remade && kind.front().Has("old"));
+        follow(current);
+        EXPECT_THAT(UndoTitles(), SizeIs(titles.size() + 1));
+        const std::string after = replay::ReportDrawing();
+
+        // One undo takes back the remake, and only that.
+        Play("undo");
+        EXPECT_EQ(replay::ReportDrawing(), before);
+        EXPECT_EQ(UndoTitles(), titles);
+        follow(old);
+
+        Play("redo");
+        EXPECT_EQ(replay::ReportDrawing(), after);
+        follow(current);
+        Play("undo");
+        EXPECT_EQ(replay::ReportDrawing(), before);
+        // What follows it moves with it.
+        Reshape("base", KOVMathSegment2D{{60, 110}, {140, 110}});
+        EXPECT_THAT(Named("alpha").Point("at"), IsAt(150, 70));
+        EXPECT_THAT(Named("beta").Points("leaders"), ElementsAre(IsAt(beta.x, beta.y + 10)));
+    }
 }
 
 TEST_F(AnnotationEditTest, AnOldBalloonStaysOldWhenSoSetAtLoad)

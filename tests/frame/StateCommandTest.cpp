@@ -67,6 +67,14 @@ private:
     std::vector<KOVOwned<KOVDialogAgent>> _agents;
 };
 
+/// Names its entry whatever the command's title, and notes when the entry is undone.
+class Request : public KOVUndoRequest
+{
+public:
+    explicit Request(const std::string& title) : KOVUndoRequest(title, title, nullptr, Flag::OwnTitle) {}
+    void AfterUndoCommand() override { trace.push_back(GetUndoTitle() + " undone"); }
+};
+
 class Frame : public DrawingTest
 {
 protected:
@@ -319,6 +327,36 @@ TEST_F(Frame, UndoAtEndRevertsEvenADestructorsEditButNothingEarlier)
     EXPECT_THAT(UndoTitles(), IsEmpty());
     Play("undo");
     EXPECT_THAT(All(), IsEmpty());
+}
+
+TEST_F(Frame, WhatAGestureChangedBeforeHandingOverACommandIsOneEntryWithItThoughItChangesNothing)
+{
+    // Even a command that takes back all it did keeps what was there before it, but not the entry's title or the
+    // after-undo work that it asked for.
+    for (const bool revert : {false, true}) {
+        SCOPED_TRACE(revert ? "reverting" : "keeping");
+        Restart();
+        KOVTransaction::Run([] {
+            Sketch({1, 1});
+            KOVUndoRequest::Record("Sketch");
+        });
+        KOVTransaction::Run([&] {
+            Sketch({2, 2});
+            Start([revert](Probe& command) {
+                new Request("Paint");
+                if (revert)
+                    command.ExecuteUndoAtEnd();
+            });
+        });
+        EXPECT_FALSE(IsRunning());
+        EXPECT_THAT(UndoTitles(), ElementsAre("Sketch", revert ? "probe" : "Paint"));
+        trace.clear();
+        Play("undo");
+        EXPECT_EQ(trace, revert ? std::vector<std::string>{} : std::vector<std::string>{"Paint undone"});
+        EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(1, 1)));
+        Play("redo");
+        EXPECT_THAT(Points("point", "at"), ElementsAre(IsAt(1, 1), IsAt(2, 2)));
+    }
 }
 
 TEST_F(Frame, AUserErrorIsShownAndUnwindsOnlyWhenItSaysSo)

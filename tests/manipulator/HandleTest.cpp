@@ -78,17 +78,33 @@ TEST_F(DimensionHandles, TheOverrunOfACircularExtensionLineIsMeasuredAlongIt)
 
 TEST_F(DimensionHandles, TheTuningPanelSetsBlankingsAndCancelRestoresThem)
 {
-    DrawLength("blankings 2 3\n select d");
+    DrawLength("blankings 2 3\n select d\n click 0.5 17");
+    const std::vector<std::string> before = UndoTitles();
     user->DoubleClick(Handle("MoveBlanking2"));
     Play("enter ValueSpinner 5");
     EXPECT_THAT(Named("d").Point("blankings"), IsAt(5, 5));
     Play("press cancel");
     EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 3));
+    EXPECT_EQ(UndoTitles(), before);
 
     user->DoubleClick(Handle("MoveBlanking2"));
-    Play("press ApplyToBothSide\n enter ValueSpinner 6\n press ok");
+    Play("press ApplyToBothSide\n enter ValueSpinner 7\n enter ValueSpinner 6\n press ok");
     EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 6));
     EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
+    // What the panel changed is one entry, which undo takes back alone.
+    EXPECT_THAT(UndoTitles(), ElementsAre("Turn dimension line symbols", "Change extension line blanking"));
+    Play("undo");
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 3));
+    EXPECT_EQ(UndoTitles(), before);
+    Play("redo");
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 6));
+
+    // A panel that goes with the selection is cancelled.
+    user->DoubleClick(Handle("MoveBlanking2"));
+    Play("enter ValueSpinner 9\n escape");
+    EXPECT_THAT(KOVDlgUser::GetWindows(), IsEmpty());
+    EXPECT_THAT(Named("d").Point("blankings"), IsAt(2, 6));
+    EXPECT_THAT(UndoTitles(), SizeIs(2));
 }
 
 TEST_F(DimensionHandles, ABlankingMayBeNegativeAndAnOverrunMayNot)
@@ -209,6 +225,17 @@ TEST_F(DimensionHandles, APressOnAnExtensionLineTurnsTheSymbols)
     EXPECT_EQ(orientation(), FirstOutside);
     Play("click 100 12 control");
     EXPECT_EQ(orientation(), BothOutside);
+    // Each turn is undone by itself, and a drag that begins with one is one entry with it.
+    EXPECT_THAT(UndoTitles(), ElementsAre("Turn dimension line symbols", "Turn dimension line symbols",
+                                          "Turn dimension line symbols", "Turn dimension line symbols"));
+    Play("undo");
+    EXPECT_EQ(orientation(), FirstOutside);
+    Play("drag 0.5 17 0.5 27");
+    EXPECT_THAT(UndoTitles(), SizeIs(4));
+    EXPECT_EQ(UndoTitles().back(), "Move dimension");
+    Play("undo");
+    EXPECT_EQ(orientation(), FirstOutside);
+    EXPECT_THAT(UndoTitles(), SizeIs(3));
 }
 
 TEST_F(DimensionHandles, HaveTooltipsAsHasAFit)

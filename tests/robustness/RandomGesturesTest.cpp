@@ -8,6 +8,7 @@
 #include <numeric>
 #include <random>
 #include <sanitizer/common_interface_defs.h>
+#include <sstream>
 
 namespace {
 
@@ -177,9 +178,22 @@ protected:
 
         Monkey monkey(*user, GetParam(), seed);
         Do(monkey.Start(GetParam()));
+        // Whenever nothing runs and no panel is open, what changed since the last such moment has an undo entry, and
+        // so is never undone with an earlier one.
+        std::vector<std::string> idleTitles = UndoTitles();
+        std::string idleDrawing = DrawingBesideSelection();
         for (int gesture = 0; gesture < gestures && !HasFailure(); ++gesture) {
-            ASSERT_NO_THROW(Do(monkey.Next()));
+            const std::string line = monkey.Next();
+            ASSERT_NO_THROW(Do(line));
             ExpectFiniteCoordinates();
+            if (user->RunningCommand() || !KOVDlgUser::GetWindows().empty())
+                continue;
+            std::string drawing = DrawingBesideSelection();
+            if (UndoTitles() == idleTitles) {
+                EXPECT_EQ(drawing, idleDrawing) << "changed with no undo entry, up to: " << line;
+            }
+            idleTitles = UndoTitles();
+            idleDrawing = std::move(drawing);
         }
         EXPECT_THAT(replay::Picture(*user), testing::Not(testing::ContainsRegex("[ \",(-](nan|inf)[ \",)]")));
 
@@ -197,6 +211,18 @@ protected:
         EXPECT_EQ(replay::ReportDrawing(), last);
         // Random input may well fail a check of a command's own; using an empty handle or a bad position is a fault.
         EXPECT_THAT(TakeFailedChecks(), testing::Each(testing::Not(testing::HasSubstr("[File: host/"))));
+    }
+
+    /// The report, but for which elements are selected and which sheet is shown, which are no part of the history.
+    static std::string DrawingBesideSelection()
+    {
+        std::istringstream report(replay::ReportDrawing());
+        std::string kept;
+        for (std::string line; std::getline(report, line);) {
+            if (line.find("\"selected\":") == std::string::npos && line.find("\"current\":") == std::string::npos)
+                kept += line + '\n';
+        }
+        return kept;
     }
 
     void ExpectFiniteCoordinates()

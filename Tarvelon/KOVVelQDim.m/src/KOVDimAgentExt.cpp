@@ -34,8 +34,10 @@ KOVDimAgentExt::KOVDimAgentExt(KOVPathElement* path, const KOVIDrwDimSystem_var&
 
 KOVDimAgentExt::~KOVDimAgentExt()
 {
-    // An owner may end it between a press and its release.
+    // An owner may end it between a press and its release, or while its tuning panel is open, which then counts as
+    // cancelled.
     SetMoving(false);
+    AbandonTuning();
     KOVDimServices::NotifyDrawingStandard(KOVDftEditorToolbox::GetActiveWorkingForm());
 }
 

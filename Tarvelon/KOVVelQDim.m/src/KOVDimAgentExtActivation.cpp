@@ -55,6 +55,7 @@ void KOVDimAgentExt::AgentInEndPreactivate()
 void KOVDimAgentExt::DimensionActivate(KOVCommand* sender, KOVNotification* notification)
 {
     _handleManipulated = false;
+    _symbolsTurned = false;
     auto* const handle = KOVSysDynamicCast<KOVDrwHandle>(sender);
     if (!KOV_CHECK_HANDLE(handle) || !KOV_CHECK_POINTER(notification))
         return;
@@ -146,6 +147,7 @@ bool KOVDimAgentExt::ActOnPick(Pick pick, bool controlHeld)
     if (IsAmong(pick, {Pick::ExtensionLine, Pick::FirstExtensionLine, Pick::SecondExtensionLine}) &&
         HasStyle(KOVDimStyle::InvertSymbols)) {
         InvertDimensionLineSymbol(_moveOrigin, pick != Pick::SecondExtensionLine, pick != Pick::FirstExtensionLine);
+        _symbolsTurned = true;
         return take(Part::DimensionLine);
     }
     if (pick == Pick::SecondaryPart && HasStyle(KOVDimStyle::DragSecondaryPart))
@@ -246,6 +248,9 @@ void KOVDimAgentExt::DimensionEndManipulate()
         NotifyFather<KOVDimAgentEndManipulationNotif>();
     else if (_handleManipulated)
         RecordUndoStep("DimManip.Undo");
+    else if (_symbolsTurned)
+        RecordUndoStep("InvertSymbols.Undo");
+    _symbolsTurned = false;
     Callback_EndManipulateHandle();
 }
 

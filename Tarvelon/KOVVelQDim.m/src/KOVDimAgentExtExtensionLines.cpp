@@ -93,13 +93,14 @@ void KOVDimAgentExt::TuneOverRunAndBlanking(const TopAndBottomHandle& slot)
         return;
     using Window = OverRunAndBlankingTuneWnd;
     _tuneWindow = new Window(this, nullptr, IsOverRun(slot) ? Window::OverRunKey : Window::BlankingKey, 2, 0);
+    _tunedSlot = slot;
     _tuneWindow->SetFather(this);
     _tuneWindow->SetVisibility(true);
 
     const auto reset = [this, slot] { ResetOverRunOrBlanking(slot); };
     Listen<KOVDlgSpinner::KOVDlgSpinnerModifyNotification>(_tuneWindow->GetSpinner(),
                                                            [this, slot] { ApplyMoveOnOverRunOrBlanking(slot); });
-    Listen<Window::KOVDlgDiaOKNotification>(_tuneWindow, &KOVDimAgentExt::CloseTuneWnd);
+    Listen<Window::KOVDlgDiaOKNotification>(_tuneWindow, [this, slot] { ConfirmOverRunOrBlanking(slot); });
     Listen<Window::KOVDlgDiaCANCELNotification>(_tuneWindow, reset);
     Listen<Window::KOVDlgWindCloseNotification>(_tuneWindow, reset);
 }
@@ -113,6 +114,28 @@ void KOVDimAgentExt::ApplyMoveOnOverRunOrBlanking(const TopAndBottomHandle& slot
         values[1 - slot.line] = values[slot.line];
     Write(lines, slot, values);
     ReportOverRunOrBlanking(slot);
+}
+
+/// The spinner writes as it turns, each time in a gesture of its own and with no undo step. OK writes the values again,
+/// from those that the panel began with, so that its entry holds all that they changed.
+void KOVDimAgentExt::ConfirmOverRunOrBlanking(const TopAndBottomHandle& slot)
+{
+    const KOVIDrwDimExtensionLine_var lines = GetDimension()->GetExtensionLine();
+    const KOVDimSides chosen = Read(lines, slot);
+    if (!_creation && chosen != _tuneWindow->GetSavedValues()) {
+        Write(lines, slot, _tuneWindow->GetSavedValues());
+        Write(lines, slot, chosen);
+        RecordUndoStep(IsOverRun(slot) ? "OverRunTuning.Undo" : "BlankingTuning.Undo");
+    }
+    CloseTuneWnd();
+}
+
+void KOVDimAgentExt::AbandonTuning()
+{
+    const KOVIDrwDimDimension_var dimension = GetDimension();
+    const KOVIDrwDimExtensionLine_var lines = dimension.IsAlive() ? dimension->GetExtensionLine() : nullptr;
+    if (_tuneWindow && lines)
+        Write(lines, _tunedSlot, _tuneWindow->GetSavedValues());
 }
 
 void KOVDimAgentExt::ResetOverRunOrBlanking(const TopAndBottomHandle& slot)

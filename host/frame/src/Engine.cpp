@@ -22,6 +22,13 @@ struct KOVDiaNoEngine::Run
     KOVString catalog;
     std::optional<KOVUnicodeString> title;
     bool revert = false;
+    /// Whether the gesture that handed the command over changed the model first, as an edition that remakes what it
+    /// edits does. The command's entry then holds those changes even if the command changes nothing itself: left
+    /// alone, they would be undone with whatever entry came before.
+    bool handedOverChanges = false;
+    /// How many of the undo requests that the entry gathers were made before the command began. Taking back what it
+    /// did takes back the requests that it made, never those.
+    std::size_t requestsBefore = 0;
 };
 
 KOVDiaNoEngine::KOVDiaNoEngine(KOVUndoJournal& journal) : _journal(journal) {}
@@ -191,9 +198,19 @@ bool KOVDiaNoEngine::Proceed()
     if (_run) {
         Close(std::move(*std::exchange(_run, nullptr)));
     } else if (_waiting) {
+        // Set aside before what the default command edits as it stops, so that undo takes them back in the order in
+        // which they were made; the command's entry takes them along.
+        KOVChangeSet handedOver = _journal.Cut();
+        const bool handedOverChanges = !handedOver.LeavesNoTrace();
+        _journal.SetAside(std::move(handedOver));
         SetDefaultActive(false);
         _journal.SetAside(_journal.Cut());
+        const std::size_t requestsBefore = _journal._requests.size();
         Launch(_waiting.Release());
+        if (_run) {
+            _run->handedOverChanges = handedOverChanges;
+            _run->requestsBefore = requestsBefore;
+        }
     } else if (!_defaultActive) {
         SetDefaultActive(true);
     } else {
@@ -211,20 +228,23 @@ void KOVDiaNoEngine::Close(Run run)
 
     if (run.revert) {
         entry.changes.Undo();
-    } else if (!entry.changes.LeavesNoTrace()) {
-        const auto named = std::ranges::find_if(entry.requests, [](const KOVHandle<KOVUndoRequest>& request) {
-            return request->GetFlag() == KOVUndoRequest::Flag::OwnTitle;
-        });
-        if (named != entry.requests.end())
-            entry.title = (*named)->GetUndoTitle();
-        else if (run.title)
-            entry.title = *run.title;
-        else if (!entry.requests.empty())
-            entry.title = entry.requests.front()->GetUndoTitle();
-        else
-            entry.title = KOVMsgCatalog::BuildMessage(run.catalog, run.catalog + ".UndoTitle");
-        _journal.Commit(std::move(entry));
+        entry.changes = {};
+        entry.requests.resize(std::min(entry.requests.size(), run.requestsBefore));
     }
+    if (entry.changes.LeavesNoTrace() && !run.handedOverChanges)
+        return;
+    const auto named = std::ranges::find_if(entry.requests, [](const KOVHandle<KOVUndoRequest>& request) {
+        return request->GetFlag() == KOVUndoRequest::Flag::OwnTitle;
+    });
+    if (named != entry.requests.end())
+        entry.title = (*named)->GetUndoTitle();
+    else if (run.title)
+        entry.title = *run.title;
+    else if (!entry.requests.empty())
+        entry.title = entry.requests.front()->GetUndoTitle();
+    else
+        entry.title = KOVMsgCatalog::BuildMessage(run.catalog, run.catalog + ".UndoTitle");
+    _journal.Commit(std::move(entry), run.handedOverChanges);
 }
 
 void KOVDiaNoEngine::OnGestureEnd()

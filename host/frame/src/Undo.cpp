@@ -120,9 +120,9 @@ void KOVUndoJournal::SetAside(KOVChangeSet changes)
     _undone.clear();
 }
 
-void KOVUndoJournal::Commit(Entry entry)
+void KOVUndoJournal::Commit(Entry entry, bool setAsideSuffice)
 {
-    if (entry.changes.LeavesNoTrace())
+    if (entry.changes.LeavesNoTrace() && !(setAsideSuffice && !_loose.IsEmpty()))
         return;
     entry.changes.Prepend(std::exchange(_loose, {}));
     _done.push_back(std::move(entry));

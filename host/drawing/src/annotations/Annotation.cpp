@@ -79,6 +79,8 @@ class OrientationLink final : public Feature, public KOVIDrwOrientationLink
         return KOVLineAngle(viewAngle + _element->GetDirection().Angle());
     }
 
+    KOVAssProjectingMode GetMode() const { return _mode; }
+
     KOVBaseUnknown_var GetLinkedElement() const override { return _element.IsAlive() ? _element : nullptr; }
     KOVHandle<KOVRep> BuildRep() override { return {}; }
 
@@ -157,6 +159,20 @@ void Annotation::HandOverFollowers(Annotation& replacement)
             link->GetAttachment().GetElement() == self)
             link->Retarget(other);
     }
+}
+
+void Annotation::FollowAs(const Annotation& model)
+{
+    if (const KOVHandle<PositionLink>& link = model._state->link; link && CanFollow(link->GetLinkedElement())) {
+        KOVDftModelToolbox::DeleteSpec(_state->link);
+        const Attachment& attachment = link->GetAttachment();
+        const KOVHandle<PositionLink> own = Create<PositionLink>(attachment, GetPosition() - attachment.Point());
+        own->SetLinkMode(link->GetLinkMode());
+        DependOn(own);
+        _state.Edit().link = own;
+    }
+    if (const KOVHandle<OrientationLink>& link = model._state->orientation; link && link->GetLinkedElement())
+        CreateAssociativeOrientation(link->GetLinkedElement(), link->GetMode());
 }
 
 double Annotation::GetAngle() const

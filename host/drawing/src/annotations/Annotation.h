@@ -37,6 +37,9 @@ class Annotation : public Element,
     /// Makes the annotations whose position or leaders follow this one follow `replacement` instead, from where they
     /// are now, as when one is remade as another.
     void HandOverFollowers(Annotation& replacement);
+    /// Follows what that one follows, at the same kind of place and in the same mode, from where it is now; turns
+    /// with what turns that one.
+    void FollowAs(const Annotation& model);
 
     KOVMathPoint2D GetPosition() const override;
     void SetPosition(KOVMathPoint2D position) override;

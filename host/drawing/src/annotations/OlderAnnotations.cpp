@@ -25,8 +25,18 @@ std::map<KOVString, KOVDrwOlderAnnotations::Maker>& Makers()
     return makers;
 }
 
-/// What every older kind keeps when it is remade: its place, its lettering and its leaders. The frame is the current
-/// kind's. Whatever followed the old one follows the current one.
+/// What every older kind keeps when it is remade, beside its content: its direction, its leaders and what it follows.
+/// Whatever followed the old one follows the current one.
+void CarryPlace(Annotation& old, Annotation& current)
+{
+    current.SetAngle(old.GetAngle());
+    Leader::CopyLeaders(old, current);
+    current.FollowAs(old);
+    old.HandOverFollowers(current);
+    current.Update();
+}
+
+/// What the older kinds that were texts keep besides: their lettering. The frame is the current kind's.
 void Carry(Text& old, Annotation& current)
 {
     KOVDrwTextStyle style = old.GetTextStyle();
@@ -35,15 +45,7 @@ void Carry(Text& old, Annotation& current)
     style.frame = own.frame;
     style.frameSize = own.frameSize;
     current.SetTextStyle(style);
-    current.SetAngle(old.GetAngle());
-    Leader::CopyLeaders(old, current);
-    if (const KOVIDrwPositionLink_var link = old.GetPositionLink())
-        current.CreateAssociativePosition(link->GetLinkedElement(), 0, true, KOVAssPositioningBehavior::OnElement,
-                                          KOVAssProjectingMode::Nearest);
-    if (const KOVIDrwOrientationLink_var link = old.GetOrientationLink())
-        current.CreateAssociativeOrientation(link->GetLinkedElement(), KOVAssProjectingMode::Nearest);
-    old.HandOverFollowers(current);
-    current.Update();
+    CarryPlace(old, current);
 }
 
 class OldBalloon final : public Text, public KOVIDftBalloon, public KOVIDrwMigrate
@@ -165,15 +167,7 @@ class OldRoughness final : public Text, public KOVIDrwMigrate
         if (!roughness)
             return E_FAIL;
         roughness->SetText(DftRoughnessText::Max, GetString());
-        roughness->SetAngle(GetAngle());
-        Leader::CopyLeaders(*this, *roughness);
-        if (const KOVIDrwPositionLink_var link = GetPositionLink())
-            roughness->CreateAssociativePosition(link->GetLinkedElement(), 0, true,
-                                                 KOVAssPositioningBehavior::OnElement, KOVAssProjectingMode::Nearest);
-        if (const KOVIDrwOrientationLink_var link = GetOrientationLink())
-            roughness->CreateAssociativeOrientation(link->GetLinkedElement(), KOVAssProjectingMode::Nearest);
-        HandOverFollowers(*roughness);
-        roughness->Update();
+        CarryPlace(*this, *roughness);
         migrated = KOVIDftRough_var(roughness);
         return S_OK;
     }

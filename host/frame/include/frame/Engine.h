@@ -13,7 +13,8 @@ public:
     /// The current editor's, or null.
     static KOVDiaNoEngine* GetNoEngine();
 
-    /// Takes over a new command. It starts when the queue is next empty, displacing the one that runs.
+    /// Takes over a new command. It starts when the queue is next empty, displacing the one that runs. When none
+    /// runs, what the gesture changed before is undone with the command.
     void Start(KOVCommand* command);
     /// Displaces the running command first, so that the new one's constructor finds things as that one left them.
     void Start(const std::function<KOVCommand*()>& factory);

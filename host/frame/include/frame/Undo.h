@@ -117,7 +117,9 @@ private:
 
     KOVChangeSet Cut();
     void SetAside(KOVChangeSet changes);
-    void Commit(Entry entry);
+    /// Makes an entry of the changes, after those set aside. When the changes leave no trace, it is made only if
+    /// `setAsideSuffice` and some were set aside.
+    void Commit(Entry entry, bool setAsideSuffice = false);
     bool Undo();
     bool Redo();
 
