@@ -2,6 +2,7 @@
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 namespace {
 
@@ -38,4 +39,25 @@ TEST_F(Select, ADragOverWhatCannotMoveSelectsWhatItsRectangleTouches)
     EXPECT_THAT(Selected(), ElementsAre("b", "c"));
     Play("drag 30 10 20 5 control");
     EXPECT_THAT(Selected(), ElementsAre("b", "c", "a"));
+}
+
+TEST_F(Select, ASelectedTextStillMovesOnceAfterTheSelectionChangedManyTimesUnseen)
+{
+    KOVCSO& selection = *user->Editor().GetCSO();
+    Play("text t 100 100 Note\n select a");
+    const KOVSO::Path line = selection.GetElements().front();
+    Play("select t");
+    const KOVSO::Path text = selection.GetElements().front();
+    Play("select b\n move 0 0");
+    // The text comes, then a line comes and goes far more often than the selection holds elements, with no pointer
+    // to look at them.
+    selection.AddElement(text);
+    for (int round = 0; round < 100; ++round) {
+        selection.AddElement(line);
+        selection.RemoveElement(line.Get());
+    }
+    Play("drag 102 98 112 98");
+    EXPECT_THAT(Only("text").Point("at"), IsAt(110, 100));
+    EXPECT_THAT(Selected(), ElementsAre("b", "t"));
+    EXPECT_THAT(UndoTitles(), SizeIs(1));
 }

@@ -150,6 +150,24 @@ TEST_F(Frame, ClientsAreValuedBeforeActivationAndAcceptInsideAnActionFiresAfterw
     EXPECT_THAT(trace, ElementsAre("filter c", "probe activated", "picked", "accepted", "fired", "probe cancelled 0"));
 }
 
+TEST_F(Frame, AClientThatTakesWhatHoldsTheSelectedElementsTakesEachHolderOnceWhereItFirstCame)
+{
+    Play("line l 0 0 9 9\n circle c 50 50 5\n line m 0 9 9 0\n view side 300 100\n line s 0 0 5 5\n"
+         " select l s c m");
+    std::vector<std::string> views;
+    Start([&](Probe& command) {
+        KOVDialogState* first = command.GetInitialState("First");
+        auto* holder = command.Own(new KOVPathElementAgent("Holder", KOVIView::ClassName()), first);
+        holder->SetBehavior(AgentBehavior::MultiPick);
+        command.AddCSOClient(holder);
+        command.AddTransition(first, command.EndOfCommand, command.IsOutputSet(holder), KOVDiaAction([&, holder] {
+                                  for (const KOVPathElementAgent::Path& path : holder->GetValues())
+                                      views.push_back(KOVIAlias_var(path->Leaf())->GetAlias());
+                              }));
+    });
+    EXPECT_THAT(views, ElementsAre("Main View", "side"));
+}
+
 TEST_F(Frame, ASubCommandsNotificationArrivesAfterItHasEndedInTheSameGesture)
 {
     Start([](Probe& father) {

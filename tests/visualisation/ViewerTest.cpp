@@ -248,4 +248,28 @@ TEST_F(ViewerTest, ARepresentationInSeveralBagsHasForParentTheFirstThatStillHold
     EXPECT_EQ(line->GetParent(), nullptr);
 }
 
+TEST_F(ViewerTest, WorkAskedBeforeTheNextLookRunsOnceAheadOfTheUpdaterWhenTheSceneIsPickedOrRead)
+{
+    std::vector<std::string> done;
+    viewer.SetSceneUpdater([&] { done.push_back("update"); });
+    const auto handle = KOVMake<KOV2DSymbolRep>(Point{10, 10}, KOVSymbol::Square, 2);
+    handle->SetManipulator(Name(*handle, "handle").GetObject());
+    viewer.BeforeNextLook([&] {
+        done.push_back("handles");
+        viewer.AddRep(handle, KOVViewer::Layer::Overlay);
+    });
+
+    // A gesture's end brings the scene up to date without anyone looking at it.
+    viewer.UpdateScene();
+    EXPECT_THAT(done, ElementsAre("update"));
+
+    EXPECT_THAT(Names(viewer.Pick({10, 10})), ElementsAre("handle"));
+    EXPECT_THAT(done, ElementsAre("update", "handles", "update"));
+
+    viewer.BeforeNextLook([&] { done.push_back("again"); });
+    viewer.GetLayer(KOVViewer::Layer::Overlay);
+    viewer.PickInRectangle(KOVMathBox2D::Between({0, 0}, {20, 20}));
+    EXPECT_THAT(done, ElementsAre("update", "handles", "update", "again", "update", "update"));
+}
+
 } // namespace

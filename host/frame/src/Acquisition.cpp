@@ -1,9 +1,45 @@
 #include "frame/Acquisition.h"
 
 #include "frame/Editor.h"
+#include "system/Prefetch.h"
 #include "visualisation/PathObject.h"
 
 #include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+/// Each element once, as a selection holds it, where it first came. Two paths seldom end in one element, and a flat
+/// sort finds out at once, where a set of a whole large selection would be a walk through scattered memory.
+void KeepFirstOfEach(std::vector<KOVHandle<KOVPathElement>>& paths, const std::vector<const KOVBaseUnknown*>& leaves)
+{
+    std::vector<const KOVBaseUnknown*> sorted = leaves;
+    std::ranges::sort(sorted);
+    if (std::ranges::adjacent_find(sorted) == sorted.end())
+        return;
+    std::unordered_set<const KOVBaseUnknown*> seen;
+    std::vector<KOVHandle<KOVPathElement>> first;
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (seen.insert(leaves[index]).second)
+            first.push_back(std::move(paths[index]));
+    }
+    paths = std::move(first);
+}
+
+/// Asks for a path's memory ahead of its use, a step at a time, as KOVBaseUnknown::Prefetch does: the path, the list
+/// of its objects, then its leaf.
+void PrefetchPath(const KOVPathElement& path, int step)
+{
+    const std::vector<KOVBaseUnknown_var>& objects = path.Elements();
+    if (step == 0)
+        __builtin_prefetch(&objects);
+    else if (step == 1)
+        __builtin_prefetch(objects.data());
+    else if (!objects.empty() && objects.back())
+        objects.back()->Prefetch(0);
+}
+
+} // namespace
 
 KOVNotifPropagationMode KOVAcquisitionAgent::AnalyseNotification(KOVCommand* sender, KOVNotification* notification)
 {
@@ -133,8 +169,19 @@ void KOVPathElementAgent::SetValues(std::vector<Path> paths)
 bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
 {
     const std::vector<Path> before = _values;
-    KOVSO taken;
-    for (const Path& path : paths) {
+    std::vector<Path> taken;
+    std::vector<const KOVBaseUnknown*> leaves;
+    if (HasAny(GetBehavior(), AgentBehavior::MultiPick)) {
+        taken.reserve(paths.size());
+        leaves.reserve(paths.size());
+    }
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        // A large selection lies far apart in memory: the next paths are fetched while this one is matched.
+        KOVPrefetchAhead(index, paths.size(), [&](std::size_t ahead, int step) {
+            if (paths[ahead])
+                PrefetchPath(*paths[ahead], step);
+        });
+        const Path& path = paths[index];
         const Path typed = MatchType(path);
         const Path candidate = typed ? PrecheckPath(typed.Get()) : Path();
         if (!candidate)
@@ -142,12 +189,16 @@ bool KOVPathElementAgent::AcceptPaths(const std::vector<Path>& paths)
         SetValues({candidate});
         if (!PassesFilter())
             continue;
-        taken.AddElement(candidate);
+        if (const KOVBaseUnknown_var leaf = candidate->Leaf()) {
+            taken.push_back(candidate);
+            leaves.push_back(leaf.Impl());
+        }
         if (!HasAny(GetBehavior(), AgentBehavior::MultiPick))
             break;
     }
-    const bool any = taken.GetSize() > 0;
-    SetValues(any ? taken.GetElements() : before);
+    KeepFirstOfEach(taken, leaves);
+    const bool any = !taken.empty();
+    SetValues(any ? std::move(taken) : before);
     if (any)
         Accept();
     return any;
@@ -234,18 +285,29 @@ KOVPathElementAgent::Path KOVPathElementAgent::MatchType(const Path& picked) con
     const Path path = anyElement ? KOVPathToInstance(picked) : picked;
     if (_types.IsEmpty())
         return path;
-    std::vector<KOVBaseUnknown_var> objects = path->Elements();
-    if (const KOVIPathObject_var inner = path->FindElement<KOVIPathObject>();
-        inner && inner != path->Leaf() && _types.Locate(KOVIPathObject::ClassName()))
-        objects.emplace_back(inner);
-    for (; !objects.empty(); objects.pop_back()) {
-        if (std::none_of(_types.begin(), _types.end(),
-                         [&](const KOVString& type) { return objects.back()->Implements(type); }))
-            continue;
+    const auto wanted = [&](const KOVBaseUnknown_var& object) {
+        return std::any_of(_types.begin(), _types.end(),
+                           [&](const KOVString& type) { return object->Implements(type); });
+    };
+    const auto typedPath = [&](std::vector<KOVBaseUnknown_var> objects) {
         const Path typed = KOVMake<KOVPathElement>(objects);
         for (const KOVBaseUnknown_var& brother : path->Brothers())
             typed->AddBrotherElement(brother);
         return typed;
+    };
+    const std::vector<KOVBaseUnknown_var>& objects = path->Elements();
+    // A path object inside the leaf counts as one more step below it.
+    if (_types.Locate(KOVIPathObject::ClassName())) {
+        const KOVIPathObject_var inner = path->FindElement<KOVIPathObject>();
+        if (inner && inner != path->Leaf() && wanted(inner)) {
+            std::vector<KOVBaseUnknown_var> longer = objects;
+            longer.emplace_back(inner);
+            return typedPath(std::move(longer));
+        }
+    }
+    for (auto object = objects.rbegin(); object != objects.rend(); ++object) {
+        if (wanted(*object))
+            return typedPath({objects.begin(), object.base()});
     }
     return {};
 }

@@ -3,9 +3,36 @@
 #include "Shield.h"
 #include "frame/Editor.h"
 #include "frame/Engine.h"
+#include "system/Prefetch.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
+
+namespace {
+
+/// Asks for a change ahead of its use, as KOVPrefetchAhead steps do: the change, then its subject, then what the
+/// subject's reference count and lifetime read.
+void PrefetchChange(const KOVModelChange& change, int step)
+{
+    if (step == 0)
+        __builtin_prefetch(&change);
+    else if (const KOVBaseUnknown* subject = change.GetSubject())
+        subject->Prefetch(step - 1);
+}
+
+/// Swaps each change, in that order: the changes of a large edit lie far apart in memory.
+template <class Changes>
+void SwapAll(const Changes& changes)
+{
+    for (std::size_t index = 0; index < changes.size(); ++index) {
+        KOVPrefetchAhead(index, changes.size(),
+                         [&](std::size_t ahead, int step) { PrefetchChange(*changes[ahead], step); });
+        changes[index]->Swap();
+    }
+}
+
+} // namespace
 
 void KOVChangeSet::Append(KOVChangeSet later)
 {
@@ -33,14 +60,12 @@ bool KOVChangeSet::LeavesNoTrace() const
 
 void KOVChangeSet::Undo()
 {
-    for (auto change = _changes.rbegin(); change != _changes.rend(); ++change)
-        (*change)->Swap();
+    SwapAll(_changes | std::views::reverse);
 }
 
 void KOVChangeSet::Redo()
 {
-    for (const auto& change : _changes)
-        change->Swap();
+    SwapAll(_changes);
 }
 
 KOVUndoRequest::KOVUndoRequest(KOVUnicodeString undoTitle, KOVUnicodeString redoTitle)

@@ -126,6 +126,16 @@ std::weak_ptr<const void> KOVBaseUnknown::Lifetime() const
     return annex.lifetime;
 }
 
+void KOVBaseUnknown::Prefetch(int step) const
+{
+    if (step == 0)
+        __builtin_prefetch(this);
+    else if (step == 1 && _annex)
+        __builtin_prefetch(_annex.get());
+    else if (step == 2 && _annex && _annex->lifetime)
+        __builtin_prefetch(_annex->lifetime.get());
+}
+
 KOVBaseUnknown::Annex& KOVBaseUnknown::GetAnnex() const
 {
     if (!_annex)

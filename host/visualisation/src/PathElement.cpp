@@ -7,6 +7,7 @@ KOVPathElement::KOVPathElement(const KOVBaseUnknown_var& object)
 
 KOVPathElement::KOVPathElement(const std::vector<KOVBaseUnknown_var>& objects)
 {
+    _elements.reserve(objects.size());
     for (const KOVBaseUnknown_var& object : objects)
         AddChildElement(object);
 }

@@ -137,7 +137,7 @@ int KOVPickPath::PickCode() const
 
 KOVPickPathList KOVViewer::Pick(KOVMathPoint2D sheetPoint)
 {
-    UpdateScene();
+    Look();
     KOVPickPathList picks;
     if (!sheetPoint.IsFinite())
         return picks;
@@ -169,7 +169,7 @@ KOVPickPathList KOVViewer::Pick(KOVMathPoint2D sheetPoint)
 
 KOVPickPathList KOVViewer::PickInRectangle(const KOVMathBox2D& sheetBox, size_t limit)
 {
-    UpdateScene();
+    Look();
     KOVPickPathList picks;
     if (limit == 0 || sheetBox.IsEmpty())
         return picks;

@@ -135,7 +135,7 @@ void KOVViewer::RemoveRep(KOVRep* rep)
 
 const KOV2DBagRep& KOVViewer::GetLayer(Layer layer)
 {
-    UpdateScene();
+    Look();
     return layer == Layer::Model ? *_model : *_overlay;
 }
 
@@ -145,9 +145,19 @@ void KOVViewer::UpdateScene()
         _updater();
 }
 
+void KOVViewer::Look()
+{
+    // The work may ask for more, which runs in the same look.
+    while (!_beforeLook.empty()) {
+        for (const std::function<void()>& work : std::exchange(_beforeLook, {}))
+            work();
+    }
+    UpdateScene();
+}
+
 void KOVViewer::Draw(KOVRepPainter& painter)
 {
-    UpdateScene();
+    Look();
     ClippingPainter clipping(painter);
     DrawRep(*_model, {}, *this, clipping);
     DrawRep(*_overlay, {}, *this, clipping);

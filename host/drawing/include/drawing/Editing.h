@@ -22,7 +22,7 @@ class KOVIEdit : public virtual KOVBaseUnknown
 };
 
 /// How the user moves an element. While no command runs, the editor keeps one manipulation agent for each selected
-/// element that offers one, and tells these agents of each other.
+/// element that offers one, made when the drawing is next picked or drawn, and tells these agents of each other.
 class KOVIEditMove2D : public virtual KOVBaseUnknown
 {
     KOV_INTERFACE(KOVIEditMove2D);

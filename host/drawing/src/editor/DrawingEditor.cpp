@@ -22,6 +22,6 @@ KOVHandle<KOVICoordinateSpace> DrawingEditor::GetActiveSpace() const
 KOVHandle<KOVFrmEditor> KOVOpenDrawing()
 {
     const KOVHandle<KOVFrmEditor> editor = KOVMake<host::DrawingEditor>();
-    editor->GetEngine().SetDefaultCommand(new host::SelectCommand(*editor->GetCSO()));
+    editor->GetEngine().SetDefaultCommand(new host::SelectCommand(*editor->GetCSO(), editor->GetViewer()));
     return editor;
 }

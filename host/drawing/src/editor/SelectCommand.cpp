@@ -5,10 +5,14 @@
 #include "system/Catalog.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace host {
 
 namespace {
+
+/// Below this, elements waiting for an agent are never too many to keep.
+constexpr std::size_t minimumToArm = 64;
 
 /// A ditto is selected and moved as a whole, never what it shows.
 KOVSO::Path BestPath(const KOVPointerState& pointer)
@@ -37,21 +41,36 @@ void Edit(const KOVPointerState& pointer)
 
 } // namespace
 
-SelectCommand::SelectCommand(KOVCSO& selection) : KOVCommand(nullptr, "Select"), _selection(selection) {}
+SelectCommand::SelectCommand(KOVCSO& selection, KOVViewer& viewer)
+    : KOVCommand(nullptr, "Select"), _selection(selection), _viewer(viewer)
+{}
 
 KOVStatusChangeRC SelectCommand::Activate(KOVCommand* from, KOVNotification* notification)
 {
     _selectionCallback = _selection.AddCallback(this, KOVSOChanged::ClassName(), [this](KOVNotification* event, void*) {
         const auto& change = *KOVSysDynamicCast<KOVSOChanged>(event);
+        if (change.added && !_armAll) {
+            _toArm.push_back(change.path->Leaf());
+            // Elements that come and go while nobody looks would pile up: all of the selection is armed instead.
+            if (_toArm.size() > 2 * static_cast<std::size_t>(_selection.GetSize()) + minimumToArm) {
+                _toArm.clear();
+                _armAll = true;
+            }
+        }
         if (change.added)
-            AddAgent(change.path->Leaf());
+            ArmLater();
         else
             RemoveAgent(change.path->Leaf());
-        if (_agents.empty() && _selection.GetSize() == 0)
-            _mode = MoveMode::Translate;
+        if (_selection.GetSize() == 0) {
+            // Nothing waits for an agent any more: what left is let go of now, not at the next look.
+            _toArm.clear();
+            if (_agents.empty())
+                _mode = MoveMode::Translate;
+        }
     });
-    for (const KOVSO::Path& path : _selection)
-        AddAgent(path->Leaf());
+    _armAll = true;
+    if (_selection.GetSize() > 0)
+        ArmLater();
     return KOVCommand::Activate(from, notification);
 }
 
@@ -60,7 +79,46 @@ KOVStatusChangeRC SelectCommand::Desactivate(KOVCommand* from, KOVNotification* 
     _selection.RemoveCallback(std::exchange(_selectionCallback, 0));
     _agents.clear();
     _agentList->clear();
+    _toArm.clear();
+    _armAll = false;
     return KOVCommand::Desactivate(from, notification);
+}
+
+void SelectCommand::ArmLater()
+{
+    if (std::exchange(_armingAsked, true))
+        return;
+    _viewer.BeforeNextLook([self = KOVWeak<SelectCommand>(this)] {
+        if (self)
+            KOVTransaction::Run([&] { self->ArmAgents(); });
+    });
+}
+
+void SelectCommand::ArmAgents()
+{
+    _armingAsked = false;
+    if (!_selectionCallback)
+        return;
+    if (std::exchange(_armAll, false)) {
+        _toArm.clear();
+        for (const KOVSO::Path& path : _selection) {
+            if (const KOVBaseUnknown_var element = path->Leaf(); !_agents.contains(element.Impl()))
+                AddAgent(element);
+        }
+        return;
+    }
+    // An element selected again after it left takes the place of its last selection, as its agent would have.
+    std::unordered_set<const KOVBaseUnknown*> seen;
+    std::vector<KOVBaseUnknown_var> inOrder;
+    for (auto element = _toArm.rbegin(); element != _toArm.rend(); ++element) {
+        if (seen.insert(element->Impl()).second)
+            inOrder.push_back(*element);
+    }
+    _toArm.clear();
+    for (auto element = inOrder.rbegin(); element != inOrder.rend(); ++element) {
+        if (_selection.Contains(element->Get()) && !_agents.contains(element->Impl()))
+            AddAgent(*element);
+    }
 }
 
 KOVNotifPropagationMode SelectCommand::AnalyseNotification(KOVCommand*, KOVNotification* notification)
@@ -176,8 +234,10 @@ void SelectCommand::SetMoveMode(MoveMode mode)
         return;
     _agents.clear();
     _agentList->clear();
-    for (const KOVSO::Path& path : _selection)
-        AddAgent(path->Leaf());
+    _toArm.clear();
+    _armAll = true;
+    if (_selection.GetSize() > 0)
+        ArmLater();
 }
 
 } // namespace host

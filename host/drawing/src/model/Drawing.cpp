@@ -3,6 +3,7 @@
 #include "drawing/Automation.h"
 #include "frame/Editor.h"
 #include "system/Catalog.h"
+#include "system/Prefetch.h"
 
 #include <algorithm>
 
@@ -258,10 +259,13 @@ void Drawing::UpdateScene()
         ~Scope() { updating = false; }
     } scope{_updating};
 
-    // By index: a representation that is rebuilt may touch further features.
+    // By index: a representation that is rebuilt may touch further features. Each is let go of while it is at hand.
     const KOV2DBagRep::Batch batch;
-    for (std::size_t i = 0; i < _stale.size(); ++i)
-        KOVHandle<Feature>(_stale[i])->UpdateRep();
+    for (std::size_t i = 0; i < _stale.size(); ++i) {
+        // The features of a large drawing lie far apart in memory: the next ones are fetched while this one is drawn.
+        KOVPrefetchAhead(i, _stale.size(), [&](std::size_t ahead, int step) { _stale[ahead]->PrefetchRedraw(step); });
+        std::exchange(_stale[i], nullptr)->UpdateRep();
+    }
     // Loading a drawing touches all of it: what that took is given back.
     _stale = {};
 

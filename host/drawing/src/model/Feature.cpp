@@ -220,6 +220,22 @@ void Feature::UpdateRep()
         bag->AddChild(_rep);
 }
 
+void Feature::PrefetchRedraw(int step) const
+{
+    // The members that UpdateRep reads may lie on other lines than the start of the object. The reference count comes
+    // a step later: finding it reads the object's virtual table.
+    if (step == 0) {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&_father);
+        __builtin_prefetch(&_rep);
+        __builtin_prefetch(&_stale);
+        return;
+    }
+    if (step == 1 && _rep)
+        __builtin_prefetch(_rep.Get());
+    Prefetch(step - 1);
+}
+
 KOVHandle<KOVRep> Feature::GiveRep()
 {
     if (Drawing* drawing = GetDrawing())

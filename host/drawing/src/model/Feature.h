@@ -58,6 +58,8 @@ class Feature : public KOVISpecObject, public KOVIAlias, public KOVI2DGeoVisu
     KOVUndoJournal* JournalFor(std::uint64_t recordedPeriod) const;
     /// Brings the representation up to date if it was touched.
     void UpdateRep();
+    /// Asks for what UpdateRep reads, a step at a time, as KOVBaseUnknown::Prefetch does.
+    void PrefetchRedraw(int step) const;
 
     KOVISpecObject_var GetFather() const override { return Father(); }
     KOVISpecObject_var GetContainer() const override;

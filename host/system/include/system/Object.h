@@ -53,6 +53,11 @@ public:
     /// Expires when the object's destruction begins.
     std::weak_ptr<const void> Lifetime() const;
 
+    /// For a walk over many objects that lie far apart in memory: asks the processor for what the reference count and
+    /// Lifetime read, ahead of use. Each step reaches one pointer further than the one before, so a walk takes step 0
+    /// of an object far ahead, step 1 of a nearer one and step 2 of the next but one.
+    void Prefetch(int step) const;
+
 private:
     struct Annex;
 

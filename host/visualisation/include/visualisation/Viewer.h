@@ -67,6 +67,10 @@ class KOVViewer : public KOVCallbackManager
     void SetSceneUpdater(std::function<void()> updater) { _updater = std::move(updater); }
     /// Rebuilds what has changed, as a window does when a gesture ends.
     void UpdateScene();
+    /// `work` is run once, before the next pick, drawing or read of a layer, ahead of the updater; a gesture's end
+    /// does not run it. What only someone looking at the scene would see, such as the handles of a large selection,
+    /// is made then, and not at every gesture that changes it.
+    void BeforeNextLook(std::function<void()> work) { _beforeLook.push_back(std::move(work)); }
 
     /// All within the aperture, best first: handles, points, curves and texts, then areas, each kind by distance. A
     /// part of an element, told by its pick code, comes once.
@@ -96,9 +100,13 @@ class KOVViewer : public KOVCallbackManager
     KOVMathPoint2D PixelToModel(KOVPixel pixel) const;
 
 private:
+    /// The work asked for by BeforeNextLook, then the updater.
+    void Look();
+
     KOVHandle<KOV2DBagRep> _model;
     KOVHandle<KOV2DBagRep> _overlay;
     std::function<void()> _updater;
+    std::vector<std::function<void()>> _beforeLook;
     std::unordered_map<const KOVBaseUnknown*, KOVWeak<KOVBaseUnknown>> _highlights;
     KOVCursor _cursor = KOVCursor::Default;
     KOVMathPoint2D _pointer;
