@@ -7,21 +7,60 @@ namespace replay {
 
 namespace {
 
-/// The elements named by the rest of the line, at least `least` and at most `most`.
-std::vector<KOVBaseUnknown_var> Elements(User& user, Words& words, std::size_t least, std::size_t most)
+/// The elements named by the rest of the line, at least `least` and at most `most`, with their names.
+struct Legs
 {
+    std::vector<std::string> names;
     std::vector<KOVBaseUnknown_var> elements;
-    while (!words.AtEnd() && elements.size() < most)
-        elements.push_back(user.Find(words.Word("ELEMENT")));
-    if (elements.size() < least)
+};
+
+Legs Elements(User& user, Words& words, std::size_t least, std::size_t most)
+{
+    Legs legs;
+    while (!words.AtEnd() && legs.elements.size() < most)
+        legs.elements.push_back(user.Find(legs.names.emplace_back(words.Word("ELEMENT"))));
+    if (legs.elements.size() < least)
         throw Refusal("too few elements; expected at least " + std::to_string(least));
     words.End();
-    return elements;
+    return legs;
 }
 
 KOVI2DConstraintFactory_var Factory()
 {
     return KOVI2DConstraintFactory_var(KOVDftEditorToolbox::GetActiveWorkingView());
+}
+
+/// "a, b or c".
+std::string Alternatives(const std::vector<std::string>& choices)
+{
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+    return text;
+}
+
+/// Refuses an element named twice, and a kind that the view's analysis does not offer for the elements.
+void CheckLegs(const std::string& kind, KOVCstType type, const Legs& legs)
+{
+    const auto& [names, elements] = legs;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (elements[i]->IsEqual(elements[j].Get()))
+                throw Refusal(names[i] + " is named twice; expected different elements");
+        }
+    }
+    const KOVI2DConstraintAnalysis_var analysis = KOVDftEditorToolbox::GetActiveWorkingView();
+    const auto leg = [&](std::size_t i) { return i < elements.size() ? elements[i] : KOVBaseUnknown_var(); };
+    const std::vector<KOVCstType> possible =
+        analysis ? analysis->GetPossibleTypes(leg(0), leg(1), leg(2)) : std::vector<KOVCstType>();
+    if (std::ranges::find(possible, type) != possible.end())
+        return;
+    const std::vector<std::string> suits = KOVCstTypeSuits(type);
+    std::string given;
+    for (const std::string& each : names)
+        given += (given.empty() ? "" : " ") + each;
+    throw Refusal(kind + " does not fit " + given + "; expected " +
+                  (suits.empty() ? "another kind: this one is never applied here" : Alternatives(suits)));
 }
 
 void Constraint(User& user, Words& words)
@@ -32,8 +71,10 @@ void Constraint(User& user, Words& words)
     if (!type)
         throw Unknown("constraint kind", kind, KOVCstTypeNames());
     constexpr std::size_t mostLegs = 3;
+    const Legs given = Elements(user, words, 1, mostLegs);
+    CheckLegs(kind, *type, given);
     std::vector<KOVCstLeg> legs;
-    for (const KOVBaseUnknown_var& element : Elements(user, words, 1, mostLegs))
+    for (const KOVBaseUnknown_var& element : given.elements)
         legs.push_back({element, std::nullopt});
     user.Declare([&] {
         const KOVICst_var constraint = Factory() ? Factory()->CreateConstraint(*type, legs) : nullptr;
@@ -46,7 +87,8 @@ void Constraint(User& user, Words& words)
 void FixTogether(User& user, Words& words)
 {
     const std::string name = words.Word("NAME");
-    const std::vector<KOVBaseUnknown_var> elements = Elements(user, words, 2, std::numeric_limits<std::size_t>::max());
+    const std::vector<KOVBaseUnknown_var> elements =
+        Elements(user, words, 2, std::numeric_limits<std::size_t>::max()).elements;
     user.Declare([&] {
         const KOVI2DFixTogether_var group = Factory() ? Factory()->CreateFixTogether(elements) : nullptr;
         if (!group)

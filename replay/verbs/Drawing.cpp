@@ -120,11 +120,15 @@ void Graphic(User& user, Words& words)
             const std::uint8_t green = ColourPart(words, "GREEN");
             values.color = KOVColor{red, green, ColourPart(words, "BLUE")};
         } else if (words.Take("line-type")) {
-            values.lineType = static_cast<KOVLineType>(words.Integer("the line type"));
+            const int lineType = words.Integer("the line type");
+            if (!KOVIsLineType(lineType))
+                throw Refusal("the line type is out of range; expected 1 to " +
+                              std::to_string(static_cast<int>(KOVLineType::Last)));
+            values.lineType = static_cast<KOVLineType>(lineType);
         } else if (words.Take("thickness")) {
             const int thickness = words.Integer("the thickness");
-            if (thickness < 1 || thickness > KOVThickness::Last)
-                throw Refusal("the thickness is out of range; expected 1 to 63");
+            if (thickness < KOVThickness::Thin || thickness > KOVThickness::Last)
+                throw Refusal("the thickness is out of range; expected 1 to " + std::to_string(KOVThickness::Last));
             values.width = thickness;
         } else if (values == KOVVisPropertiesValues()) {
             const std::string name = words.Word("NAME");
@@ -150,10 +154,31 @@ void Sheet(User& user, Words& words)
     user.AddSheet(name, detail);
 }
 
+/// What is wrong with the ditto, and what would be accepted.
+std::string DittoRefusal(KOVDittoRefusal refusal, const std::string& detail)
+{
+    switch (refusal) {
+    case KOVDittoRefusal::NoView:
+        break;
+    case KOVDittoRefusal::NotADetail:
+        return detail + " is on no detail sheet; expected a view of a sheet made with `sheet NAME detail`";
+    case KOVDittoRefusal::ShowsItsView:
+        return detail + " shows the active view, as itself or through its dittos; expected a detail that does not show "
+                        "it";
+    case KOVDittoRefusal::PlacementOutOfRange:
+        return "the scale or the place is too large; expected each below " +
+               KOVText::BuildTrimmed(GetDrwTolerance(KOVDrwTolerance::Infinite), 0);
+    case KOVDittoRefusal::FlatPlacement:
+        return "the scale is too small to show anything; expected a larger one";
+    }
+    return "there is no active view to hold it; expected a drawing view made active";
+}
+
 void Ditto(User& user, Words& words)
 {
     const std::string name = words.Word("NAME");
-    const KOVIView_var detail = user.FindView(words.Word("VIEW"));
+    const std::string detailName = words.Word("VIEW");
+    const KOVIView_var detail = user.FindView(detailName);
     const KOVMathPoint2D at = words.Point();
     double angle = 0;
     double scale = 1;
@@ -173,12 +198,10 @@ void Ditto(User& user, Words& words)
     const KOVMathVector2D yAxis = KOVMathVector2D{0, scale}.Rotated(angle);
     const KOVDittoMatrix matrix{xAxis.x, xAxis.y, yAxis.x, yAxis.y, at.x, at.y};
     user.Declare([&] {
-        const KOVI2DDitto_var ditto =
-            KOVRokDittoServices::CreateDitto(KOVDftEditorToolbox::GetActiveWorkingView(), detail, matrix);
-        if (!ditto)
-            throw Refusal("a ditto shows a view of a detail sheet that does not show the active view; expected such "
-                          "a view's name");
-        user.Name(name, ditto);
+        const KOVIView_var view = KOVDftEditorToolbox::GetActiveWorkingView();
+        if (const std::optional<KOVDittoRefusal> refusal = KOVRokDittoServices::CheckDitto(view, detail, matrix))
+            throw Refusal(DittoRefusal(*refusal, detailName));
+        user.Name(name, KOVRokDittoServices::CreateDitto(view, detail, matrix));
     });
 }
 

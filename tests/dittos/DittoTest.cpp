@@ -109,17 +109,35 @@ TEST_F(DittoTest, GoingToTheDetailMakesItsSheetCurrentWithItsViewActive)
     EXPECT_EQ(KOVPemDetailVisuToolbox::GoToDetail(nullptr), E_FAIL);
 }
 
-TEST_F(DittoTest, AViewOutsideADetailSheetOrOneThatWouldShowItselfIsRefused)
+TEST_F(DittoTest, AViewOutsideADetailSheetOneThatWouldShowItselfOrAPlacementOutOfRangeIsRefusedForItsCause)
 {
-    for (const char* line : {"ditto bad v 0 0", "activate dv\n ditto self dv 0 0"})
-        EXPECT_THROW(Play(line), replay::Refusal) << line;
+    const auto refusal = [this](const std::string& line) {
+        try {
+            Play(line);
+        } catch (const replay::Refusal& refused) {
+            return std::string(refused.what());
+        }
+        return std::string("taken");
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"ditto bad v 0 0", "v is on no detail sheet"},
+        {"activate dv\n ditto self dv 0 0", "dv shows the active view"},
+        {"ditto big dv 0 0 scale 1e6", "the scale or the place is too large; expected each below 1000000"},
+        {"ditto far dv 2e6 0", "the scale or the place is too large"},
+        {"ditto flat dv 0 0 scale 1e-200", "the scale is too small to show anything"},
+    };
+    for (const auto& [line, complaint] : cases) {
+        Restart();
+        SetUp();
+        EXPECT_THAT(refusal(line), HasSubstr(complaint)) << line;
+    }
 
     // A detail whose ditto shows another detail can't be shown inside that one.
     Play(R"(sheet More detail
             view dw 0 0
             ditto inner dv 0 0
             activate dv)");
-    EXPECT_THROW(Play("ditto loop dw 0 0"), replay::Refusal);
+    EXPECT_THAT(refusal("ditto loop dw 0 0"), HasSubstr("dw shows the active view"));
 }
 
 TEST_F(DittoTest, WhatTakesAnyElementTakesTheDittoAndATypedAgentWhatItShows)

@@ -1,3 +1,4 @@
+#include "Refusal.h"
 #include "drawing/Constraint.h"
 #include "frame/Editor.h"
 #include "support/DrawingTest.h"
@@ -78,6 +79,30 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
     EXPECT_THAT(All("constraint").back().Field("legs").value, VariantWith<KOVDescribedValue::List>(SizeIs(2)));
     EXPECT_THROW(Play("constraint d Sideways l1 l2"), std::runtime_error);
     EXPECT_THROW(Play("fix-together g l1"), std::runtime_error);
+
+    // A kind whose legs don't fit is refused with what it takes.
+    Play("circle r1 60 0 5\n circle r2 60 20 5");
+    const std::size_t stored = All("constraint").size();
+    const std::pair<const char*, const char*> refused[] = {
+        {"Parallelism l1", "Parallelism does not fit l1; expected two lines"},
+        {"Parallelism l1 l1", "l1 is named twice; expected different elements"},
+        {"Radius l1", "Radius does not fit l1; expected a circle"},
+        {"Concentricity l1 l2", "expected a point and a circle or two circles"},
+        {"Fix l1 l2 p", "Fix does not fit l1 l2 p; expected any point or curve"},
+        {"Symmetry r1 r2 p", "expected two points then a line, two lines then a line or two circles then a line"},
+        {"MajorRadius r1", "expected another kind: this one is never applied here"},
+    };
+    for (const auto& [line, complaint] : refused) {
+        try {
+            Play(std::string("constraint k ") + line);
+            ADD_FAILURE() << line << " was taken";
+        } catch (const replay::Refusal& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr(complaint));
+        }
+    }
+    EXPECT_EQ(All("constraint").size(), stored);
+    Play("constraint k Concentricity r1 r2");
+    EXPECT_EQ(Named("k").Number("type"), 5);
 }
 
 namespace {

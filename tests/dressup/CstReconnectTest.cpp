@@ -66,13 +66,21 @@ TEST_F(CstReconnect, TheLineOfACenterLineOnAGeneratedCircleIsASupport)
     EXPECT_THAT(Named("s").Point("to"), IsAt(40, 0));
 }
 
-TEST_F(CstReconnect, NothingHappensWithoutOneConstraintSelectedOrForALegThatItLacks)
+TEST_F(CstReconnect, NothingHappensWithoutOneConstraintSelectedAndALegOtherThanOneOrTwoIsRefused)
 {
-    for (const char* script : {"select s\n start KOVHuxCstReconnectCmd 2", "select par\n start KOVHuxCstReconnectCmd 3",
-                               "select par s\n start KOVHuxCstReconnectCmd 1"}) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"select s\n start KOVHuxCstReconnectCmd 2", {}},
+        {"select par s\n start KOVHuxCstReconnectCmd 1", {}},
+        {"select par\n start KOVHuxCstReconnectCmd 3", {"KOVHuxCstReconnectCmd.NoSuchLeg"}},
+        {"select par\n start KOVHuxCstReconnectCmd 0", {"KOVHuxCstReconnectCmd.NoSuchLeg"}},
+    };
+    for (const auto& [script, messages] : cases) {
+        Restart();
+        SetUp();
         Play(script);
         EXPECT_FALSE(IsRunning()) << script;
         EXPECT_THAT(Legs(), ElementsAre("s", "e1"));
+        EXPECT_THAT(MessageKeys(), ElementsAreArray(messages)) << script;
     }
 }
 

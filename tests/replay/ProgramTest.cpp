@@ -85,6 +85,8 @@ TEST_F(Program, ABadLineGivesOneClearLineAndTouchesNoOutput)
         {"move nan 1e999", "\"nan\" is not a finite number"},
         {"click 1 2 alt", "\"alt\" is one word too many"},
         {"circle c 0 0 0", "the radius must be greater than 0"},
+        {"graphic p line-type 0", "the line type is out of range; expected 1 to 7"},
+        {"graphic p line-type 2147483647", "the line type is out of range"},
         {"view v 0 0 scale -1", "the scale must be greater than 0"},
         {"select \"p", "not closed"},
         {"select \"a\\qb\"", "the unknown escape \\q; expected \\\" for \", \\\\ for \\ or \\n for a new line"},

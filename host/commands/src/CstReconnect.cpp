@@ -1,11 +1,13 @@
 #include "commands/CstReconnect.h"
 
+#include "dialog/MessageBoxes.h"
 #include "drawing/ConstructionLines.h"
 #include "drawing/Generated.h"
 #include "drawing/Model.h"
 #include "drawing/Sketch.h"
 #include "frame/Editor.h"
 #include "frame/StateCommand.h"
+#include "system/Catalog.h"
 #include "system/Dictionary.h"
 #include "visualisation/PathObject.h"
 
@@ -62,7 +64,8 @@ KOVHandle<KOVPathElement> KOVCstReconnectAdapter::GetHighlightPath(const KOVBase
 }
 
 /// Moves one leg of the selected constraint onto the element that the user picks next; the constraint supplies the
-/// agent and the filter. Without one selected constraint that can be reconnected it ends at once.
+/// agent and the filter. Without one selected constraint that can be reconnected it ends at once; a leg other than 1
+/// or 2 is refused, with a warning.
 class KOVHuxCstReconnectCmd final : public KOVStateCommand
 {
     KOV_HOST_CLASS(KOVHuxCstReconnectCmd, KOVStateCommand);
@@ -73,6 +76,12 @@ class KOVHuxCstReconnectCmd final : public KOVStateCommand
 
     void BuildGraph() override
     {
+        if (_leg != FirstLeg && _leg != SecondLeg) {
+            KOVDlgNotify::Show(
+                "NoSuchLeg", KOVDlgNotify::Kind::Warning,
+                KOVMsgCatalog::BuildMessage(GetName(), GetName() + ".NoSuchLeg", {std::to_string(_leg)}));
+            return;
+        }
         KOVFrmEditor* editor = KOVFrmEditor::GetCurrentEditor();
         const std::vector<KOVHandle<KOVPathElement>> selected =
             editor ? editor->GetCSO()->GetElements() : std::vector<KOVHandle<KOVPathElement>>();
@@ -101,6 +110,9 @@ private:
         KOVBaseUnknown_var connected;
         return Succeeded(_reconnect->ReconnectOneLeg(_leg, KOVReconnectCandidate(*_agent).Get(), connected));
     }
+
+    static constexpr int FirstLeg = 1;
+    static constexpr int SecondLeg = 2;
 
     int _leg;
     KOVICstReconnect_var _reconnect;

@@ -47,6 +47,9 @@ enum class KOVCstType : int
 std::optional<KOVCstType> KOVCstTypeNamed(std::string_view name);
 /// Those names, in the order of the enumeration.
 std::vector<std::string> KOVCstTypeNames();
+/// The choices of elements that suit a kind, as KOVI2DConstraintAnalysis offers it, in words: "a circle", "two lines",
+/// "two points then a line"; none for a kind that this host cannot apply.
+std::vector<std::string> KOVCstTypeSuits(KOVCstType type);
 
 enum class KOVCstValMode
 {

@@ -5,6 +5,7 @@
 #include "visualisation/Representation.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 KOV_HANDLE(KOVI2DDitto);
@@ -57,15 +58,32 @@ private:
     std::unordered_map<const KOVBaseUnknown*, KOVHandle<KOVRep>> _copies;
 };
 
+/// Why a ditto can't be made.
+enum class KOVDittoRefusal
+{
+    /// There is no view to hold it.
+    NoView,
+    /// What it would show is no view of a detail sheet.
+    NotADetail,
+    /// The detail is the view itself, or shows it through its own dittos.
+    ShowsItsView,
+    /// A number of the placement is not finite, or not below GetDrwTolerance(Infinite) in size.
+    PlacementOutOfRange,
+    /// The placement flattens the detail.
+    FlatPlacement
+};
+
 class KOVRokDittoServices
 {
 public:
     /// The elements of a ditto's detail view, which it shows, oldest first; E_INVALIDARG for what is not a ditto.
     static KOVResult GetTrueDittoChildrenList(const KOVBaseUnknown_var& ditto, KOVListValKOVBaseUnknown_var& children);
-    /// A new ditto in a view, of a view of a detail sheet; empty when the detail view is in no detail sheet, is the
-    /// view itself, or shows it through its own dittos, or when the placement is refused.
+    /// A new ditto in a view, of a view of a detail sheet; empty when CheckDitto refuses it.
     static KOVI2DDitto_var CreateDitto(const KOVIView_var& view, const KOVIView_var& detailView,
                                        const KOVDittoMatrix& matrix);
+    /// What CreateDitto would refuse, and why; nothing when it would make the ditto.
+    static std::optional<KOVDittoRefusal> CheckDitto(const KOVIView_var& view, const KOVIView_var& detailView,
+                                                     const KOVDittoMatrix& matrix);
 };
 
 class KOVPemDetailVisuToolbox

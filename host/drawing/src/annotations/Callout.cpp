@@ -38,11 +38,6 @@ struct CalloutSettings
     bool operator==(const CalloutSettings&) const = default;
 };
 
-bool IsLineType(int lineType)
-{
-    return lineType >= static_cast<int>(KOVLineType::Solid) && lineType <= static_cast<int>(KOVLineType::ShortChain);
-}
-
 bool IsThickness(int thickness)
 {
     return thickness >= KOVThickness::Thin && thickness <= KOVThickness::Last;
@@ -147,7 +142,7 @@ class Callout final : public Element, public KOVIAnnCallout, public KOVIAnnCallo
     KOVResult GetFrameLineType(int& lineType) const override { return Read(lineType, Settings().frameLineType); }
     KOVResult SetFrameLineType(int lineType) override
     {
-        return Write(&CalloutSettings::frameLineType, lineType, IsLineType(lineType));
+        return Write(&CalloutSettings::frameLineType, lineType, KOVIsLineType(lineType));
     }
     KOVResult GetFrameThickness(int& thickness) const override { return Read(thickness, Settings().frameThickness); }
     KOVResult SetFrameThickness(int thickness) override

@@ -67,6 +67,38 @@ std::vector<KOVCstType> ForTwo(CstShape first, CstShape second)
     return {};
 }
 
+/// Symmetry: two points, lines or circles about a line.
+std::vector<KOVCstType> ForThree(CstShape first, CstShape second, CstShape third)
+{
+    if (third == CstShape::Line && first == second && first != CstShape::OtherCurve && first != CstShape::None)
+        return {T::Symmetry};
+    return {};
+}
+
+constexpr CstShape shapes[] = {CstShape::Point, CstShape::Line, CstShape::Circle, CstShape::OtherCurve};
+
+bool Suits(const std::vector<KOVCstType>& types, KOVCstType type)
+{
+    return std::ranges::find(types, type) != types.end();
+}
+
+/// "a point", "two lines"; "an ellipse or a spline" for any other curve.
+std::string Shape(CstShape shape, bool two = false)
+{
+    switch (shape) {
+    case CstShape::Point:
+        return two ? "two points" : "a point";
+    case CstShape::Line:
+        return two ? "two lines" : "a line";
+    case CstShape::Circle:
+        return two ? "two circles" : "a circle";
+    case CstShape::OtherCurve:
+    case CstShape::None:
+        break;
+    }
+    return two ? "two ellipses or splines" : "an ellipse or a spline";
+}
+
 /// The segment turned about its midpoint onto the direction, in the sense nearer to its own.
 KOVMathSegment2D TurnedOnto(const KOVMathSegment2D& segment, KOVMathVector2D direction)
 {
@@ -283,9 +315,8 @@ std::vector<KOVCstType> PossibleConstraintTypes(const std::vector<KOVBaseUnknown
         return ForOne(ShapeOf(given[0]));
     if (given.size() == 2)
         return ForTwo(ShapeOf(given[0]), ShapeOf(given[1]));
-    if (given.size() == 3 && ShapeOf(given[2]) == CstShape::Line && ShapeOf(given[0]) == ShapeOf(given[1]) &&
-        ShapeOf(given[0]) != CstShape::OtherCurve && ShapeOf(given[0]) != CstShape::None)
-        return {T::Symmetry};
+    if (given.size() == 3)
+        return ForThree(ShapeOf(given[0]), ShapeOf(given[1]), ShapeOf(given[2]));
     return {};
 }
 
@@ -311,3 +342,36 @@ void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& given)
 }
 
 } // namespace host
+
+std::vector<std::string> KOVCstTypeSuits(KOVCstType type)
+{
+    using namespace host;
+    std::vector<std::string> ones;
+    for (const CstShape shape : shapes) {
+        if (Suits(ForOne(shape), type))
+            ones.push_back(Shape(shape));
+    }
+    std::vector<std::string> twos;
+    for (auto first = std::begin(shapes); first != std::end(shapes); ++first) {
+        for (auto second = first; second != std::end(shapes); ++second) {
+            if (Suits(ForTwo(*first, *second), type))
+                twos.push_back(first == second ? Shape(*first, true) : Shape(*first) + " and " + Shape(*second));
+        }
+    }
+    std::vector<std::string> threes;
+    for (const CstShape shape : shapes) {
+        if (Suits(ForThree(shape, shape, CstShape::Line), type))
+            threes.push_back(Shape(shape, true) + " then a line");
+    }
+
+    // A kind that suits every choice of so many elements says so in a word.
+    constexpr std::size_t pairs = std::size(shapes) * (std::size(shapes) + 1) / 2;
+    if (ones.size() == std::size(shapes))
+        ones = {"any point or curve"};
+    if (twos.size() == pairs)
+        twos = {"any two points or curves"};
+    std::vector<std::string> all = ones;
+    all.insert(all.end(), twos.begin(), twos.end());
+    all.insert(all.end(), threes.begin(), threes.end());
+    return all;
+}

@@ -10,12 +10,14 @@ namespace host {
 
 namespace {
 
-bool IsValidMatrix(const KOVDittoMatrix& matrix)
+std::optional<KOVDittoRefusal> CheckMatrix(const KOVDittoMatrix& matrix)
 {
     const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
-    return std::ranges::all_of(matrix,
-                               [bound](double value) { return std::isfinite(value) && std::abs(value) < bound; }) &&
-           KOVDittoTransformation(matrix).Determinant() != 0;
+    if (!std::ranges::all_of(matrix, [bound](double value) { return std::isfinite(value) && std::abs(value) < bound; }))
+        return KOVDittoRefusal::PlacementOutOfRange;
+    if (KOVDittoTransformation(matrix).Determinant() == 0)
+        return KOVDittoRefusal::FlatPlacement;
+    return std::nullopt;
 }
 
 /// A placed instance of a view of a detail sheet. It draws its own copies of what the detail view holds, so that a
@@ -41,7 +43,7 @@ class Ditto final : public Element,
     }
     KOVResult SetPositionMatrix(const KOVDittoMatrix& matrix) override
     {
-        if (!IsValidMatrix(matrix))
+        if (CheckMatrix(matrix))
             return E_INVALIDARG;
         if (_held > 0)
             _pending = matrix;
@@ -214,16 +216,26 @@ KOVResult KOVRokDittoServices::GetTrueDittoChildrenList(const KOVBaseUnknown_var
     return S_OK;
 }
 
+std::optional<KOVDittoRefusal> KOVRokDittoServices::CheckDitto(const KOVIView_var& view, const KOVIView_var& detailView,
+                                                               const KOVDittoMatrix& matrix)
+{
+    const KOVHandle<host::View> detail = detailView;
+    const KOVISheet_var detailSheet = detail ? detail->GetSheet() : nullptr;
+    if (!KOVHandle<host::View>(view))
+        return KOVDittoRefusal::NoView;
+    if (!detailSheet || !detailSheet->IsDetail())
+        return KOVDittoRefusal::NotADetail;
+    if (host::Shows(detailView, view))
+        return KOVDittoRefusal::ShowsItsView;
+    return host::CheckMatrix(matrix);
+}
+
 KOVI2DDitto_var KOVRokDittoServices::CreateDitto(const KOVIView_var& view, const KOVIView_var& detailView,
                                                  const KOVDittoMatrix& matrix)
 {
-    const KOVHandle<host::View> target = view;
-    const KOVHandle<host::View> detail = detailView;
-    const KOVISheet_var detailSheet = detail ? detail->GetSheet() : nullptr;
-    if (!target || !detailSheet || !detailSheet->IsDetail() || host::Shows(detailView, view) ||
-        !host::IsValidMatrix(matrix))
+    if (CheckDitto(view, detailView, matrix))
         return {};
-    return target->Create<host::Ditto>(*detail, matrix);
+    return KOVHandle<host::View>(view)->Create<host::Ditto>(*KOVHandle<host::View>(detailView), matrix);
 }
 
 KOVResult KOVPemDetailVisuToolbox::GoToDetail(KOVI2DDitto* ditto)

@@ -34,8 +34,15 @@ enum class KOVLineType : int
     Chain = 4,
     Phantom = 5,
     SmallDotted = 6,
-    ShortChain = 7
+    ShortChain = 7,
+    Last = ShortChain
 };
+
+/// Whether the host has a line type of that index.
+constexpr bool KOVIsLineType(int index)
+{
+    return index >= static_cast<int>(KOVLineType::Solid) && index <= static_cast<int>(KOVLineType::Last);
+}
 
 /// Indices of line thicknesses.
 namespace KOVThickness {
