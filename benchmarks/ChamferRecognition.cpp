@@ -1,5 +1,6 @@
 // What the chamfer command's recognition costs under the pointer, among few or many sketched lines.
 
+#include "Report.h"
 #include "Script.h"
 
 #include <benchmark/benchmark.h>
@@ -9,8 +10,9 @@ namespace {
 constexpr double Pitch = 20;
 constexpr int CellsVisited = 20;
 
-/// The corner of each cell of a square field, cut by a chamfer 2 x 2: three lines a cell.
-void FillWithCorners(replay::User& user, int lines)
+/// The corner of each cell of a square field, cut by a chamfer 2 x 2: three lines a cell. Answers how many cells a
+/// row has.
+int FillWithCorners(replay::User& user, int lines)
 {
     const int cells = lines / 3;
     const int columns = static_cast<int>(std::ceil(std::sqrt(cells)));
@@ -26,16 +28,34 @@ void FillWithCorners(replay::User& user, int lines)
     });
     user.Move({-Pitch, -Pitch});
     replay::Play(user, "start KOVDrwChamferDimCmd", "benchmark");
+    return columns;
+}
+
+/// On the chamfer of a cell, `along` of the way from its lower end.
+KOVMathPoint2D OnChamfer(int cell, int columns, double along = 0.5)
+{
+    return KOVMathPoint2D{cell % columns * Pitch + 6, cell / columns * Pitch} + KOVMathVector2D{2, 2} * along;
+}
+
+/// The pointer is over a chamfer, which shows its three lines: else the benchmark would time no recognition.
+void MoveOntoAChamfer(replay::User& user, KOVMathPoint2D at)
+{
+    constexpr std::size_t chamferAndBoundingLines = 3;
+    user.Move(at);
+    if (replay::PreviewMarks(user).size() != chamferAndBoundingLines)
+        throw std::runtime_error("no chamfer was recognised");
 }
 
 /// Over the chamfer of another cell at each move, which is recognised anew.
 void RecogniseChamfers(benchmark::State& state)
 {
     replay::User user;
-    FillWithCorners(user, static_cast<int>(state.range(0)));
+    const int columns = FillWithCorners(user, static_cast<int>(state.range(0)));
+    for (int cell = 0; cell < CellsVisited; ++cell)
+        MoveOntoAChamfer(user, OnChamfer(cell, columns));
     int step = 0;
     for (auto _ : state) {
-        user.Move({step % CellsVisited * Pitch + 7, 1});
+        user.Move(OnChamfer(step % CellsVisited, columns));
         ++step;
     }
 }
@@ -44,11 +64,13 @@ void RecogniseChamfers(benchmark::State& state)
 void MoveAlongAChamfer(benchmark::State& state)
 {
     replay::User user;
-    FillWithCorners(user, static_cast<int>(state.range(0)));
-    user.Move({7, 1});
+    const int columns = FillWithCorners(user, static_cast<int>(state.range(0)));
+    const KOVMathPoint2D ends[] = {OnChamfer(0, columns, 0.25), OnChamfer(0, columns, 0.75)};
+    for (const KOVMathPoint2D end : ends)
+        MoveOntoAChamfer(user, end);
     int step = 0;
     for (auto _ : state) {
-        user.Move(step % 2 == 0 ? KOVMathPoint2D{6.5, 0.5} : KOVMathPoint2D{7.5, 1.5});
+        user.Move(ends[step % 2]);
         ++step;
     }
 }

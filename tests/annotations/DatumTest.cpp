@@ -4,6 +4,7 @@
 #include "KOVDrwDatumTargetDlg.h"
 #include "KOVTextDialogWindow.h"
 #include "dialog/Controls.h"
+#include "dialog/Lists.h"
 #include "dialog/User.h"
 #include "drawing/Text.h"
 
@@ -164,22 +165,60 @@ TEST_F(DatumTest, EditingADatumTargetOpensItsPanelAndCancelTakesItBack)
     EXPECT_THAT(UndoTitles(), ElementsAre("Create datum target", "Modify datum target"));
 }
 
+namespace {
+
+/// A datum target of another host, which offers square areas before lines and points, and no circular ones.
+class SquareFirstTarget : public KOVIDftDatumTarget, public KOVISpecObject
+{
+    KOV_CLASS(SquareFirstTarget, KOVBaseUnknown);
+
+    KOVUnicodeString GetUpperText() const override { return {}; }
+    void SetUpperText(const KOVUnicodeString&) override {}
+    KOVUnicodeString GetLowerText() const override { return "A4"; }
+    void SetLowerText(const KOVUnicodeString&) override {}
+    int GetContactAreaType() const override { return _contact; }
+    KOVResult SetContactAreaType(int type) override
+    {
+        if (const std::vector<int> offered = GetContactAreaTypes(); std::ranges::find(offered, type) == offered.end())
+            return E_INVALIDARG;
+        _contact = type;
+        return S_OK;
+    }
+    std::vector<int> GetContactAreaTypes() const override
+    {
+        return {static_cast<int>(KOVDftContactArea::Square), static_cast<int>(KOVDftContactArea::LineOrPoint)};
+    }
+
+    KOVISpecObject_var GetFather() const override { return nullptr; }
+    KOVISpecObject_var GetContainer() const override { return nullptr; }
+    void Update() override {}
+
+private:
+    int _contact = static_cast<int>(KOVDftContactArea::Square);
+};
+
+} // namespace
+
 TEST_F(DatumTest, ContactButtonsKeepTheirCodesWhereATargetOffersFewer)
 {
     Play("old datum-target ot 150 80 A4");
-    const KOVIDftDatumTarget_var old = Only("datumTarget").object;
-    auto* panel = new KOVDrwDatumTargetDlg(KOVMainWindow(), "DatumTargetModification",
-                                           KOVIDftElementWithStandard_var(old)->GetStandard().Get());
+    const auto target = KOVMake<SquareFirstTarget>();
+    auto* panel =
+        new KOVDrwDatumTargetDlg(KOVMainWindow(), "DatumTargetModification",
+                                 KOVIDftElementWithStandard_var(Only("datumTarget").object)->GetStandard().Get());
     panel->Build(KOV2DTextDialogWindow::DatumTargetModification);
-    panel->SetText(KOVISpecObject_var(old).Get());
-    panel->SetText(KOVISpecObject_var(old).Get());
+    panel->SetText(target.Get());
+    panel->SetText(target.Get());
     panel->SetVisibility(true);
-    EXPECT_EQ(KOVDlgUser::Find("IconBox")->GetChildCount(), 2);
-    EXPECT_FALSE(KOVDlgUser::Find("SquareContact"));
-    Play("press CircularContact");
-    EXPECT_EQ(old->GetContactAreaType(), 1);
+    const auto* box = dynamic_cast<const KOVDlgIconBox*>(KOVDlgUser::Find("IconBox"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetChildCount(), 2);
+    EXPECT_FALSE(KOVDlgUser::Find("CircularContact"));
+    EXPECT_EQ(box->GetSelect(), 0);
     Play("press LineOrPointContact");
-    EXPECT_EQ(old->GetContactAreaType(), 0);
+    EXPECT_EQ(target->GetContactAreaType(), 0);
+    Play("press SquareContact");
+    EXPECT_EQ(target->GetContactAreaType(), 2);
     panel->RequestDelayedDestruction();
 }
 

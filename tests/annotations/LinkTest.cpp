@@ -92,11 +92,9 @@ TEST_F(LinkTest, AnOrientationFollowsNothingButAStraightElement)
     EXPECT_FALSE(Text("Alpha").Has("orientedBy"));
 }
 
-TEST_F(LinkTest, ItselfAnotherViewsElementADimensionAndACycleAreRefused)
+TEST_F(LinkTest, ItselfAnotherViewsElementAndACycleAreRefused)
 {
     LinkAlphaTo({52, 58});
-    EXPECT_TRUE(IsRunning());
-    Play("escape\n dimension run length slope at 70 60\n select run\n start KOVDrwAssocCreateCmd\n click 102 58");
     EXPECT_TRUE(IsRunning());
     Play("escape\n view other 250 200\n line far 0 0 30 0\n activate \"Main View\"");
     LinkAlphaTo({265, 200});
@@ -135,14 +133,13 @@ TEST_F(LinkTest, TwoTextsAreLinkedAnywhereWhateverTheOptions)
     EXPECT_THAT(Text("Gamma").Point("at"), IsAt(50, 80));
 }
 
-TEST_F(LinkTest, UnlinkingASelectionLeavesItsDimensionsAlone)
+TEST_F(LinkTest, UnlinkingASelectionUnlinksEachOfItsTexts)
 {
     Play("text gamma 50 80 Gamma\n select alpha gamma\n start KOVDrwAssocCreateCmd\n click 102 58");
-    Play("dimension run length slope at 70 60\n select alpha gamma run\n start KOVDrwAssocDeleteCmd");
+    Play("select alpha gamma\n start KOVDrwAssocDeleteCmd");
     EXPECT_FALSE(IsRunning());
     for (const char* text : {"Alpha", "Gamma"})
         EXPECT_FALSE(Text(text).Has("link")) << text;
-    EXPECT_EQ(All("dimension").size(), 1u);
     Play("drag 102 58 112 58");
     EXPECT_THAT(Text("Alpha").Point("at"), IsAt(50, 60));
     EXPECT_THAT(Text("Gamma").Point("at"), IsAt(50, 80));

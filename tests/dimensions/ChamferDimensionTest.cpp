@@ -102,15 +102,29 @@ TEST_F(ChamferDimension, TheToolbarDressesTheDimensionAndAnotherCommandLeavesIt)
 
 TEST_F(ChamferDimension, MovingAlongTheLinePastItsMiddleTakesTheOtherBoundingLineFirst)
 {
-    Play(Corner);
-    Play("start KOVDrwChamferDimCmd\n move 41 1\n move 49 9\n move 49.5 9.5");
-    EXPECT_THAT(Preview(), ElementsAre(IconAt("S_DrwParent1", KOVMathPoint2D{45, 5}),
-                                       IconAt("S_DrwParent2", KOVMathPoint2D{50, 10}),
-                                       IconAt("S_DrwParent3", KOVMathPoint2D{40, 0})));
-
-    // The bounding line nearer to the click is the first: the lengths run along it first.
-    Play("click 49.5 9.5\n escape");
-    EXPECT_THAT(All("dimension"), IsEmpty());
+    // A chamfer 10 long along a and 5 along b, approached from a, then past its middle.
+    const struct
+    {
+        const char* way;
+        const char* at;
+        KOVMathPoint2D first, second;
+        std::vector<double> lengths;
+    } cases[] = {
+        {"move 41 0.5", "42 1", {40, 0}, {50, 5}, {10, 5}},
+        {"move 41 0.5\n move 49 4.5", "49.5 4.75", {50, 5}, {40, 0}, {5, 10}},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.at);
+        Restart();
+        Play("line a 0 0 40 0\n line c 40 0 50 5\n line b 50 5 50 40\n start KOVDrwChamferDimCmd");
+        Play(expected.way + std::string("\n move ") + expected.at);
+        EXPECT_THAT(Preview(),
+                    ElementsAre(IconAt("S_DrwParent1", KOVMathPoint2D{45, 2.5}), IconAt("S_DrwParent2", expected.first),
+                                IconAt("S_DrwParent3", expected.second)));
+        // The bounding line nearer to the click is the first: the lengths run along it first.
+        Play(std::string("click ") + expected.at);
+        EXPECT_THAT(Lengths(Only("dimension")), ElementsAreArray(expected.lengths));
+    }
 }
 
 TEST_F(ChamferDimension, NothingIsRecognisedWithoutBoundingLinesOnOneSide)

@@ -24,6 +24,12 @@ TEST_F(Arrow, PointsFromTheClickedTailToWhereTheElementWasPickedAndFollowsIt)
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(UndoTitles(), ElementsAre("Create arrow"));
 
+    // The head stays on the line wherever a constraint moves it.
+    Play("line guide 0 10 40 10\n constraint k On guide l");
+    EXPECT_THAT(Named("l").Point("from"), IsAt(0, 10));
+    EXPECT_THAT(Only("arrow").Point("to"), IsAt(20, 10));
+    EXPECT_THAT(Only("arrow").Point("from"), IsAt(40, 30));
+
     Play("undo");
     EXPECT_THAT(All("arrow"), IsEmpty());
 }

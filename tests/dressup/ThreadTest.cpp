@@ -128,13 +128,14 @@ TEST_F(ThreadCommand, WithReferenceWaitsForOneOfTheSameViewAndRemembersItsOwnCho
 
 TEST_F(ThreadCommand, FollowsItsCircleAndTurnsItsOpeningToTheReference)
 {
-    Play("select a\n start KOVThreadRefCmd\n click 20 30");
+    Play("line up 60 -20 60 20\n select a\n start KOVThreadRefCmd\n click 60 0");
     const KOVIDrwThread_var thread = Only("thread").object;
     EXPECT_TRUE(thread->GetCircle() == KOVBaseUnknown_var(All("circle")[0].object));
     EXPECT_THAT(thread->GetAssociatedElements().Size(), 2);
-    // Along the line the opening starts at the x axis: the middle of the first quadrant is not drawn.
-    Play("escape\n click 7.07 7.07");
+    // Along the upright line the opening starts at the y axis: the middle of the second quadrant is not drawn, and
+    // that of the first is.
+    Play("escape\n click -7.07 7.07");
     EXPECT_FALSE(Only("thread").selected);
-    Play("click -10 0");
+    Play("click 7.07 7.07");
     EXPECT_TRUE(Only("thread").selected);
 }

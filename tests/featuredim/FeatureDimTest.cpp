@@ -165,13 +165,23 @@ TEST_F(FeatureDimTest, APickOfAStoredFeatureOrOfAnotherViewDoesNothing)
     EXPECT_THAT(Values(), ElementsAre(20));
 }
 
-TEST_F(FeatureDimTest, TheStackedLineUpMakesNoSystem)
+TEST_F(FeatureDimTest, APickedDimensionEndsTheCommandAndLinesUpTheNewOneUnlessStackedWithNoSystem)
 {
-    Play(R"(start KOVDrwFeatureDimCmd DrwFeatDimStack
-            click 160 100
-            click 292 120)");
-    EXPECT_THAT(Values(), ElementsAre(10));
-    EXPECT_THAT(All("dimensionSystem"), IsEmpty());
+    const std::pair<const char*, double> cases[] = {{"DrwFeatDimChain", 90}, {"DrwFeatDimStack", 30}};
+    for (const auto& [mode, x] : cases) {
+        SCOPED_TRACE(mode);
+        Restart();
+        DeclareBlock();
+        // The pair's dimension stands at x 30 until the middle of the rim's dimension, at x 90, lines it up.
+        Play(std::string(
+                 "set DraftingOptions DimSketch 0\n generated rim product Block feature Rim line 70 -10 110 -10\n"
+                 " dimension ref length rim at 90 -30\n start KOVDrwFeatureDimCmd ") +
+             mode + "\n click 160 100\n click 292 120\n click 270 40");
+        EXPECT_FALSE(IsRunning());
+        EXPECT_THAT(Values(), ElementsAre(40, 10));
+        EXPECT_THAT(All("dimension").back().Points("line"), ElementsAre(IsAt(x, 0), IsAt(x, 10)));
+        EXPECT_THAT(All("dimensionSystem"), IsEmpty());
+    }
 }
 
 } // namespace

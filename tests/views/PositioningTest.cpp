@@ -111,12 +111,15 @@ TEST_F(Positioning, UndoWhileThePanelIsOpenTakesItsWorkBackAndHidesIt)
 
 TEST_F(Positioning, EachButtonPlacesTheTextsFromTheirCapturedPlaces)
 {
+    // Unevenly spaced along both axes, so that a distribution moves t2 or t3.
+    const char* const uneven = "text t1 10 100 One\n text t2 40 90 Two\n text t3 20 60 Three\n";
     const struct
     {
         const char* gestures;
         std::vector<double> xs;
         std::vector<double> ys;
         std::vector<double> anchors;
+        const char* drawing = texts;
     } cases[] = {
         {"press _pushLeft", {10, 10, 10}, {100, 80, 60}, {1, 1, 1}},
         {"press _pushCenter", {20, 20, 20}, {100, 80, 60}, {4, 4, 4}},
@@ -128,15 +131,15 @@ TEST_F(Positioning, EachButtonPlacesTheTextsFromTheirCapturedPlaces)
         {"press _pushMaxX\n enter _spinnerSpace 5", {20, 30, 25}, {100, 80, 60}, {7, 7, 7}},
         {"press _pushMinY\n press _pushMinY", {10, 30, 20}, {80, 70, 60}, {3, 3, 3}},
         {"press _pushMaxY\n enter _spinnerSpace 5", {10, 30, 20}, {100, 95, 90}, {1, 1, 1}},
-        {"press _pushDistribX", {10, 30, 20}, {100, 80, 60}, {1, 1, 1}},
-        {"press _pushDistribY", {10, 30, 20}, {100, 80, 60}, {1, 1, 1}},
+        {"press _pushDistribX", {10, 40, 25}, {100, 90, 60}, {1, 1, 1}, uneven},
+        {"press _pushDistribY", {10, 40, 20}, {100, 80, 60}, {1, 1, 1}, uneven},
         // A distribution after a spacing counts from the capture too.
         {"enter _spinnerSpace 1\n press _pushDistribX", {10, 30, 20}, {100, 80, 60}, {1, 1, 1}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.gestures);
         Restart();
-        Play(texts + std::string("select t1 t2 t3\n start KOVDrwPositioningCmd\n") + expected.gestures);
+        Play(std::string(expected.drawing) + "select t1 t2 t3\n start KOVDrwPositioningCmd\n" + expected.gestures);
         EXPECT_THAT(Xs(), ElementsAreArray(expected.xs));
         EXPECT_THAT(Ys(), ElementsAreArray(expected.ys));
         EXPECT_THAT(Anchors(), ElementsAreArray(expected.anchors));

@@ -23,18 +23,29 @@ TEST_F(ViewExtensions, TheViewNameTextCommandLearnsTheViewAndItsLock)
 
 TEST_F(ViewExtensions, ASketchSelectionGetsThePickInSpaceInViewsAndDetails)
 {
-    Play("view v 100 80 type front plane 1 0 0 0 0 1\n line l 0 10 50 10");
-    const KOVISktSelectionCmd_var selection = user->FindView("v");
-    ASSERT_TRUE(selection);
-    const std::vector<KOVPickPath> picks = user->Editor().GetViewer().Pick({110, 90});
-    ASSERT_THAT(picks, Not(IsEmpty()));
-    float point[3] = {};
-    EXPECT_EQ(selection->GetSelectionPoint(picks.front().Path().Get(), point), S_OK);
-    EXPECT_THAT(point, ElementsAre(10, 0, 10));
+    // The view stands upright in space, its y along z; the detail's line is shown by a ditto 20 mm above the view's.
+    Play(R"(view v 100 80 type front plane 1 0 0 0 0 1
+            line l 0 10 50 10
+            sheet Details detail
+            view dv 0 0
+            line dl 0 0 50 0
+            activate v
+            ditto d dv 0 30)");
+    const std::pair<KOVBaseUnknown_var, KOVMathPoint2D> cases[] = {{user->FindView("v"), {110, 90}},
+                                                                   {user->Find("d"), {110, 110}}};
+    for (const auto& [holder, at] : cases) {
+        SCOPED_TRACE(holder->GetLateType());
+        const KOVISktSelectionCmd_var selection = holder;
+        ASSERT_TRUE(selection);
+        const std::vector<KOVPickPath> picks = user->Editor().GetViewer().Pick(at);
+        ASSERT_THAT(picks, Not(IsEmpty()));
+        float point[3] = {};
+        EXPECT_EQ(selection->GetSelectionPoint(picks.front().Path().Get(), point), S_OK);
+        EXPECT_THAT(point, ElementsAre(10, 0, at.y - 80));
 
-    float untouched[3] = {7, 7, 7};
-    EXPECT_EQ(selection->GetSelectionPoint(KOVMake<KOVPathElement>().Get(), untouched), E_UNEXPECTED);
-    EXPECT_THAT(untouched, ElementsAre(7, 7, 7));
-    EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
-    EXPECT_TRUE(KOVDictionary::IsLateTypeAKindOf("DrwDetail", "View"));
+        float untouched[3] = {7, 7, 7};
+        EXPECT_EQ(selection->GetSelectionPoint(KOVMake<KOVPathElement>().Get(), untouched), E_UNEXPECTED);
+        EXPECT_THAT(untouched, ElementsAre(7, 7, 7));
+        EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
+    }
 }
