@@ -56,11 +56,12 @@ void CheckLegs(const std::string& kind, KOVCstType type, const Legs& legs)
     if (std::ranges::find(possible, type) != possible.end())
         return;
     const std::vector<std::string> suits = KOVCstTypeSuits(type);
+    if (suits.empty())
+        throw Refusal(kind + " is never applied here; expected another kind");
     std::string given;
     for (const std::string& each : names)
         given += (given.empty() ? "" : " ") + each;
-    throw Refusal(kind + " does not fit " + given + "; expected " +
-                  (suits.empty() ? "another kind: this one is never applied here" : Alternatives(suits)));
+    throw Refusal(kind + " does not fit " + given + "; expected " + Alternatives(suits));
 }
 
 void Constraint(User& user, Words& words)

@@ -166,7 +166,8 @@ std::string DittoRefusal(KOVDittoRefusal refusal, const std::string& detail)
         return detail + " shows the active view, as itself or through its dittos; expected a detail that does not show "
                         "it";
     case KOVDittoRefusal::PlacementOutOfRange:
-        return "the scale or the place is too large; expected each below " +
+        return "the scale or the place is too large; expected each coordinate of the place, and of the detail's axes "
+               "as turned and scaled, below " +
                KOVText::BuildTrimmed(GetDrwTolerance(KOVDrwTolerance::Infinite), 0);
     case KOVDittoRefusal::FlatPlacement:
         return "the scale is too small to show anything; expected a larger one";

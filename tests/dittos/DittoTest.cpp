@@ -122,7 +122,9 @@ TEST_F(DittoTest, AViewOutsideADetailSheetOneThatWouldShowItselfOrAPlacementOutO
     const std::pair<const char*, const char*> cases[] = {
         {"ditto bad v 0 0", "v is on no detail sheet"},
         {"activate dv\n ditto self dv 0 0", "dv shows the active view"},
-        {"ditto big dv 0 0 scale 1e6", "the scale or the place is too large; expected each below 1000000"},
+        {"ditto big dv 0 0 scale 1e6",
+         "the scale or the place is too large; expected each coordinate of the place, and of the detail's axes as "
+         "turned and scaled, below 1000000"},
         {"ditto far dv 2e6 0", "the scale or the place is too large"},
         {"ditto flat dv 0 0 scale 1e-200", "the scale is too small to show anything"},
     };

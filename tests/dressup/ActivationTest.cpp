@@ -90,7 +90,7 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
         {"Concentricity l1 l2", "expected a point and a circle or two circles"},
         {"Fix l1 l2 p", "Fix does not fit l1 l2 p; expected any point or curve"},
         {"Symmetry r1 r2 p", "expected two points then a line, two lines then a line or two circles then a line"},
-        {"MajorRadius r1", "expected another kind: this one is never applied here"},
+        {"MajorRadius r1", "MajorRadius is never applied here; expected another kind"},
     };
     for (const auto& [line, complaint] : refused) {
         try {
