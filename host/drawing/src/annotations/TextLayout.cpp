@@ -61,22 +61,24 @@ KOVTextShape ShapeOf(const KOVUnicodeString& text, const KOVDrwTextStyle& style)
     return shape;
 }
 
+/// A fixed frame keeps its size for any text that fits in it, and grows round one that does not: a frame never strikes
+/// through its text.
 KOVMathBox2D FrameAround(const KOVMathBox2D& text, const KOVDrwTextStyle& style)
 {
     const double margin = FrameMargin * style.fontSize;
     const KOVMathBox2D padded = text.Inflated(margin);
+    const double least = KOVIsFixedFrame(style.frame) ? style.frameSize : 0;
     switch (style.frame) {
     case KOVDrwFrameType::Square:
-        return KOVMathBox2D::Around(text.Centre(), std::max(padded.Width(), padded.Height()) / 2);
-    case KOVDrwFrameType::Circle:
-        return KOVMathBox2D::Around(text.Centre(), text.Diagonal() / 2 + margin);
     case KOVDrwFrameType::FixedSquare:
+        return KOVMathBox2D::Around(text.Centre(), std::max(least, std::max(padded.Width(), padded.Height()) / 2));
+    case KOVDrwFrameType::Circle:
     case KOVDrwFrameType::FixedCircle:
-        return KOVMathBox2D::Around(text.Centre(), style.frameSize);
+        return KOVMathBox2D::Around(text.Centre(), std::max(least, text.Diagonal() / 2 + margin));
     default:
         if (!KOVIsFixedFrame(style.frame))
             return padded;
-        const KOVMathVector2D half{style.frameSize, padded.Height() / 2};
+        const KOVMathVector2D half{std::max(least, padded.Width() / 2), padded.Height() / 2};
         return {text.Centre() - half, text.Centre() + half};
     }
 }
