@@ -61,24 +61,32 @@ KOVTextShape ShapeOf(const KOVUnicodeString& text, const KOVDrwTextStyle& style)
     return shape;
 }
 
-/// A fixed frame keeps its size for any text that fits in it, and grows round one that does not: a frame never strikes
-/// through its text.
+/// A fixed frame keeps its size while its text fits in it, as Autofit measures; one that the text outgrows is drawn as
+/// a free frame of its shape, since a frame never strikes through its text.
 KOVMathBox2D FrameAround(const KOVMathBox2D& text, const KOVDrwTextStyle& style)
 {
     const double margin = FrameMargin * style.fontSize;
     const KOVMathBox2D padded = text.Inflated(margin);
-    const double least = KOVIsFixedFrame(style.frame) ? style.frameSize : 0;
+    const double size = style.frameSize;
+    const auto grown = [&](KOVDrwFrameType free) {
+        KOVDrwTextStyle freeStyle = style;
+        freeStyle.frame = free;
+        return FrameAround(text, freeStyle);
+    };
     switch (style.frame) {
     case KOVDrwFrameType::Square:
-    case KOVDrwFrameType::FixedSquare:
-        return KOVMathBox2D::Around(text.Centre(), std::max(least, std::max(padded.Width(), padded.Height()) / 2));
+        return KOVMathBox2D::Around(text.Centre(), std::max(padded.Width(), padded.Height()) / 2);
     case KOVDrwFrameType::Circle:
+        return KOVMathBox2D::Around(text.Centre(), text.Diagonal() / 2 + margin);
+    case KOVDrwFrameType::FixedSquare:
+        return std::max(text.Width(), text.Height()) / 2 > size ? grown(KOVDrwFrameType::Square)
+                                                                : KOVMathBox2D::Around(text.Centre(), size);
     case KOVDrwFrameType::FixedCircle:
-        return KOVMathBox2D::Around(text.Centre(), std::max(least, text.Diagonal() / 2 + margin));
+        return text.Diagonal() / 2 > size ? grown(KOVDrwFrameType::Circle) : KOVMathBox2D::Around(text.Centre(), size);
     default:
-        if (!KOVIsFixedFrame(style.frame))
+        if (!KOVIsFixedFrame(style.frame) || text.Width() / 2 > size)
             return padded;
-        const KOVMathVector2D half{std::max(least, padded.Width() / 2), padded.Height() / 2};
+        const KOVMathVector2D half{size, padded.Height() / 2};
         return {text.Centre() - half, text.Centre() + half};
     }
 }
