@@ -61,8 +61,8 @@ KOVTextShape ShapeOf(const KOVUnicodeString& text, const KOVDrwTextStyle& style)
     return shape;
 }
 
-/// A fixed frame keeps its size while its text fits in it, as Autofit measures; one that the text outgrows is drawn as
-/// a free frame of its shape, since a frame never strikes through its text.
+/// A fixed frame keeps its size while its text fits in it, as any text that Autofit has sized does; one that the text
+/// outgrows is drawn as a free frame of its shape, since a frame never strikes through its text.
 KOVMathBox2D FrameAround(const KOVMathBox2D& text, const KOVDrwTextStyle& style)
 {
     const double margin = FrameMargin * style.fontSize;
