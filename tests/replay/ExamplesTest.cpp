@@ -1,3 +1,4 @@
+#include "geometry/Intersection.h"
 #include "support/DrawingTest.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_P(Example, RunsToItsEndWithoutAMessage)
 
 INSTANTIATE_TEST_SUITE_P(All, Example, testing::ValuesIn(ExampleNames()), TestName);
 
-TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsAndItsCenterLinesStayApart)
+TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsWithItsCenterLinesApartAndNoSizeAcrossAnother)
 {
     replay::PlayFile(*user, ProjectPath("examples") / "flange.replay");
     std::vector<Item> sideLines = All("line");
@@ -86,5 +87,18 @@ TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsAndItsCenterLinesStayApart)
     for (std::size_t i = 0; i < branches.size(); ++i) {
         for (std::size_t j = i + 1; j < branches.size(); ++j)
             EXPECT_LE(overlap(branches[i], branches[j]), 1e-6) << "branches " << i << " and " << j;
+    }
+
+    // No size is read across another: the outside diameter stands beside, not through the bore's.
+    const std::vector<Item> dimensions = All("dimension");
+    for (std::size_t i = 0; i < dimensions.size(); ++i) {
+        for (std::size_t j = i + 1; j < dimensions.size(); ++j) {
+            const std::vector<KOVMathPoint2D> a = dimensions[i].Points("line"), b = dimensions[j].Points("line");
+            if (dimensions[i].view == dimensions[j].view) {
+                EXPECT_THAT(KOVIntersect(KOVMathSegment2D{a[0], a[1]}, KOVMathSegment2D{b[0], b[1]}),
+                            testing::IsEmpty())
+                    << dimensions[i].Text("text") << " and " << dimensions[j].Text("text");
+            }
+        }
     }
 }
