@@ -39,7 +39,7 @@ TEST_P(Example, RunsToItsEndWithoutAMessage)
 
 INSTANTIATE_TEST_SUITE_P(All, Example, testing::ValuesIn(ExampleNames()), TestName);
 
-TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsWithItsCenterLinesApartAndNoSizeAcrossAnother)
+TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsAndEachMarkOnItReadsClearly)
 {
     replay::PlayFile(*user, ProjectPath("examples") / "flange.replay");
     std::vector<Item> sideLines = All("line");
@@ -87,6 +87,17 @@ TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsWithItsCenterLinesApartAndNo
     for (std::size_t i = 0; i < branches.size(); ++i) {
         for (std::size_t j = i + 1; j < branches.size(); ++j)
             EXPECT_LE(overlap(branches[i], branches[j]), 1e-6) << "branches " << i << " and " << j;
+    }
+
+    // An arrow alone says nothing: each leads from a note to what it names.
+    for (const Item& arrow : All("arrow")) {
+        EXPECT_TRUE(std::ranges::any_of(All("text"), [&](const Item& note) {
+            // A note stands on its upper left corner.
+            const KOVMathBox2D box = DrawnBy<KOV2DTextRep>(note).at(0)->GetText().LocalBox();
+            const KOVMathVector2D corner = note.Point("at").AsVector();
+            return note.view == arrow.view &&
+                   KOVMathBox2D{box.min + corner, box.max + corner}.DistanceTo(arrow.Point("from")) < 2;
+        })) << "an arrow from nothing";
     }
 
     // No size is read across another: the outside diameter stands beside, not through the bore's.
