@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
+#include <span>
 
 namespace {
 
@@ -35,25 +37,43 @@ std::string ColorOf(const KOVPen& pen)
     return text;
 }
 
-/// Dashes and gaps in millimetres, or null for a solid line.
-const char* DashesOf(KOVLineType lineType)
+/// Dashes and gaps in millimetres, empty for a solid line.
+std::span<const double> PatternOf(KOVLineType lineType)
 {
+    static constexpr double dotted[] = {1.2, 1.2}, dashed[] = {3.5, 1.4}, chain[] = {7, 1.1, 0.7, 1.1},
+                            phantom[] = {7, 1.1, 0.7, 1.1, 0.7, 1.1}, smallDotted[] = {0.6, 0.8},
+                            shortChain[] = {3.5, 0.8, 0.5, 0.8};
     switch (lineType) {
     case KOVLineType::Dotted:
-        return "1.2 1.2";
+        return dotted;
     case KOVLineType::Dashed:
-        return "3.5 1.4";
+        return dashed;
     case KOVLineType::Chain:
-        return "7 1.1 0.7 1.1";
+        return chain;
     case KOVLineType::Phantom:
-        return "7 1.1 0.7 1.1 0.7 1.1";
+        return phantom;
     case KOVLineType::SmallDotted:
-        return "0.6 0.8";
+        return smallDotted;
     case KOVLineType::ShortChain:
-        return "3.5 0.8 0.5 0.8";
+        return shortChain;
     default:
-        return nullptr;
+        return {};
     }
+}
+
+/// The pattern along a curve, stretched or shrunk a little so that an open curve begins and ends on its first dash and
+/// a closed one holds a whole number of patterns: a hidden line that ended on a scrap of a dash would read as a dot.
+std::string DashesAlong(std::span<const double> pattern, const KOVMathCurve2D& curve)
+{
+    const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+    const double end = curve.IsClosed() ? 0 : pattern.front();
+    const double length = curve.Length();
+    const double periods = std::max(1.0, std::round((length - end) / period));
+    const double scale = length > 0 ? length / (periods * period + end) : 1;
+    std::string dashes;
+    for (const double dash : pattern)
+        dashes += (dashes.empty() ? "" : " ") + Number(dash * scale);
+    return dashes;
 }
 
 /// Characters that XML cannot hold become the replacement character.
@@ -138,9 +158,11 @@ public:
 
     void DrawCurve(const KOVMathCurve2D& curve, const KOVPen& pen) override
     {
-        const char* dashes = DashesOf(pen.lineType);
+        const std::span<const double> pattern = PatternOf(pen.lineType);
         Add(pen, "<path" + Attribute("d", PathOf(curve)) + Stroke(pen) +
-                     (dashes ? Attribute("stroke-dasharray", dashes) + Attribute("stroke-linecap", "butt") : "") +
+                     (pattern.empty() ? ""
+                                      : Attribute("stroke-dasharray", DashesAlong(pattern, curve)) +
+                                            Attribute("stroke-linecap", "butt")) +
                      "/>");
     }
 

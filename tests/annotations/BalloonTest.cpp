@@ -196,6 +196,35 @@ TEST_F(BalloonTest, AutofitTakesTheLargestStandardSizeThatFitsAFixedFrame)
     EXPECT_EQ(Only("balloon").Number("fontSize"), 7);
 }
 
+TEST_F(BalloonTest, ALongerTextKeepsItsLetteringAndTheBalloonGrowsRoundIt)
+{
+    PlaceBalloon();
+    const auto frame = [&] {
+        for (const KOVHandle<KOV2DCurveRep>& curve : DrawnBy<KOV2DCurveRep>(Only("balloon"))) {
+            if (const KOVMathArc2D* circle = curve->GetCurve().As<KOVMathArc2D>())
+                return *circle;
+        }
+        return KOVMathArc2D{};
+    };
+    const double fixedRadius = frame().radius;
+    EXPECT_GT(fixedRadius, 0);
+
+    Play("enter EnterField \"5 (2x)\"");
+    EXPECT_EQ(Only("balloon").Number("fontSize"), 3.5);
+    const std::vector<KOVHandle<KOV2DTextRep>> lettering = DrawnBy<KOV2DTextRep>(Only("balloon"));
+    ASSERT_THAT(lettering, SizeIs(1));
+    const KOVTextShape& text = lettering[0]->GetText();
+    const KOVMathArc2D grown = frame();
+    EXPECT_GT(grown.radius, fixedRadius);
+    for (const KOVMathPoint2D corner : (text.Placement() * text.LocalBox()).Corners())
+        EXPECT_LE(corner.DistanceTo(grown.centre), grown.radius);
+    // What Autofit fits the text to is still the size that the balloon keeps.
+    EXPECT_DOUBLE_EQ(KOVIDrwAnnotationComponent_var(Only("balloon").object)->GetFrame()->size, fixedRadius);
+
+    Play("enter EnterField 12");
+    EXPECT_DOUBLE_EQ(frame().radius, fixedRadius);
+}
+
 TEST_F(BalloonTest, TheToolbarAppliesToItOnlyWhileTheCommandRuns)
 {
     const KOVIDrwPropTBManager_var toolbar = &user->Editor();

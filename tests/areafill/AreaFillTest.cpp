@@ -12,27 +12,6 @@ using testing::UnorderedElementsAre;
 
 namespace {
 
-void CollectLeaves(const KOVHandle<KOVRep>& rep, std::vector<KOVHandle<KOVRep>>& leaves)
-{
-    if (const KOV2DBagRep* bag = rep->AsBag()) {
-        for (const KOVHandle<KOVRep>& child : bag->GetChildren())
-            CollectLeaves(child, leaves);
-    } else {
-        leaves.push_back(rep);
-    }
-}
-
-template <class Primitive>
-std::vector<KOVHandle<Primitive>> Primitives(const KOV2DBagRep& bag)
-{
-    std::vector<KOVHandle<KOVRep>> leaves;
-    for (const KOVHandle<KOVRep>& child : bag.GetChildren())
-        CollectLeaves(child, leaves);
-    std::vector<KOVHandle<Primitive>> primitives(leaves.begin(), leaves.end());
-    std::erase(primitives, nullptr);
-    return primitives;
-}
-
 /// The rectangle (0, 0) to (40, 20), which covers (100, 50) to (180, 90) on the sheet.
 class AreaFill : public DrawingTest
 {
@@ -72,7 +51,7 @@ protected:
     template <class Primitive>
     std::vector<KOVHandle<Primitive>> DrawnByFill() const
     {
-        return Primitives<Primitive>(*KOVI2DGeoVisu_var(Only("areaFill").object)->GiveRep()->AsBag());
+        return DrawnBy<Primitive>(Only("areaFill"));
     }
 
     std::vector<double> Areas() const { return Numbers("areaFill", "area"); }

@@ -2,6 +2,7 @@
 #include "drawing/PropertyToolbar.h"
 #include "support/DrawingTest.h"
 #include "system/Catalog.h"
+#include "visualisation/Painter.h"
 
 using namespace testing;
 
@@ -75,6 +76,28 @@ TEST_F(ChamferDimension, ARecognisedChamferIsDimensionedByOneClickAndDraggedUnti
     // The format chosen is the next run's.
     Play("undo\n start KOVDrwChamferDimCmd\n move 42 2\n click 42 2\n click 100 100");
     EXPECT_EQ(Only("dimension").Text("text"), "45° x 10");
+}
+
+TEST_F(ChamferDimension, EachMarkStandsOnItsPoint)
+{
+    /// Where the viewer puts the lower left corner of each picture.
+    struct Corners : KOVRepPainter
+    {
+        void DrawCurve(const KOVMathCurve2D&, const KOVPen&) override {}
+        void DrawSymbol(KOVMathPoint2D, KOVSymbol, double, const KOVPen&) override {}
+        void FillPolygon(const std::vector<std::vector<KOVMathPoint2D>>&, const KOVPen&) override {}
+        void DrawText(const KOVTextShape&, const KOVPen&) override {}
+        void DrawImage(const KOVEncodedImage&, const KOVMathTransformation2D& placement, const KOVPen&) override
+        {
+            corners.push_back(placement * KOVMathPoint2D{});
+        }
+        std::vector<KOVMathPoint2D> corners;
+    } painter;
+
+    Play(Corner);
+    Play("start KOVDrwChamferDimCmd\n move 41 1\n move 42 2");
+    user->Editor().GetViewer().Draw(painter);
+    EXPECT_THAT(painter.corners, ElementsAre(IsAt(45, 5), IsAt(40, 0), IsAt(50, 10)));
 }
 
 TEST_F(ChamferDimension, TheToolbarDressesTheDimensionAndAnotherCommandLeavesIt)

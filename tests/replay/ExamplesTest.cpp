@@ -1,3 +1,4 @@
+#include "geometry/Intersection.h"
 #include "support/DrawingTest.h"
 
 namespace {
@@ -23,6 +24,8 @@ std::string TestName(const testing::TestParamInfo<std::string>& example)
 class Example : public DrawingTest, public testing::WithParamInterface<std::string>
 {};
 
+using ExampleDrawing = DrawingTest;
+
 } // namespace
 
 TEST_P(Example, RunsToItsEndWithoutAMessage)
@@ -35,3 +38,78 @@ TEST_P(Example, RunsToItsEndWithoutAMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Example, testing::ValuesIn(ExampleNames()), TestName);
+
+TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsAndEachMarkOnItReadsClearly)
+{
+    replay::PlayFile(*user, ProjectPath("examples") / "flange.replay");
+    std::vector<Item> sideLines = All("line");
+    std::erase_if(sideLines, [](const Item& line) { return line.view != "side"; });
+    const auto dashed = [](const Item& element) {
+        return KOVIVisProperties_var(element.object)->GetOwnProperties().lineType == KOVLineType::Dashed;
+    };
+    const auto along = [](const Item& line, double y) {
+        return std::abs(line.Point("from").y - y) < 1e-3 && std::abs(line.Point("to").y - y) < 1e-3;
+    };
+
+    // Each circle of the front is seen from the side at its top and its bottom: the rim and the hub as outlines, the
+    // bore, the drills and the threads of the holes as hidden lines, thin and dashed, and each hole on its axis.
+    std::vector<Item> circles = All("circle");
+    std::ranges::move(All("thread"), std::back_inserter(circles));
+    for (const Item& circle : circles) {
+        const double radius = circle.Number("radius");
+        const double centre = circle.Point("centre").y;
+        const bool outline = radius == 60 || radius == 30;
+        for (const double y : {centre - radius, centre + radius}) {
+            const auto line = std::ranges::find_if(sideLines, [&](const Item& side) { return along(side, y); });
+            ASSERT_NE(line, sideLines.end()) << "nothing at " << y;
+            EXPECT_EQ(dashed(*line), !outline) << "at " << y;
+        }
+        EXPECT_TRUE(std::ranges::any_of(All("axisLine"), [&](const Item& axis) { return along(axis, centre); }))
+            << "no axis at " << centre;
+    }
+    EXPECT_TRUE(dashed(Named("hub"))) << "the hub stands behind the flange";
+
+    // Two chain lines on one another, their dashes out of step, read as one solid line.
+    std::vector<KOVMathSegment2D> branches;
+    for (const Item& line : All("centerLine")) {
+        const std::vector<KOVMathPoint2D> ends = line.Points("ends");
+        // Those of a center line turned by a circle are straight only along it.
+        for (std::size_t end = 0; end < ends.size(); end += line.Has("reference") ? 2 : 1)
+            branches.push_back({line.Point("centre"), ends[end]});
+    }
+    const auto overlap = [](const KOVMathSegment2D& a, const KOVMathSegment2D& b) {
+        if (a.Line().DistanceTo(b.start) > 1e-6 || a.Line().DistanceTo(b.end) > 1e-6)
+            return 0.0;
+        const double length = a.Length();
+        const auto at = [&](KOVMathPoint2D point) { return (point - a.start).Dot(a.end - a.start) / length; };
+        return std::min(length, std::max(at(b.start), at(b.end))) - std::max(0.0, std::min(at(b.start), at(b.end)));
+    };
+    for (std::size_t i = 0; i < branches.size(); ++i) {
+        for (std::size_t j = i + 1; j < branches.size(); ++j)
+            EXPECT_LE(overlap(branches[i], branches[j]), 1e-6) << "branches " << i << " and " << j;
+    }
+
+    // An arrow alone says nothing: each leads from a note to what it names.
+    for (const Item& arrow : All("arrow")) {
+        EXPECT_TRUE(std::ranges::any_of(All("text"), [&](const Item& note) {
+            // A note stands on its upper left corner.
+            const KOVMathBox2D box = DrawnBy<KOV2DTextRep>(note).at(0)->GetText().LocalBox();
+            const KOVMathVector2D corner = note.Point("at").AsVector();
+            return note.view == arrow.view &&
+                   KOVMathBox2D{box.min + corner, box.max + corner}.DistanceTo(arrow.Point("from")) < 2;
+        })) << "an arrow from nothing";
+    }
+
+    // No size is read across another: the outside diameter stands beside, not through the bore's.
+    const std::vector<Item> dimensions = All("dimension");
+    for (std::size_t i = 0; i < dimensions.size(); ++i) {
+        for (std::size_t j = i + 1; j < dimensions.size(); ++j) {
+            const std::vector<KOVMathPoint2D> a = dimensions[i].Points("line"), b = dimensions[j].Points("line");
+            if (dimensions[i].view == dimensions[j].view) {
+                EXPECT_THAT(KOVIntersect(KOVMathSegment2D{a[0], a[1]}, KOVMathSegment2D{b[0], b[1]}),
+                            testing::IsEmpty())
+                    << dimensions[i].Text("text") << " and " << dimensions[j].Text("text");
+            }
+        }
+    }
+}

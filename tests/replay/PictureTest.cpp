@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <iterator>
+#include <numeric>
+#include <sstream>
+
 namespace {
 
 using testing::HasSubstr;
@@ -62,6 +66,29 @@ TEST(Picture, AClippedViewShowsOnlyWhatLiesInsideItsPolygon)
     EXPECT_THAT(picture, HasSubstr(R"svg(<g clip-path="url(#clip1)"><text)svg"));
     EXPECT_THAT(picture, Not(HasSubstr(">FAR<")));
     EXPECT_THAT(picture, HasSubstr("\n<path d=\"M0 50L100 50\""));
+}
+
+TEST(Picture, ADashedLineBeginsAndEndsOnADashAndAClosedOneOnAWholePattern)
+{
+    const KOVGraphicAttributeSet hidden{.lineType = KOVLineType::Dashed}, chain{.lineType = KOVLineType::Chain};
+    // A hole's hidden line, an extension of a center line, and a hidden circle.
+    const std::tuple<KOVHandle<KOVRep>, double, bool> cases[] = {
+        {KOVMake<KOV2DLineRep>(KOVMathPoint2D{0, 0}, KOVMathPoint2D{20, 0}, hidden), 20, false},
+        {KOVMake<KOV2DLineRep>(KOVMathPoint2D{0, 0}, KOVMathPoint2D{3, 4}, chain), 5, false},
+        {KOVMake<KOV2DCurveRep>(KOVMathArc2D{{50, 50}, 30}, hidden), 2 * KOVPi * 30, true}};
+    for (const auto& [rep, length, closed] : cases) {
+        SCOPED_TRACE(length);
+        const std::string picture = PictureOf({rep});
+        const std::string::size_type start = picture.find("stroke-dasharray=\"");
+        ASSERT_NE(start, std::string::npos);
+        std::istringstream numbers(picture.substr(start + 18, picture.find('"', start + 18) - start - 18));
+        std::vector<double> pattern{std::istream_iterator<double>(numbers), std::istream_iterator<double>()};
+        ASSERT_FALSE(pattern.empty());
+        const double period = std::accumulate(pattern.begin(), pattern.end(), 0.0);
+        const double patterns = (length - (closed ? 0 : pattern.front())) / period;
+        EXPECT_NEAR(patterns, std::round(patterns), 0.01);
+        EXPECT_GE(std::round(patterns), 1);
+    }
 }
 
 } // namespace

@@ -27,6 +27,27 @@ struct Item
     bool selected;
 };
 
+/// The shapes of a kind that a bag holds, however deep, each in the coordinates of the bag that holds it.
+template <class Primitive>
+std::vector<KOVHandle<Primitive>> Primitives(const KOV2DBagRep& bag)
+{
+    std::vector<KOVHandle<Primitive>> primitives;
+    for (const KOVHandle<KOVRep>& child : bag.GetChildren()) {
+        if (const KOV2DBagRep* inner = child->AsBag())
+            std::ranges::move(Primitives<Primitive>(*inner), std::back_inserter(primitives));
+        else if (KOVHandle<Primitive> primitive = child)
+            primitives.push_back(std::move(primitive));
+    }
+    return primitives;
+}
+
+/// What the element draws, of that kind.
+template <class Primitive>
+std::vector<KOVHandle<Primitive>> DrawnBy(const Item& item)
+{
+    return Primitives<Primitive>(*KOVI2DGeoVisu_var(item.object)->GiveRep()->AsBag());
+}
+
 /// Matches a point within the tolerance.
 testing::Matcher<KOVMathPoint2D> IsAt(double x, double y, double tolerance = 1e-6);
 

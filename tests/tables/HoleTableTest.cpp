@@ -117,13 +117,31 @@ TEST_F(HoleTable, KeepsTheAxisSymbolOnlyIfAsked)
     Play("enter xSpinner 12");
     Finish();
     EXPECT_THAT(Only("point").Point("at"), IsAt(12, 0));
-    EXPECT_THAT(PlaceOf("Y"), IsAt(2, 10));
+    EXPECT_THAT(PlaceOf("Y"), IsAt(7, 10));
     EXPECT_EQ(All("line").size(), 8u);
 
     Play("undo\n select a b\n start KOVDrwHoleDimTableCmdT6\n enter _axisCreationCheck off");
     EXPECT_FALSE(KOVDftVisPropertiesToolbox::GetShowMode(Only("point").object));
     Finish();
     EXPECT_EQ(All().size(), 5u);
+}
+
+TEST_F(HoleTable, TheAxesAndTheirArrowsCrossAtTheOrigin)
+{
+    StartOnTwoHoles();
+    Play("enter xSpinner 12\n enter _ySpinner 7");
+    const KOVMathPoint2D origin{12, 7};
+    EXPECT_THAT(Only("point").Point("at"), IsAt(origin.x, origin.y));
+    EXPECT_THAT(Points("circle", "centre"), ElementsAre(IsAt(30, 20), IsAt(10, 40), IsAt(origin.x, origin.y)));
+    // Beside the two axes, which cross there, an arrow rises from it along each.
+    std::vector<KOVMathPoint2D> arrowTips;
+    for (const Item& line : All("line")) {
+        if (line.Point("from").IsNear(origin, 1e-9))
+            arrowTips.push_back(line.Point("to"));
+    }
+    EXPECT_THAT(arrowTips, ElementsAre(IsAt(origin.x + 10, origin.y), IsAt(origin.x, origin.y + 10)));
+    EXPECT_THAT(PlaceOf("X"), IsAt(22, 2));
+    EXPECT_THAT(PlaceOf("Y"), IsAt(7, 17));
 }
 
 TEST_F(HoleTable, NamesTheRowsFromTheFirstReference)

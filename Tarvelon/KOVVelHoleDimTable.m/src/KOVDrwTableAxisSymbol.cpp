@@ -22,14 +22,15 @@ struct Stroke
     int thickness;
 };
 
-/// From the origin: the two axes, the shafts of the two arrows, then their heads.
-constexpr Stroke strokes[] = {{{0, -10}, {0, 5}, KOVThickness::Thin},    {{-10, 0}, {5, 0}, KOVThickness::Thin},
-                              {{0, -5}, {10, -5}, KOVThickness::Thin},   {{-5, 0}, {-5, 10}, KOVThickness::Thin},
-                              {{10, -5}, {6, -6}, KOVThickness::Medium}, {{10, -5}, {6, -4}, KOVThickness::Medium},
-                              {{-5, 10}, {-6, 6}, KOVThickness::Medium}, {{-5, 10}, {-4, 6}, KOVThickness::Medium}};
-constexpr KOVMathVector2D arrowFeet[] = {{0, -5}, {-5, 0}};
-constexpr double footRadius = 1;
-constexpr std::pair<const char*, KOVMathVector2D> letters[] = {{"X", {10, -10}}, {"Y", {-10, 10}}};
+/// From the origin: the two axes, then an arrow along each of them from the origin, shaft and head.
+constexpr Stroke strokes[] = {{{0, -10}, {0, 5}, KOVThickness::Thin},   {{-10, 0}, {5, 0}, KOVThickness::Thin},
+                              {{0, 0}, {10, 0}, KOVThickness::Thin},    {{0, 0}, {0, 10}, KOVThickness::Thin},
+                              {{10, 0}, {6, -1}, KOVThickness::Medium}, {{10, 0}, {6, 1}, KOVThickness::Medium},
+                              {{0, 10}, {-1, 6}, KOVThickness::Medium}, {{0, 10}, {1, 6}, KOVThickness::Medium}};
+/// The arrows rise from one ring round the origin, where they cross.
+constexpr double originRadius = 1;
+/// Each beside the head of its arrow.
+constexpr std::pair<const char*, KOVMathVector2D> letters[] = {{"X", {10, -5}}, {"Y", {-5, 10}}};
 
 } // namespace
 
@@ -39,8 +40,7 @@ KOVDrwTableAxisSymbol::KOVDrwTableAxisSymbol(const KOVIView_var& view, KOVMathPo
     AddGeometry(wireframe->CreatePoint(origin), std::nullopt);
     for (const Stroke& stroke : strokes)
         AddGeometry(wireframe->CreateLine(origin + stroke.from, origin + stroke.to), stroke.thickness);
-    for (const KOVMathVector2D foot : arrowFeet)
-        AddGeometry(wireframe->CreateCurve(KOVMathArc2D{origin + foot, footRadius}), KOVThickness::Thin);
+    AddGeometry(wireframe->CreateCurve(KOVMathArc2D{origin, originRadius}), KOVThickness::Thin);
 
     const KOVIDrwAnnotationFactory_var annotations = view;
     for (const auto& [letter, offset] : letters) {

@@ -1,7 +1,8 @@
 #include "KOVDrwChamferDimRecognitionAgent.h"
-#include "KOVVelUtilities.m/src/KOVPointerFeedback.h"
 #include "drawing/Views.h"
 #include "system/Dictionary.h"
+#include "visualisation/Image.h"
+#include "visualisation/Representation.h"
 
 /// Shows the chamfer that the recognition found: its lines, a mark at its middle and one at each bounding line.
 class KOVDrwChamferDimRecognitionVisu : public KOVExtIVisu
@@ -25,9 +26,9 @@ class KOVDrwChamferDimRecognitionVisu : public KOVExtIVisu
                 lines.AddChild(visu->GiveRep());
         }
         if (!recognized.empty()) {
-            const KOVHandle<KOVRep> marks[] = {KOVBuildIcon("S_DrwParent1", agent->GetMiddle()),
-                                               KOVBuildIcon("S_DrwParent2", agent->GetFirstTouchingPoint()),
-                                               KOVBuildIcon("S_DrwParent3", agent->GetSecondTouchingPoint())};
+            const KOVHandle<KOVRep> marks[] = {CreateMarkRep("S_DrwParent1", agent->GetMiddle()),
+                                               CreateMarkRep("S_DrwParent2", agent->GetFirstTouchingPoint()),
+                                               CreateMarkRep("S_DrwParent3", agent->GetSecondTouchingPoint())};
             // A missing icon leaves out all three, so that the marks never tell half the story.
             if (std::ranges::all_of(marks, [](const KOVHandle<KOVRep>& mark) { return bool(mark); })) {
                 for (const KOVHandle<KOVRep>& mark : marks)
@@ -43,6 +44,14 @@ class KOVDrwChamferDimRecognitionVisu : public KOVExtIVisu
     bool ModifyRep(const KOVNotification&) override { return false; }
 
 private:
+    /// The mark stands on its point, its corner there, so that each one reads on the line that it names: one that
+    /// hung below the middle of the chamfer would sit on the bounding line under it.
+    static KOVHandle<KOVRep> CreateMarkRep(std::string_view name, KOVMathPoint2D point)
+    {
+        const auto icon = KOVReadIcon(name);
+        return icon ? KOVMake<KOV2DImagePixelRep>(point, icon) : nullptr;
+    }
+
     void UpdateViewMatrix(const KOVIView_var& view)
     {
         if (!view) {

@@ -118,7 +118,8 @@ private:
 struct KOVDrwFrame
 {
     KOVDrwFrameType kind = KOVDrwFrameType::None;
-    /// Half its width, in millimetres of the sheet.
+    /// Half its width, in millimetres of the sheet; for a fixed frame, the half width that it keeps for any text that
+    /// fits in it.
     double size = 10;
 };
 

@@ -59,7 +59,9 @@ std::optional<KOVDrwFrame> Text::GetFrame() const
 {
     if (GetFrameType() == KOVDrwFrameType::None)
         return std::nullopt;
-    return KOVDrwFrame{GetFrameType(), GetOutline().box.Width() / 2};
+    // A fixed frame is known by the size that it keeps, not by the room that a text too long for it takes.
+    const double size = KOVIsFixedFrame(GetFrameType()) ? GetTextStyle().frameSize : GetOutline().box.Width() / 2;
+    return KOVDrwFrame{GetFrameType(), size};
 }
 
 KOVDescription Text::DescribeAs(const char* kind) const

@@ -61,22 +61,32 @@ KOVTextShape ShapeOf(const KOVUnicodeString& text, const KOVDrwTextStyle& style)
     return shape;
 }
 
+/// A fixed frame keeps its size while its text fits in it, as any text that Autofit has sized does; one that the text
+/// outgrows is drawn as a free frame of its shape, since a frame never strikes through its text.
 KOVMathBox2D FrameAround(const KOVMathBox2D& text, const KOVDrwTextStyle& style)
 {
     const double margin = FrameMargin * style.fontSize;
     const KOVMathBox2D padded = text.Inflated(margin);
+    const double size = style.frameSize;
+    const auto grown = [&](KOVDrwFrameType free) {
+        KOVDrwTextStyle freeStyle = style;
+        freeStyle.frame = free;
+        return FrameAround(text, freeStyle);
+    };
     switch (style.frame) {
     case KOVDrwFrameType::Square:
         return KOVMathBox2D::Around(text.Centre(), std::max(padded.Width(), padded.Height()) / 2);
     case KOVDrwFrameType::Circle:
         return KOVMathBox2D::Around(text.Centre(), text.Diagonal() / 2 + margin);
     case KOVDrwFrameType::FixedSquare:
+        return std::max(text.Width(), text.Height()) / 2 > size ? grown(KOVDrwFrameType::Square)
+                                                                : KOVMathBox2D::Around(text.Centre(), size);
     case KOVDrwFrameType::FixedCircle:
-        return KOVMathBox2D::Around(text.Centre(), style.frameSize);
+        return text.Diagonal() / 2 > size ? grown(KOVDrwFrameType::Circle) : KOVMathBox2D::Around(text.Centre(), size);
     default:
-        if (!KOVIsFixedFrame(style.frame))
+        if (!KOVIsFixedFrame(style.frame) || text.Width() / 2 > size)
             return padded;
-        const KOVMathVector2D half{style.frameSize, padded.Height() / 2};
+        const KOVMathVector2D half{size, padded.Height() / 2};
         return {text.Centre() - half, text.Centre() + half};
     }
 }

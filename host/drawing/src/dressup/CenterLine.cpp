@@ -3,6 +3,8 @@
 #include "dressup/Overrun.h"
 #include "model/AnnotationFactory.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -19,6 +21,22 @@ std::optional<KOVMathEllipse2D> SpanOf(const KOVBaseUnknown_var& element)
     if (const PUXPoint2D_var point = element)
         return KOVMathEllipse2D{point->GetPoint()};
     return std::nullopt;
+}
+
+/// The arc about the pivot from the centre to the tip. Arcs run counter-clockwise, so one that turns the other way is
+/// drawn as its points taken from the centre: a chain line must start with a dash at the centre.
+KOVMathCurve2D BranchAbout(KOVMathPoint2D pivot, KOVMathPoint2D centre, KOVMathPoint2D tip)
+{
+    constexpr double relativeSag = 1e-5;
+    const double start = (centre - pivot).Angle();
+    const double sweep = KOVSignedAngle((tip - pivot).Angle() - start);
+    const double radius = centre.DistanceTo(pivot);
+    if (sweep >= 0)
+        return KOVMathArc2D{pivot, radius, start, sweep};
+    std::vector<KOVMathPoint2D> points =
+        KOVMathCurve2D(KOVMathArc2D{pivot, radius, start + sweep, -sweep}).Tessellate(relativeSag * radius);
+    std::ranges::reverse(points);
+    return KOVMathPolyline2D{std::move(points)};
 }
 
 /// Where a center line stands, before its extensions.
@@ -160,11 +178,7 @@ protected:
         for (int end = 1; end <= endCount; ++end) {
             const KOVMathPoint2D tip = shape.End(end, Extension(end));
             if (shape.pivot && end % 2 == 0) {
-                const double start = (shape.centre - *shape.pivot).Angle();
-                const double sweep = KOVSignedAngle((tip - *shape.pivot).Angle() - start);
-                const double radius = shape.centre.DistanceTo(*shape.pivot);
-                bag.Add<KOV2DCurveRep>(sweep >= 0 ? KOVMathArc2D{*shape.pivot, radius, start, sweep}
-                                                  : KOVMathArc2D{*shape.pivot, radius, start + sweep, -sweep});
+                bag.Add<KOV2DCurveRep>(BranchAbout(*shape.pivot, shape.centre, tip));
             } else {
                 bag.Add<KOV2DLineRep>(shape.centre, tip);
             }
