@@ -257,3 +257,31 @@ TEST_F(WeldBead, ASpinnerAtZeroBuildsNothingWhateverTheType)
     EXPECT_TRUE(All("areaFill").empty());
     EXPECT_TRUE(BeadCurves().empty());
 }
+
+TEST_F(WeldBead, AStoredThicknessOrStepThatIsNotAPositiveNumberIsTakenAsTheDefault)
+{
+    for (const char* value : {"-5.0", "0.0", "nan", "inf"}) {
+        SCOPED_TRACE(value);
+        Restart();
+        SetUp();
+        Play(std::string("set WeldGeoSettings WeldGeoThickness ") + value + "\n set WeldGeoSettings WeldGeoThickStep " +
+             value);
+        Play(PickAB);
+        EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
+        EXPECT_THAT(Only("areaFill").Points("box"), ElementsAre(IsAt(0, 0), IsAt(14.142136, 14.142136, 1e-5)));
+        Play("enter DlgThicknessSpinner up");
+        EXPECT_NEAR(Only("areaFill").Number("area"), 225, 1e-5);
+    }
+}
+
+TEST_F(WeldBead, ARememberedThicknessBeyondWhatACircleLeavesStartsAtTheMost)
+{
+    Play("set WeldGeoSettings WeldGeoThickness 500.0");
+    Play("start KOVWeldingGeoCmd\n click 140 125\n click 162.322 142.678");
+    ASSERT_TRUE(IsRunning());
+    EXPECT_GT(Only("areaFill").Number("area"), 0);
+    Play("press ok");
+    const double thickness = KOVReadSetting("WeldGeoSettings", "WeldGeoThickness", 0.0);
+    EXPECT_GT(thickness, 0);
+    EXPECT_LT(thickness, 500);
+}

@@ -86,7 +86,8 @@ class KOVIDrwDimDimension : public virtual KOVBaseUnknown
     virtual void RestoreValuePosition() = 0;
     virtual KOVDimValueCarrier GetValueCarrier() const = 0;
 
-    /// Fails for a side other than 1 and 2, and when it changes nothing.
+    /// Fails for a side other than 1 and 2, for a point that falls at or beyond an end of the dimension line, and when
+    /// it changes nothing.
     virtual KOVResult Clip(KOVMathPoint2D at, int side) = 0;
     /// Fails for a dimension that is not clipped.
     virtual KOVResult RemoveClipping() = 0;

@@ -226,6 +226,11 @@ KOVResult Dimension::Clip(Point at, int side)
     const KOVDimClipping clipping{side, at};
     if ((side != 1 && side != 2) || !at.IsFinite() || _look->clipping == clipping)
         return E_FAIL;
+    // A point at or beyond an end would take the end's arrow and extension line off a line that still runs there.
+    const Track& line = Shown().layout.track;
+    const double along = line.AbscissaOf(at);
+    if (along <= Negligible || along >= line.Length() - Negligible)
+        return E_FAIL;
     _look.Set(&Appearance::clipping, clipping);
     return S_OK;
 }
