@@ -120,10 +120,10 @@ TEST_F(ClippingTest, APointBeyondAnEndOfTheLineLeavesItWhole)
         const char* script;
         std::vector<double> clippedValues;
     };
-    for (const auto& [script, clippedValues] : std::vector<Case>{
-             {"select width\n start KOVDrwClippingDimCmd Add\n click 290 10\n click 350 10", {}},
-             {"select width\n start KOVDrwClippingDimCmd Add\n click 290 10\n click 190 10", {}},
-             {"select stack\n start KOVDrwClippingDimCmd Add\n click 265 -80\n click 250 -80", {70}}}) {
+    for (const auto& [script, clippedValues] :
+         std::vector<Case>{{"select width\n start KOVDrwClippingDimCmd Add\n click 290 10\n click 350 10", {}},
+                           {"select width\n start KOVDrwClippingDimCmd Add\n click 290 10\n click 190 10", {}},
+                           {"select stack\n start KOVDrwClippingDimCmd Add\n click 265 -80\n click 250 -80", {70}}}) {
         SCOPED_TRACE(script);
         Restart();
         SetUp();
@@ -141,8 +141,8 @@ TEST_F(ClippingTest, APointBeyondAnEndOfTheLineLeavesItWhole)
 
 TEST_F(ClippingTest, AChainedSystemOrOneOfItsDimensionsCantBeSelected)
 {
-    for (const char* pick : {"select chain\n start KOVDrwClippingDimCmd Remove",
-                             "start KOVDrwClippingDimCmd Remove\n click 215 -50"}) {
+    for (const char* pick :
+         {"select chain\n start KOVDrwClippingDimCmd Remove", "start KOVDrwClippingDimCmd Remove\n click 215 -50"}) {
         SCOPED_TRACE(pick);
         Restart();
         SetUp();

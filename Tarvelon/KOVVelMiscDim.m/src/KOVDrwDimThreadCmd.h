@@ -13,8 +13,8 @@ KOV_HANDLE(KOVIDrawItem);
 KOV_HANDLE(KOVIDrwThread);
 
 /// Dimensions a thread: a thread dress-up, a generated element that stands for one, or the two sides of one seen from
-/// the side. A click in empty space beforehand places the dimensions, or afterwards when a generated thread was selected
-/// before the command started; the option bar turns their lines.
+/// the side. A click in empty space beforehand places the dimensions, or afterwards when a generated thread was
+/// selected before the command started; the option bar turns their lines.
 class KOVDrwDimThreadCmd : public KOVStateCommand
 {
     KOV_CLASS(KOVDrwDimThreadCmd, KOVStateCommand);
