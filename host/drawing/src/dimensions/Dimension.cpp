@@ -247,7 +247,8 @@ KOVResult Dimension::AddInterruption(const KOVDimInterruption& interruption)
 {
     const bool usable = (interruption.line == 1 || interruption.line == 2) && interruption.from.IsFinite() &&
                         interruption.to.IsFinite() && interruption.from.DistanceTo(interruption.to) > Negligible;
-    if (!usable)
+    // A gap beyond the ends of the line, or where a gap already is, would be kept, and recorded, for nothing.
+    if (!usable || !Interrupts(Shown().layout, interruption))
         return E_FAIL;
     std::vector<KOVDimInterruption> interruptions = _look->interruptions;
     interruptions.push_back(interruption);
