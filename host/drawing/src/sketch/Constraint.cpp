@@ -59,8 +59,8 @@ KOVDescribedValue LegName(const KOVBaseUnknown_var& element)
 /// A switch of activity is named by the host, whoever asks for it.
 void RecordActivity(bool active)
 {
-    KOVUndoRequest::Record(
-        KOVMsgCatalog::BuildMessage("KOVIMechanicalProperties", active ? "Activate.UndoTitle" : "Deactivate.UndoTitle"));
+    KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage("KOVIMechanicalProperties",
+                                                       active ? "Activate.UndoTitle" : "Deactivate.UndoTitle"));
 }
 
 bool IsSketched(const KOVBaseUnknown_var& element)
