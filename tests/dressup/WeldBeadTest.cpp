@@ -193,14 +193,18 @@ TEST_F(WeldBead, TheAngleOpensInsensitiveAndFollowsTheChosenType)
     EXPECT_THROW(Play("enter DlgAngleSpinner 30"), std::runtime_error);
 }
 
-TEST_F(WeldBead, ANewStepIsKeptAndAStepOfZeroIsIgnored)
+TEST_F(WeldBead, ANewStepIsKeptAndAStepThatIsNotPositiveIsIgnored)
 {
     Play(PickAB);
     Play("menu NewStep on DlgThicknessSpinner\n enter StepEditor 2\n press close");
     Play("enter DlgThicknessSpinner up");
     EXPECT_NEAR(Only("areaFill").Number("area"), 144, 1e-5);
-    Play("menu NewStep on DlgThicknessSpinner\n enter StepEditor 0\n press close\n enter DlgThicknessSpinner up");
-    EXPECT_NEAR(Only("areaFill").Number("area"), 196, 1e-5);
+    // Each keeps the step of 2: the thickness goes on up from 12 to 14, then 16.
+    for (const auto& [step, area] : std::vector<std::pair<const char*, double>>{{"0", 196}, {"-2", 256}}) {
+        Play(std::string("menu NewStep on DlgThicknessSpinner\n enter StepEditor ") + step +
+             "\n press close\n enter DlgThicknessSpinner up");
+        EXPECT_NEAR(Only("areaFill").Number("area"), area, 1e-5) << step;
+    }
     Play("press ok");
     EXPECT_NEAR(KOVReadSetting("WeldGeoSettings", "WeldGeoThickStep", 0.0), 0.002, 1e-12);
 }

@@ -217,11 +217,13 @@ void KOVWeldingGeoDlgWindow::OnStepEditorClosed(KOVCommand*, KOVNotification*, v
 {
     if (!_stepDialog)
         return;
+    // A step that is not positive changes nothing, as one read from the settings: it would turn the arrows round.
     const double step = _stepEditor->GetValue();
-    if (step != 0 && spinner == _angleSpinner) {
+    const bool usable = step > 0;
+    if (usable && spinner == _angleSpinner) {
         _angleStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Degree, step);
         KOVPemFrameToolbox::SetAngleMinMaxStep(*_angleSpinner, _angleMinimum, _angleMaximum, _angleStep);
-    } else if (step != 0 && spinner == _thicknessSpinner) {
+    } else if (usable && spinner == _thicknessSpinner) {
         _thicknessStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Millimetre, step);
         KOVPemFrameToolbox::SetLengthMinMaxStep(*_thicknessSpinner, _thicknessMinimum, _thicknessMaximum,
                                                 _thicknessStep);
