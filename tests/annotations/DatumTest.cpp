@@ -255,4 +255,30 @@ TEST_F(DatumTest, ALeaderOnAClippedAwayPartOfADimensionStaysOnWhatIsLeftThroughU
     EXPECT_THAT(Only("datumFeature").Points("leaders"), ElementsAre(IsAt(60, 45)));
 }
 
+/// Makes a datum feature in a view chosen beforehand, as the command does once the pick is taken.
+class DatumFeatureProbe : public KOV2DBaseDatumFeatureCmd
+{
+public:
+    explicit DatumFeatureProbe(const KOVIView_var& view) : KOV2DBaseDatumFeatureCmd("DatumFeatureProbe", nullptr)
+    {
+        _pickView = view;
+    }
+
+    KOVResult Create() { return CreateFeature({20, 10}, "A"); }
+
+private:
+    KOVResult CreateSelectionAgent() override { return E_FAIL; }
+};
+
 } // namespace
+
+TEST_F(DatumTest, AViewThatMakesNoDatumFeatureFailsACheckOnAPointer)
+{
+    const KOVIView_var view = KOVIDrwEltInView_var(Named("edge").object)->GetView();
+    Play("lock \"Main View\"");
+    KOVTransaction::Run([&] {
+        KOVOwned<DatumFeatureProbe> probe = new DatumFeatureProbe(view);
+        EXPECT_EQ(probe->Create(), E_UNEXPECTED);
+    });
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr(">> ASSERTION FAILED ON POINTER : ")));
+}

@@ -112,11 +112,44 @@ TEST_F(ClippingTest, WithoutAModeThereIsNoCommand)
     EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("ON POINTER")));
 }
 
-TEST_F(ClippingTest, AChainedSystemAloneCantBeSelected)
+TEST_F(ClippingTest, APointBeyondAnEndOfTheLineLeavesItWhole)
 {
-    Play("select chain\n start KOVDrwClippingDimCmd Remove");
-    EXPECT_TRUE(IsRunning());
-    EXPECT_THAT(UndoTitles(), IsEmpty());
+    // The stack's lines run from 0 to 30 and from 0 to 70: only the longer one passes 50.
+    struct Case
+    {
+        const char* script;
+        std::vector<double> clippedValues;
+    };
+    for (const auto& [script, clippedValues] :
+         std::vector<Case>{{"select width\n start KOVDrwClippingDimCmd Add\n click 290 10\n click 350 10", {}},
+                           {"select width\n start KOVDrwClippingDimCmd Add\n click 290 10\n click 190 10", {}},
+                           {"select stack\n start KOVDrwClippingDimCmd Add\n click 265 -80\n click 250 -80", {70}}}) {
+        SCOPED_TRACE(script);
+        Restart();
+        SetUp();
+        Play(script);
+        EXPECT_FALSE(IsRunning());
+        std::vector<double> clipped;
+        for (const Item& dimension : All("dimension")) {
+            if (dimension.Has("clip"))
+                clipped.push_back(dimension.Number("value"));
+        }
+        EXPECT_THAT(clipped, ElementsAreArray(clippedValues));
+        EXPECT_EQ(UndoTitles().empty(), clippedValues.empty());
+    }
+}
+
+TEST_F(ClippingTest, AChainedSystemOrOneOfItsDimensionsCantBeSelected)
+{
+    for (const char* pick :
+         {"select chain\n start KOVDrwClippingDimCmd Remove", "start KOVDrwClippingDimCmd Remove\n click 215 -50"}) {
+        SCOPED_TRACE(pick);
+        Restart();
+        SetUp();
+        Play(pick);
+        EXPECT_TRUE(IsRunning());
+        EXPECT_THAT(UndoTitles(), IsEmpty());
+    }
 }
 
 } // namespace

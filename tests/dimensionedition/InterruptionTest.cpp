@@ -5,8 +5,8 @@ using namespace testing;
 
 namespace {
 
-/// A distance in a view at (0, 50) of scale 2, whose second extension line runs up x = 40; and another view at
-/// (100, 0) with a line through (10, 60).
+/// A distance in a view at (0, 50) of scale 2, whose extension lines run up x = 0 and x = 40 from y = 20.5 to 41; and
+/// another view at (100, 0) with a line through (10, 60).
 class InterruptionTest : public DrawingTest
 {
 protected:
@@ -49,11 +49,24 @@ TEST_F(InterruptionTest, APointOverAnotherViewIsBroughtIntoTheDimensionsView)
 
 TEST_F(InterruptionTest, TheNearerExtensionLineIsInterrupted)
 {
-    Play("start KOVVelDimensionInterruptionCmd\n click 40 130\n click 0 70\n click 0 90");
+    Play("start KOVVelDimensionInterruptionCmd\n click 40 130\n click 0 100\n click 0 120");
     const std::vector<Item> gaps = Gaps();
     ASSERT_THAT(gaps, SizeIs(1));
     EXPECT_EQ(gaps[0].Number("line"), 1);
-    EXPECT_THAT(gaps[0].Point("from"), IsAt(0, 10));
+    EXPECT_THAT(gaps[0].Point("from"), IsAt(0, 25));
+}
+
+TEST_F(InterruptionTest, AGapThatTakesNothingAwayIsNeitherKeptNorRecorded)
+{
+    constexpr const char* gap = "start KOVVelDimensionInterruptionCmd\n click 40 130\n click 0 100\n click 0 120";
+    // Beyond the end of the second extension line; then where the first one already has its gap.
+    Play("start KOVVelDimensionInterruptionCmd\n click 40 130\n click 80 170\n click 80 190");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Gaps(), IsEmpty());
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+    Play(std::string(gap) + "\n" + gap);
+    EXPECT_THAT(Gaps(), SizeIs(1));
+    EXPECT_THAT(UndoTitles(), ElementsAre("Interrupt extension lines"));
 }
 
 TEST_F(InterruptionTest, TheGapIsNotThereToBePicked)
@@ -66,14 +79,14 @@ TEST_F(InterruptionTest, TheGapIsNotThereToBePicked)
 
 TEST_F(InterruptionTest, TheChoiceOfBothLinesIsRememberedInTheSession)
 {
-    Play("start KOVVelDimensionInterruptionCmd\n option InterruptionLines Both\n click 40 130\n click 0 70\n click 0 "
-         "90");
+    Play("start KOVVelDimensionInterruptionCmd\n option InterruptionLines Both\n click 40 130\n click 0 100\n click 0 "
+         "120");
     EXPECT_THAT(Gaps(), SizeIs(2));
     EXPECT_EQ(KOVReadSetting(KOVDraftingSession, "DimInterruptionLines", 0), 2);
 
-    Play("undo\n start KOVVelDimensionInterruptionCmd\n click 40 130\n click 0 70\n click 0 90");
+    Play("undo\n start KOVVelDimensionInterruptionCmd\n click 40 130\n click 0 100\n click 0 120");
     EXPECT_THAT(Gaps(), SizeIs(2));
-    Play("undo\n start KOVVelDimensionInterruptionCmd One\n click 40 130\n click 0 70\n click 0 90");
+    Play("undo\n start KOVVelDimensionInterruptionCmd One\n click 40 130\n click 0 100\n click 0 120");
     EXPECT_THAT(Gaps(), SizeIs(1));
 }
 

@@ -166,6 +166,7 @@ TEST_F(ChamferDimension, NothingIsRecognisedWithoutBoundingLinesOnOneSide)
         Play("click 42 2");
         EXPECT_THAT(All("dimension"), IsEmpty()) << drawing;
         EXPECT_TRUE(IsRunning()) << drawing;
+        EXPECT_EQ(Prompt(), "Select the first line that bounds the chamfer, or click where the dimension ends");
     }
 }
 
@@ -196,6 +197,8 @@ TEST_F(ChamferDimension, WithoutDetectionTheChamferAndOneBaseLineGiveTheExtentAl
             option formatBar _formatLxA
             click 45 2.5)");
     EXPECT_THAT(All("dimension"), IsEmpty());
+    // Without detection there is no click that ends the dimension yet.
+    EXPECT_EQ(Prompt(), "Select the first line that bounds the chamfer");
     Play("click 20 0");
     Item chamfer = Only("dimension");
     EXPECT_THAT(Lengths(chamfer), ElementsAre(10, 5));

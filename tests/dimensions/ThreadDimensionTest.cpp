@@ -105,6 +105,16 @@ TEST_F(ThreadDimension, AGeneratedThreadIsDimensionedOnlyWhenItIsPlaced)
     EXPECT_THAT(All("dimension"), IsEmpty());
     EXPECT_FALSE(IsRunning());
     EXPECT_THAT(TakeFailedChecks(), SizeIs(1));
+
+    // Selected before the start, it is the pick, and the click that follows places it.
+    Play("select screw\n start KOVDrwDimThreadCmd");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(Prompt(), "Click where the thread's dimensions go");
+    EXPECT_THAT(All("dimension"), IsEmpty());
+    Play("click 115 115");
+    EXPECT_THAT(Types(), ElementsAre(11, 2));
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(UndoTitles(), ElementsAre("Create thread dimension"));
 }
 
 TEST_F(ThreadDimension, RefusesWhatIsNoThreadOrLiesInALockedView)

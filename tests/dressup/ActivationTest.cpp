@@ -44,7 +44,8 @@ TEST_F(Activation, SwitchesWhatLiesInTheActiveViewAndLeavesTheRest)
         Play(std::string("start KOVDrwActivateFixTogether ") + mode);
         EXPECT_THAT(Activity(), ElementsAre(false, false, true)) << mode;
         EXPECT_FALSE(IsRunning());
-        EXPECT_THAT(UndoTitles(), ElementsAre("Switch mechanical activity")) << mode;
+        // The host names the change; the command gives it no title of its own.
+        EXPECT_THAT(UndoTitles(), ElementsAre("Deactivate")) << mode;
         Play("undo");
         EXPECT_THAT(Activity(), Each(true));
     }

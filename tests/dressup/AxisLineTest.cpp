@@ -95,16 +95,18 @@ TEST_F(AxisLine, CollinearCirclesGetOneAxisAndACenterLineEachTurnedByIt)
     EXPECT_THAT(UndoTitles(), ElementsAre("Create axis and center lines"));
 }
 
-TEST_F(AxisLine, CentresInATriangleGiveNothingAndNoMessage)
+TEST_F(AxisLine, CentresInATriangleOrAtOnePointGiveNothingAndNoMessage)
 {
-    Play(R"(circle a 0 0 5
-            circle b 30 0 5
-            circle c 15 20 5
-            select a b c
-            start KOVDrwAxisCenterCmd)");
-    EXPECT_THAT(All("axisLine"), IsEmpty());
-    EXPECT_THAT(All("centerLine"), IsEmpty());
-    EXPECT_THAT(MessageKeys(), IsEmpty());
+    for (const char* circles : {"circle a 0 0 5\n circle b 30 0 5\n circle c 15 20 5\n select a b c",
+                                "circle a 0 0 5\n circle b 0 0 10\n select a b"}) {
+        SCOPED_TRACE(circles);
+        Restart();
+        Play(circles + std::string("\n start KOVDrwAxisCenterCmd"));
+        EXPECT_THAT(All("axisLine"), IsEmpty());
+        EXPECT_THAT(All("centerLine"), IsEmpty());
+        EXPECT_THAT(MessageKeys(), IsEmpty());
+        EXPECT_THAT(UndoTitles(), IsEmpty());
+    }
 
     Play("escape\n select a\n start KOVDrwAxisCenterCmd");
     EXPECT_TRUE(IsRunning());

@@ -1,3 +1,4 @@
+#include "drawing/CstReconnect.h"
 #include "support/DrawingTest.h"
 
 using namespace testing;
@@ -64,6 +65,16 @@ TEST_F(CstReconnect, TheLineOfACenterLineOnAGeneratedCircleIsASupport)
     EXPECT_THAT(Legs(), ElementsAre("s", "centerLine"));
     EXPECT_THAT(Named("s").Point("from"), IsAt(0, 0));
     EXPECT_THAT(Named("s").Point("to"), IsAt(40, 0));
+}
+
+TEST_F(CstReconnect, ItsAgentHoversHighlightsAndGoesOnAcceptingAsTheReconnectionExpects)
+{
+    KOVTransaction::Run([&] {
+        const KOVOwned<KOVIndicatePathElement> agent =
+            KOVICstReconnect_var(Named("par").object)->CreateReconnectAgent();
+        ASSERT_TRUE(agent);
+        EXPECT_EQ(agent->GetBehavior(), AgentBehavior::Hover | AgentBehavior::Prehighlight | AgentBehavior::Repeat);
+    });
 }
 
 TEST_F(CstReconnect, NothingHappensWithoutOneConstraintSelectedAndALegOtherThanOneOrTwoIsRefused)

@@ -193,14 +193,18 @@ TEST_F(WeldBead, TheAngleOpensInsensitiveAndFollowsTheChosenType)
     EXPECT_THROW(Play("enter DlgAngleSpinner 30"), std::runtime_error);
 }
 
-TEST_F(WeldBead, ANewStepIsKeptAndAStepOfZeroIsIgnored)
+TEST_F(WeldBead, ANewStepIsKeptAndAStepThatIsNotPositiveIsIgnored)
 {
     Play(PickAB);
     Play("menu NewStep on DlgThicknessSpinner\n enter StepEditor 2\n press close");
     Play("enter DlgThicknessSpinner up");
     EXPECT_NEAR(Only("areaFill").Number("area"), 144, 1e-5);
-    Play("menu NewStep on DlgThicknessSpinner\n enter StepEditor 0\n press close\n enter DlgThicknessSpinner up");
-    EXPECT_NEAR(Only("areaFill").Number("area"), 196, 1e-5);
+    // Each keeps the step of 2: the thickness goes on up from 12 to 14, then 16.
+    for (const auto& [step, area] : std::vector<std::pair<const char*, double>>{{"0", 196}, {"-2", 256}}) {
+        Play(std::string("menu NewStep on DlgThicknessSpinner\n enter StepEditor ") + step +
+             "\n press close\n enter DlgThicknessSpinner up");
+        EXPECT_NEAR(Only("areaFill").Number("area"), area, 1e-5) << step;
+    }
     Play("press ok");
     EXPECT_NEAR(KOVReadSetting("WeldGeoSettings", "WeldGeoThickStep", 0.0), 0.002, 1e-12);
 }
@@ -256,4 +260,32 @@ TEST_F(WeldBead, ASpinnerAtZeroBuildsNothingWhateverTheType)
     Play("enter DlgTypeIconBox DlgTypeAngleDroit");
     EXPECT_TRUE(All("areaFill").empty());
     EXPECT_TRUE(BeadCurves().empty());
+}
+
+TEST_F(WeldBead, AStoredThicknessOrStepThatIsNotAPositiveNumberIsTakenAsTheDefault)
+{
+    for (const char* value : {"-5.0", "0.0", "nan", "inf"}) {
+        SCOPED_TRACE(value);
+        Restart();
+        SetUp();
+        Play(std::string("set WeldGeoSettings WeldGeoThickness ") + value + "\n set WeldGeoSettings WeldGeoThickStep " +
+             value);
+        Play(PickAB);
+        EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
+        EXPECT_THAT(Only("areaFill").Points("box"), ElementsAre(IsAt(0, 0), IsAt(14.142136, 14.142136, 1e-5)));
+        Play("enter DlgThicknessSpinner up");
+        EXPECT_NEAR(Only("areaFill").Number("area"), 225, 1e-5);
+    }
+}
+
+TEST_F(WeldBead, ARememberedThicknessBeyondWhatACircleLeavesStartsAtTheMost)
+{
+    Play("set WeldGeoSettings WeldGeoThickness 500.0");
+    Play("start KOVWeldingGeoCmd\n click 140 125\n click 162.322 142.678");
+    ASSERT_TRUE(IsRunning());
+    EXPECT_GT(Only("areaFill").Number("area"), 0);
+    Play("press ok");
+    const double thickness = KOVReadSetting("WeldGeoSettings", "WeldGeoThickness", 0.0);
+    EXPECT_GT(thickness, 0);
+    EXPECT_LT(thickness, 500);
 }

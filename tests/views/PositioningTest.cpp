@@ -249,6 +249,21 @@ TEST_F(Positioning, TakingTheLastTextOutPutsItBackAndLeavesNothingToMove)
     EXPECT_TRUE(IsRunning());
 }
 
+TEST_F(Positioning, WhatEndsWhereItStartedLeavesNoEntry)
+{
+    // Taking the moved text out puts it back; so does moving it there and back.
+    for (const char* work : {"press _pushIncX\n click 22 99", "press _pushIncX\n enter _spinnerMove 0"}) {
+        for (const char* closing : {"press ok", "press close", "press cancel"}) {
+            SCOPED_TRACE(std::string(work) + " " + closing);
+            Restart();
+            Play("text t 10 100 Only\n select t\n start KOVDrwPositioningCmd\n" + std::string(work) + "\n" + closing);
+            EXPECT_THAT(Named("t").Point("at"), IsAt(10, 100));
+            EXPECT_FALSE(IsRunning());
+            EXPECT_THAT(UndoTitles(), IsEmpty());
+        }
+    }
+}
+
 TEST_F(Positioning, ChangingTheSetPutsThePreviousOneBackButEscapeKeepsThePlaces)
 {
     Play(texts + std::string("select t1 t2\n start KOVDrwPositioningCmd\n press _pushLeft"));

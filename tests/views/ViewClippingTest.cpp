@@ -1,7 +1,10 @@
+#include "drawing/Editing.h"
 #include "drawing/ViewFraming.h"
 #include "support/DrawingTest.h"
 #include "visualisation/Painter.h"
 #include "visualisation/Viewer.h"
+
+#include <dlfcn.h>
 
 using namespace testing;
 
@@ -196,4 +199,17 @@ TEST_F(Clipping, OnlyAnUnlockedRectangleHasHandles)
     Restart();
     Play(clippedView + std::string("select v"));
     EXPECT_GT(HandleCount(), 0);
+}
+
+TEST_F(Clipping, AMoveExtensionOnWhatIsNoViewFailsItsCheckAndOffersNoPanel)
+{
+    Play(clippedView);
+    using Creator = KOVBaseUnknown* (*)(KOVBaseUnknown*);
+    const auto create =
+        reinterpret_cast<Creator>(dlsym(RTLD_DEFAULT, "CreateBOAKOVIEditMove2DKOVDrwViewEditMove2DExt"));
+    ASSERT_NE(create, nullptr);
+    const KOVIEditMovePanel_var movable = create(user->Find("l").Get());
+    ASSERT_TRUE(movable);
+    EXPECT_FALSE(movable->CanUseMovePanel());
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("ON POINTER : NULL handler")));
 }

@@ -41,6 +41,15 @@ TEST_F(ViewPlane, OkOnATurnedViewKeepsItsAngle)
     EXPECT_NEAR(AngleOf("b"), 30, 1e-9);
 }
 
+TEST_F(ViewPlane, ACoordinateBeyondWhatAViewLineTakesIsRefused)
+{
+    Play("view b 100 0 type front\n start KOVDrwViewPlaneCmd");
+    for (const char* entry : {"enter origeditorZ 1e308", "enter origeditorX -2e12", "enter vect1editorY 1e13"})
+        EXPECT_THROW(Play(entry), std::runtime_error) << entry;
+    Play("enter origeditorZ -1e12\n press ok");
+    EXPECT_THAT(PlaneOf("b").origin.AsVector(), IsVector(0, 0, -1e12));
+}
+
 TEST_F(ViewPlane, DirectionsThatMakeNoPlaneChangeNothing)
 {
     for (const char* entries : {"enter vect1editorX 0\n enter vect1editorY 0\n enter vect1editorZ 0",

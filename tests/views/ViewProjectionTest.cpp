@@ -103,10 +103,14 @@ TEST_F(Projection, ASelectionWithoutTargetsIsLeftAlone)
 
 TEST_F(Projection, ALineAlongTheTargetsSightIsRefusedOnAPickOnly)
 {
-    for (const char* top : {"", "view top2 100 80 type top plane 1 0 0 0 1 0 origin 0 0 50\n point far 10 5\n"}) {
-        SCOPED_TRACE(top);
+    // However long the line, it is its slant that counts.
+    for (const auto& [more, edge] : std::vector<std::pair<std::string, std::string>>{
+             {"", "160 220"},
+             {"view top2 100 80 type top plane 1 0 0 0 1 0 origin 0 0 50\n point far 10 5\n", "160 220"},
+             {"activate front\n line steep 70 0 70.00005 1000\n", "170 220"}}) {
+        SCOPED_TRACE(more);
         Restart();
-        Play(views + std::string(top) + "activate side\n start KOVDrwViewProjCmd\n click 160 220\n move 110 85");
+        Play(views + more + "activate side\n start KOVDrwViewProjCmd\n click " + edge + "\n move 110 85");
         EXPECT_THAT(MessageKeys(), IsEmpty());
         Play("click 110 85");
         EXPECT_THAT(MessageKeys(), ElementsAre("NotValidZNotifyText"));

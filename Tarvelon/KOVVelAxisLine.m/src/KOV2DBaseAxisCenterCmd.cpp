@@ -3,6 +3,8 @@
 #include "KOVVelCenterLine.m/src/KOVDressUpServices.h"
 #include "drawing/Sketch.h"
 
+#include <optional>
+
 namespace {
 
 constexpr AgentBehavior selectionBehavior =
@@ -16,11 +18,12 @@ KOVIView_var ViewOf(const KOVPathElement* path)
     return path ? path->FindElement<KOVIView>() : nullptr;
 }
 
-/// The positions, counting from 1, of the two points farthest apart; the first such pair wins.
-std::pair<int, int> FarthestApart(const KOVMathSetOfPointsND& points)
+/// The positions, counting from 1, of the two points farthest apart; the first such pair wins. Points that lie
+/// together are no pair: concentric circles give no axis, and a circle is never paired with itself.
+std::optional<std::pair<int, int>> FarthestApart(const KOVMathSetOfPointsND& points)
 {
-    std::pair<int, int> best{1, 1};
-    double bestDistance = -1;
+    std::optional<std::pair<int, int>> best;
+    double bestDistance = KOVGetDefaultTolerance();
     const int count = points.GetNumberOfPoints();
     for (int i = 0; i < count; ++i) {
         for (int j = 0; j < count; ++j) {
@@ -212,7 +215,10 @@ bool KOV2DBaseAxisCenterCmd::CreateAxCtrLine(void*)
     if (!_factory || !centres.IsLinear(0, 1, 0.0, KOVGetDefaultTolerance()))
         return false;
 
-    const auto [a, b] = FarthestApart(centres);
+    const std::optional<std::pair<int, int>> farthest = FarthestApart(centres);
+    if (!farthest)
+        return false;
+    const auto [a, b] = *farthest;
     if (a <= _circles.Size() && b <= _circles.Size()) {
         _firstCircle = _circles[a];
         _secondCircle = _circles[b];

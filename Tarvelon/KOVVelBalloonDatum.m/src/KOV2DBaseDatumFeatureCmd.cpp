@@ -61,7 +61,7 @@ KOVResult KOV2DBaseDatumFeatureCmd::CreateFeature(const KOVMathPoint2D& point, c
     if (!KOV_CHECK_HANDLE(factory))
         return E_UNEXPECTED;
     const KOVIDftDatumFeature_var feature = factory->CreateDatumFeature(point, point);
-    if (!KOV_CHECK_OF_KIND(feature, "ON POINTER", ""))
+    if (!KOV_CHECK_POINTER(feature))
         return E_UNEXPECTED;
     feature->SetLabel(label);
     _annotation = feature;

@@ -78,9 +78,10 @@ bool KOVDrwClippingDimCmd::Filter_Selection(KOVDialogAgent*, void*)
     KOVSO* candidates = _selectionAgent->GetListOfValues();
     if (!KOV_CHECK_POINTER(candidates) || !KOV_CHECK(candidates->GetSize() > 0))
         return false;
-    // The dimensions of a chain can't be cut short without breaking it.
+    // The dimensions of a chain can't be cut short without breaking it, whether the chain or one of them is picked:
+    // a chain stands before its dimensions in their paths.
     for (const KOVSO::Path& path : candidates->GetElements()) {
-        if (KOVIDrwChainedDimSystem_var(path->Leaf()))
+        if (path->FindElement<KOVIDrwChainedDimSystem>())
             candidates->RemoveElement(path.Get());
     }
     return candidates->GetSize() > 0;

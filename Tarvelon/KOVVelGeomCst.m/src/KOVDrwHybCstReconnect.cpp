@@ -64,7 +64,7 @@ class KOVDrwHybCstReconnect final : public KOVCstReconnectAdapter
         for (const char* type :
              {KOVIDrawItem::ClassName(), KOVIDrwAxisLine::ClassName(), KOVIDrwCenterLine::ClassName()})
             agent->AddElementType(type);
-        agent->SetBehavior(AgentBehavior::Hover | AgentBehavior::Prehighlight | AgentBehavior::NoUndo);
+        agent->SetBehavior(AgentBehavior::Hover | AgentBehavior::Prehighlight | AgentBehavior::Repeat);
         return agent;
     }
 

@@ -8,6 +8,7 @@
 #include "drawing/EditorToolbox.h"
 #include "drawing/PropertyToolbar.h"
 #include "frame/Editor.h"
+#include "system/Catalog.h"
 #include "system/Check.h"
 #include "system/Dictionary.h"
 #include "system/Settings.h"
@@ -126,6 +127,10 @@ void KOVDrwChamferDimCmd::BuildGraph()
     }
     state1->AddDialogAgent(_menuAgent);
     addBars(state1);
+    // Only detection offers the click that ends the dimension before a base line is picked.
+    if (_detection)
+        state2d->SetMessage(
+            KOVMsgCatalog::BuildMessage(GetResourceFilename(0), "KOVDrwChamferDimCmd.State2_2d.Click.Message"));
     for (KOVDialogState* state : {state2d, state3d}) {
         state->AddDialogAgent(_baseElem1Agent);
         if (_detection) {

@@ -1,6 +1,7 @@
 #include "KOVDrwDimThreadCmd.h"
 
 #include "KOVVelUtilities.m/src/KOVOptionBars.h"
+#include "drawing/DimensionServices.h"
 #include "drawing/DressUp.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/Generated.h"
@@ -110,16 +111,24 @@ void KOVDrwDimThreadCmd::BuildGraph()
     selection->AddDialogAgent(_orientBar);
     KOVDialogState* secondLine = AddDialogState("waitFor2sdLineState");
     secondLine->AddDialogAgent(_lineAgent2);
+    KOVDialogState* placement = AddDialogState("waitForPlacementState");
+    placement->AddDialogAgent(_pointIndication);
 
     if (_orientBar)
         AddTransition(selection, selection, IsOutputSet(_orientBar), Action(&Self::ActionChangeOrient));
+    AddTransition(selection, placement, IsOutputSet(_elemAgent) && Condition(&Self::AwaitsPlacement));
     AddTransition(selection, EndOfCommand, IsOutputSet(_elemAgent), Action(&Self::ActionCreateThreadDim));
     AddTransition(selection, secondLine, IsOutputSet(_lineAgent1));
     AddTransition(secondLine, EndOfCommand, IsOutputSet(_lineAgent2), Action(&Self::ActionCreateThreadDim));
+    AddTransition(placement, EndOfCommand, IsOutputSet(_pointIndication), Action(&Self::ActionCreateThreadDim));
 }
 
-KOVStatusChangeRC KOVDrwDimThreadCmd::Activate(KOVCommand*, KOVNotification*)
+KOVStatusChangeRC KOVDrwDimThreadCmd::Activate(KOVCommand*, KOVNotification* notification)
 {
+    // The selection values the pick before the first activation; no click can have come before it.
+    const auto* activation = KOVSysDynamicCast<KOVStateActivateNotification>(notification);
+    if (activation && activation->GetType() == KOVStateActivateNotification::Type::Begin)
+        _selectedBeforeStart = _elemAgent && _elemAgent->IsOutputSet();
     if (const KOVIDrwPropTBManager_var toolbar = GetEditor())
         toolbar->SetElementKinds({"DistanceLengthDimension", "DiameterDimension"});
     return KOVStatusChangeRC::Completed;
@@ -181,6 +190,17 @@ bool KOVDrwDimThreadCmd::FilterElement(KOVDialogAgent*, void*)
     if (!counted)
         RefuseWithCursor();
     return counted;
+}
+
+bool KOVDrwDimThreadCmd::AwaitsPlacement(void*)
+{
+    if (!_selectedBeforeStart || _pointIndication->IsOutputSet() ||
+        KOVDrwDimServices::CheckVariableActivation(OldThreadDimSwitch))
+        return false;
+    return std::ranges::any_of(_elemAgent->GetValues(), [this](const KOVPathElementAgent::Path& path) {
+        const KOVIDrawItem_var item = FindIn<KOVIDrawItem>(path.Get());
+        return !FindIn<KOVIDrwThread>(path.Get()) && IsThreadItem(item) && Counts(item);
+    });
 }
 
 bool KOVDrwDimThreadCmd::FilterFirstLine(KOVDialogAgent*, void*)

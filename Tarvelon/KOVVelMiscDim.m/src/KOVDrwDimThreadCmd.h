@@ -13,7 +13,8 @@ KOV_HANDLE(KOVIDrawItem);
 KOV_HANDLE(KOVIDrwThread);
 
 /// Dimensions a thread: a thread dress-up, a generated element that stands for one, or the two sides of one seen from
-/// the side. A click in empty space beforehand places the dimensions; the option bar turns their lines.
+/// the side. A click in empty space beforehand places the dimensions, or afterwards when a generated thread was
+/// selected before the command started; the option bar turns their lines.
 class KOVDrwDimThreadCmd : public KOVStateCommand
 {
     KOV_CLASS(KOVDrwDimThreadCmd, KOVStateCommand);
@@ -27,11 +28,16 @@ class KOVDrwDimThreadCmd : public KOVStateCommand
     void BuildGraph() override;
 
 private:
+    /// The host switch that keeps the older way of making the dimensions of generated items.
+    static constexpr const char* OldThreadDimSwitch = "OLD_THREAD_DIM";
+
     bool ActionCreateThreadDim(void*);
     bool ActionChangeOrient(void*);
     bool FilterElement(KOVDialogAgent* agent, void*);
     bool FilterFirstLine(KOVDialogAgent* agent, void*);
     bool FilterSecondLine(KOVDialogAgent* agent, void*);
+    /// A generated thread selected before the start waits for the click that places its dimensions.
+    bool AwaitsPlacement(void*);
 
     /// Records the element's view and whether it is usable in 3D.
     bool IsElementInUsableView(const KOVBaseUnknown_var& element);
@@ -64,5 +70,7 @@ private:
     KOVOwned<KOVICmdSwitchAgent> _orientBar;
     KOVDrwDimMeasuringMode _orientation = KOVDrwDimMeasuringMode::Horizontal;
     bool _3DView = true;
+    /// Whether the selection valued the pick when the command started.
+    bool _selectedBeforeStart = false;
     KOVDrwDim3DAssocMode _3DAssocMode;
 };

@@ -21,7 +21,6 @@ namespace {
 
 using Type = KOVDrwDimType;
 
-constexpr const char* OldThreadDimSwitch = "OLD_THREAD_DIM";
 constexpr const char* FakeThreadDimKey = "FakeThreadDim";
 /// The before text of a diameter from the two sides of a thread.
 constexpr const char* MetricPrefix = "M";

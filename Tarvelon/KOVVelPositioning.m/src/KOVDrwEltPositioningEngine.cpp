@@ -277,3 +277,14 @@ void KOVDrwEltPositioningEngine::Restore()
         access->Restore(object, {_axes[X].CapturedOf(place), _axes[Y].CapturedOf(place)}, _anchors[place]);
     }
 }
+
+bool KOVDrwEltPositioningEngine::IsAtCapture() const
+{
+    for (size_t place = 0; place < _elements.size(); ++place) {
+        const auto& [object, access] = _elements[place];
+        const KOVMathPoint2D captured{_axes[X].CapturedOf(place), _axes[Y].CapturedOf(place)};
+        if (access->Read(object) != captured || access->ReadAnchor(object) != _anchors[place])
+            return false;
+    }
+    return true;
+}

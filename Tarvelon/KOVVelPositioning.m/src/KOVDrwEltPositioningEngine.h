@@ -43,6 +43,8 @@ public:
     void Apply(KOVDrwPositioningMode modeX, KOVDrwPositioningMode modeY, double valueX, double valueY);
     /// Every element at its captured place, and every text with its captured anchor kind.
     void Restore();
+    /// Whether every element stands at its captured place, with its captured anchor kind.
+    bool IsAtCapture() const;
 
     int GetElementCount() const { return static_cast<int>(_elements.size()); }
 

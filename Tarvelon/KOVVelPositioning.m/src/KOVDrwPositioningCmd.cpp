@@ -26,6 +26,7 @@ private:
     bool ReinitModifyAgent(void*);
     bool ClosePanel(void*);
     bool CancelPanel(void*);
+    bool HidePanel(void*);
 
     /// Hands the engine the elements that the agent's picks leave; with none, the agent waits for another pick.
     bool TakeSelection(KOVPathElementAgent& agent, bool modification);
@@ -76,7 +77,7 @@ void KOVDrwPositioningCmd::BuildGraph()
     // the panel, whose elements and captured places then wait for a redo or a new pick.
     AddTransition(waitForElements, positioning, Condition(&KOVDrwPositioningCmd::TakeFirstSelection),
                   Action(&KOVDrwPositioningCmd::ShowPanel)
-                      .AfterUndo(Action(&KOVDrwPositioningCmd::ClosePanel))
+                      .AfterUndo(Action(&KOVDrwPositioningCmd::HidePanel))
                       .AfterRedo(Action(&KOVDrwPositioningCmd::ShowPanel)));
     AddTransition(positioning, positioning,
                   IsLastModifiedAgentCondition(_pathEltModify) && Condition(&KOVDrwPositioningCmd::TakeModification),
@@ -191,11 +192,22 @@ bool KOVDrwPositioningCmd::ReinitModifyAgent(void*)
     return true;
 }
 
-bool KOVDrwPositioningCmd::ClosePanel(void*)
+bool KOVDrwPositioningCmd::HidePanel(void*)
 {
     if (!_panel)
         return false;
     _panel->SetVisibility(false);
+    return true;
+}
+
+bool KOVDrwPositioningCmd::ClosePanel(void* data)
+{
+    if (!HidePanel(data))
+        return false;
+    // Positionings that a change of the set took back, or that came back to where they started, leave nothing to
+    // undo: their moves there and back would make an entry that changes nothing.
+    if (_panel->LeavesEverythingInPlace())
+        ExecuteUndoAtEnd();
     return true;
 }
 

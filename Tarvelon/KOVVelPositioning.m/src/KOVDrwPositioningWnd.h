@@ -18,6 +18,8 @@ class KOVDrwPositioningWnd final : public KOVFrmDialog
     /// The previous elements go back where they were; the new ones are captured.
     void SetElements(const std::vector<KOVBaseUnknown_var>& elements) { _engine.SetElements(elements); }
     void Restore() { _engine.Restore(); }
+    /// Whether the present elements stand where they were captured; the previous sets are back in their places.
+    bool LeavesEverythingInPlace() const { return _engine.IsAtCapture(); }
 
     /// A row of the table of buttons.
     struct ButtonRow;

@@ -1,6 +1,7 @@
 #include "KOVDrwViewClippingManipAgent.h"
 #include "commands/EditAdapters.h"
 #include "drawing/ViewFraming.h"
+#include "system/Check.h"
 #include "system/Dictionary.h"
 
 /// Lets the user reshape the polygon that clips a view.
@@ -30,7 +31,7 @@ bool KOVDrwViewEditMove2DExt::PreCheck() const
 {
     // What else is of a late type derived from the view's, such as a ditto, is not reshaped here.
     const KOVIView_var view = GetImpl();
-    return view && !IsFixedType(view->GetViewType());
+    return KOV_CHECK_HANDLE(view) && !IsFixedType(view->GetViewType());
 }
 
 KOVCommand* KOVDrwViewEditMove2DExt::CreateTranslateManipulator()

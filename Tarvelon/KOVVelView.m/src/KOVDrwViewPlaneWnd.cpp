@@ -16,6 +16,10 @@ constexpr Preset presets[] = {
     {{1, -1, 0}, {-1, -1, 2}}, {{-1, 0, 1}, {-1, 2, -1}}, {{0, 1, -1}, {2, -1, -1}},
 };
 
+/// The farthest that a coordinate typed into the panel may reach, as far as a view's plane may be declared to lie;
+/// beyond it a plane's origin would swallow every length drawn on it.
+constexpr double LargestCoordinate = 1e12;
+
 std::array<double, 3> Values(const KOVMathVector& vector)
 {
     return {vector.x, vector.y, vector.z};
@@ -38,6 +42,8 @@ void KOVDrwViewPlaneWnd::Build()
         _first[row] = new KOVDlgEditor(math, "vect1editor" + axis, KOVDlgEditor::Kind::Number);
         _second[row] = new KOVDlgEditor(math, "vect2editor" + axis, KOVDlgEditor::Kind::Number);
         _origin[row] = new KOVDlgEditor(math, "origeditor" + axis, KOVDlgEditor::Kind::Number);
+        for (KOVDlgEditor* editor : {_first[row], _second[row], _origin[row]})
+            editor->SetRange(-LargestCoordinate, LargestCoordinate);
         grid.push_back({new KOVDlgLabel(math, "label" + axis), _first[row], _second[row], _origin[row]});
     }
     Arrange(grid);

@@ -245,8 +245,10 @@ bool KOVDrwViewProjCmd::CheckLineDepth(const KOVI2DWFGeometry_var& edge, const K
                                            target->origin.AsVector()};
     const KOVMathSegment2D segment = line->GetSegment();
     const KOVMathVector2D direction = segment.end - segment.start;
-    // The turned direction is a vector: the planes' origins must not enter its depth.
-    const KOVMathVector turned = KOVDrwCoordConverter(edgeView).ViewToSpace(direction.Perpendicular());
+    // The turned direction is a vector: the planes' origins must not enter its depth. It is compared with an angle, so
+    // it is made of unit length, or a long line would pass where a short one at the same slant fails.
+    const KOVMathVector turned =
+        KOVDrwCoordConverter(edgeView).ViewToSpace(direction.Normalized().Perpendicular()).Normalized();
     if (std::abs((sketchAxes.Inverse() * turned).z) > GetDrwTolerance(KOVDrwTolerance::AngleInRadians))
         return true;
     Refuse(Notice::NotValidDepth);

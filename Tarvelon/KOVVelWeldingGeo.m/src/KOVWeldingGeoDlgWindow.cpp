@@ -8,6 +8,8 @@
 #include "drawing/Views.h"
 #include "system/Catalog.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr const char* Repository = "WeldGeoSettings";
@@ -43,6 +45,14 @@ constexpr std::array<TypeButton, KOVWeldingGeoDlgWindow::TypeCount> typeButtons{
     {"DlgTypeDemiYConvexe", "I_Drw_WeldingDemiYConvexe"},
 }};
 
+/// Reads a length or a step, which only a positive number can be: the key's value when it is one, else the default.
+double ReadPositive(KOVSysPreferenceRepository& settings, const char* key, double defaultValue)
+{
+    double value = defaultValue;
+    settings.ReadSetting(key, &value);
+    return std::isfinite(value) && value > 0 ? value : defaultValue;
+}
+
 } // namespace
 
 KOVWeldingGeoDlgWindow::KOVWeldingGeoDlgWindow()
@@ -62,14 +72,16 @@ void KOVWeldingGeoDlgWindow::ReadSettings()
     KOVSysPreferenceRepository* settings = KOVSysPreferenceRepository::GetPreferenceRepository(Repository);
     if (!settings)
         return;
-    settings->ReadSetting(ThicknessKey, &_thickness);
+    // A thickness that is not positive would grow the bead into the opposite corner, or not at all, and a step that
+    // is not would turn the spinner's arrows round.
+    _thickness = ReadPositive(*settings, ThicknessKey, _thickness);
     settings->ReadSetting(AngleKey, &_angle);
-    double step = KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Millimetre, _thicknessStep);
-    if (settings->ReadSetting(ThicknessStepKey, &step))
-        _thicknessStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Millimetre, step);
-    step = KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Degree, _angleStep);
-    if (settings->ReadSetting(AngleStepKey, &step))
-        _angleStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Degree, step);
+    const double thicknessStep = KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Millimetre, _thicknessStep);
+    _thicknessStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Millimetre,
+                                                          ReadPositive(*settings, ThicknessStepKey, thicknessStep));
+    const double angleStep = KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Degree, _angleStep);
+    _angleStep =
+        KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Degree, ReadPositive(*settings, AngleStepKey, angleStep));
     // A stored type that no button has would leave the icon box without a selection.
     int type = _type;
     if (settings->ReadSetting(TypeKey, &type))
@@ -205,11 +217,13 @@ void KOVWeldingGeoDlgWindow::OnStepEditorClosed(KOVCommand*, KOVNotification*, v
 {
     if (!_stepDialog)
         return;
+    // A step that is not positive changes nothing, as one read from the settings: it would turn the arrows round.
     const double step = _stepEditor->GetValue();
-    if (step != 0 && spinner == _angleSpinner) {
+    const bool usable = step > 0;
+    if (usable && spinner == _angleSpinner) {
         _angleStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Degree, step);
         KOVPemFrameToolbox::SetAngleMinMaxStep(*_angleSpinner, _angleMinimum, _angleMaximum, _angleStep);
-    } else if (step != 0 && spinner == _thicknessSpinner) {
+    } else if (usable && spinner == _thicknessSpinner) {
         _thicknessStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Millimetre, step);
         KOVPemFrameToolbox::SetLengthMinMaxStep(*_thicknessSpinner, _thicknessMinimum, _thicknessMaximum,
                                                 _thicknessStep);

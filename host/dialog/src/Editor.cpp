@@ -49,6 +49,12 @@ void KOVDlgEditor::SetValue(double value, bool notify)
     _value = value;
 }
 
+void KOVDlgEditor::SetRange(double minimum, double maximum)
+{
+    _minimum = minimum;
+    _maximum = maximum;
+}
+
 void KOVDlgEditor::SetSelection(int start, int end)
 {
     const int length = KOVText::GetLengthInChar(_text);
@@ -59,8 +65,13 @@ void KOVDlgEditor::SetSelection(int start, int end)
 KOVRefusal KOVDlgEditor::Enter(const KOVUnicodeString& value)
 {
     if (_kind == Kind::Number) {
-        if (!KOVText::ConvertToNum(value))
+        const std::optional<double> typed = KOVText::ConvertToNum(value);
+        if (!typed)
             return RefuseValue(GetName(), value, "a number");
+        if (*typed < _minimum || *typed > _maximum) {
+            const auto shown = [](double bound) { return KOVText::BuildTrimmed(bound, 6); };
+            return RefuseValue(GetName(), value, "a number from " + shown(_minimum) + " to " + shown(_maximum));
+        }
         SetText(value, true);
         return {};
     }

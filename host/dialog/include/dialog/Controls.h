@@ -2,6 +2,8 @@
 
 #include "dialog/Dialog.h"
 
+#include <limits>
+
 /// Groups controls. Hiding it, or making it insensitive, does the same to them.
 class KOVDlgFrame : public KOVDialog
 {
@@ -198,6 +200,8 @@ class KOVDlgEditor : public KOVDlgControl
 
     void SetValue(double value, bool notify = false);
     double GetValue() const { return _value; }
+    /// Of a number editor, in its unit: a number typed outside them is refused. What the program writes never is.
+    void SetRange(double minimum, double maximum);
 
     /// Clamped to the text; never notifies.
     void SetSelection(int start, int end);
@@ -218,6 +222,8 @@ private:
     Kind _kind;
     KOVUnicodeString _text;
     double _value = 0;
+    double _minimum = -std::numeric_limits<double>::infinity();
+    double _maximum = std::numeric_limits<double>::infinity();
     Selection _selection;
     std::optional<int> _maxLength;
     bool _wideCharacters = true;

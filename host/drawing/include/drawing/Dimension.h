@@ -86,7 +86,8 @@ class KOVIDrwDimDimension : public virtual KOVBaseUnknown
     virtual void RestoreValuePosition() = 0;
     virtual KOVDimValueCarrier GetValueCarrier() const = 0;
 
-    /// Fails for a side other than 1 and 2, and when it changes nothing.
+    /// Fails for a side other than 1 and 2, for a point that falls at or beyond an end of the dimension line, and when
+    /// it changes nothing.
     virtual KOVResult Clip(KOVMathPoint2D at, int side) = 0;
     /// Fails for a dimension that is not clipped.
     virtual KOVResult RemoveClipping() = 0;
@@ -198,7 +199,8 @@ class KOVIDrwDimExtensionLine : public virtual KOVBaseUnknown
     /// How far from the geometry they start.
     virtual KOVDimSides GetBlankings() const = 0;
     virtual void SetBlankings(KOVDimSides blankings) = 0;
-    /// Fails for a line other than 1 and 2, or two points that are alike.
+    /// Fails for a line other than 1 and 2, two points that are alike, and a gap that would take nothing of the line
+    /// away: beyond its ends, or where it is already interrupted.
     virtual KOVResult AddInterruption(const KOVDimInterruption& interruption) = 0;
     virtual std::vector<KOVDimInterruption> GetInterruptions() const = 0;
     /// Of one line, or of both for line 0. Fails when there were none.

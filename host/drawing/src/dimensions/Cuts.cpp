@@ -122,7 +122,28 @@ void Interrupt(Layout& layout, const KOVDimInterruption& gap)
     layout.strokes = std::move(strokes);
 }
 
+double LengthOf(const Layout& layout, KOVDimPickCode part)
+{
+    double length = 0;
+    for (const Stroke& stroke : layout.strokes) {
+        if (stroke.part != part || stroke.filled)
+            continue;
+        for (size_t i = 1; i < stroke.points.size(); ++i)
+            length += stroke.points[i - 1].DistanceTo(stroke.points[i]);
+    }
+    return length;
+}
+
 } // namespace
+
+bool Interrupts(const Layout& layout, const KOVDimInterruption& gap)
+{
+    const KOVDimPickCode line =
+        gap.line == 1 ? KOVDimPickCode::FirstExtensionLine : KOVDimPickCode::SecondExtensionLine;
+    Layout cut = layout;
+    Interrupt(cut, gap);
+    return LengthOf(cut, line) < LengthOf(layout, line) - Negligible;
+}
 
 void CutStrokes(Layout& layout, const Appearance& appearance)
 {

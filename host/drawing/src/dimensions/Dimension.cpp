@@ -226,6 +226,11 @@ KOVResult Dimension::Clip(Point at, int side)
     const KOVDimClipping clipping{side, at};
     if ((side != 1 && side != 2) || !at.IsFinite() || _look->clipping == clipping)
         return E_FAIL;
+    // A point at or beyond an end would take the end's arrow and extension line off a line that still runs there.
+    const Track& line = Shown().layout.track;
+    const double along = line.AbscissaOf(at);
+    if (along <= Negligible || along >= line.Length() - Negligible)
+        return E_FAIL;
     _look.Set(&Appearance::clipping, clipping);
     return S_OK;
 }
@@ -242,7 +247,8 @@ KOVResult Dimension::AddInterruption(const KOVDimInterruption& interruption)
 {
     const bool usable = (interruption.line == 1 || interruption.line == 2) && interruption.from.IsFinite() &&
                         interruption.to.IsFinite() && interruption.from.DistanceTo(interruption.to) > Negligible;
-    if (!usable)
+    // A gap beyond the ends of the line, or where a gap already is, would be kept, and recorded, for nothing.
+    if (!usable || !Interrupts(Shown().layout, interruption))
         return E_FAIL;
     std::vector<KOVDimInterruption> interruptions = _look->interruptions;
     interruptions.push_back(interruption);

@@ -90,6 +90,8 @@ Layout LayOut(KOVDrwDimType type, const Measure& measure, Point through, const A
               const Caption& caption, const Paper& paper);
 /// Leaves out of the strokes what the clipping and the interruptions take away.
 void CutStrokes(Layout& layout, const Appearance& appearance);
+/// Whether the gap would take away some of its extension line as the layout draws it.
+bool Interrupts(const Layout& layout, const KOVDimInterruption& gap);
 
 constexpr bool HasLeader(KOVDimLineRepresentation representation)
 {

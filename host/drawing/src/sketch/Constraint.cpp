@@ -6,8 +6,10 @@
 #include "drawing/Description.h"
 #include "drawing/Generated.h"
 #include "drawing/Sketch.h"
+#include "frame/Undo.h"
 #include "model/Face.h"
 #include "model/View.h"
+#include "system/Catalog.h"
 #include "visualisation/PathObject.h"
 
 namespace host {
@@ -54,6 +56,13 @@ KOVDescribedValue LegName(const KOVBaseUnknown_var& element)
     return KOVDescribedName(support);
 }
 
+/// A switch of activity is named by the host, whoever asks for it.
+void RecordActivity(bool active)
+{
+    KOVUndoRequest::Record(KOVMsgCatalog::BuildMessage("KOVIMechanicalProperties",
+                                                       active ? "Activate.UndoTitle" : "Deactivate.UndoTitle"));
+}
+
 bool IsSketched(const KOVBaseUnknown_var& element)
 {
     return KOVI2DWFGeometry_var(element).IsAlive();
@@ -86,8 +95,8 @@ class CstElement : public Element, public virtual KOVICst, public KOVIMechanical
     double GetCstValue() const override { return _state->value; }
     void SetCstValue(double value) override { _state.Set(&State::value, value); }
 
-    void Activate() override { _state.Set(&State::active, true); }
-    void Deactivate() override { _state.Set(&State::active, false); }
+    void Activate() override { SetActive(true); }
+    void Deactivate() override { SetActive(false); }
     bool IsActive() const override { return _state->active; }
 
     KOVDescription Describe() const override
@@ -117,6 +126,13 @@ protected:
 
 private:
     bool HasLeg(int leg) const { return leg >= 1 && static_cast<size_t>(leg) <= _state->legs.size(); }
+    void SetActive(bool active)
+    {
+        if (_state->active == active)
+            return;
+        _state.Set(&State::active, active);
+        RecordActivity(active);
+    }
 
     struct State
     {
@@ -224,8 +240,10 @@ class FixTogether final : public Element, public KOVI2DFixTogether, public KOVIM
 private:
     void SetActive(bool active)
     {
-        if (*_active != active)
-            _active.Edit() = active;
+        if (*_active == active)
+            return;
+        _active.Edit() = active;
+        RecordActivity(active);
     }
 
     void OnCreated() override
