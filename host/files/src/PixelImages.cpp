@@ -17,6 +17,8 @@ namespace {
 constexpr std::size_t MaximumFileBytes = std::size_t{256} << 20;
 constexpr magick_int64_t MaximumSide = 16384;
 constexpr magick_int64_t MaximumPixels = 64'000'000;
+/// An edit holds two images at once, the one read and the one it makes, and each pixel in the library's own form.
+constexpr magick_int64_t MaximumPixelBytes = 2 * MaximumPixels * static_cast<magick_int64_t>(sizeof(PixelPacket));
 constexpr std::size_t HeaderBytes = std::size_t{256} << 10;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double DefaultPixelsPerInch = 96;
@@ -55,7 +57,7 @@ void SetUpLibrary()
         SetMagickResourceLimit(WidthResource, MaximumSide);
         SetMagickResourceLimit(HeightResource, MaximumSide);
         SetMagickResourceLimit(PixelsResource, MaximumPixels);
-        SetMagickResourceLimit(MemoryResource, static_cast<magick_int64_t>(MaximumFileBytes));
+        SetMagickResourceLimit(MemoryResource, MaximumPixelBytes);
         SetMagickResourceLimit(ReadResource, static_cast<magick_int64_t>(MaximumFileBytes));
         SetMagickResourceLimit(DiskResource, 0);
         SetMagickResourceLimit(MapResource, 0);
@@ -111,17 +113,15 @@ OwnedImage Decode(const Coder& coder, std::string_view bytes, bool pixels)
     return image;
 }
 
-std::optional<std::string> Encode(const Coder& coder, const Image& image)
+/// Written in place, without a copy of its pixels.
+std::optional<std::string> Encode(const Coder& coder, Image& image)
 {
     const OwnedImageInfo info = InfoFor(coder);
     Exception exception;
-    OwnedImage copy(CloneImage(&image, 0, 0, MagickTrue, &exception));
-    if (!copy)
-        return std::nullopt;
-    std::snprintf(copy->magick, sizeof copy->magick, "%s", coder.magick);
-    std::snprintf(copy->filename, sizeof copy->filename, "%s:picture", coder.magick);
+    std::snprintf(image.magick, sizeof image.magick, "%s", coder.magick);
+    std::snprintf(image.filename, sizeof image.filename, "%s:picture", coder.magick);
     size_t length = 0;
-    void* blob = ImageToBlob(info.get(), copy.get(), &length, &exception);
+    void* blob = ImageToBlob(info.get(), &image, &length, &exception);
     if (!blob)
         return std::nullopt;
     std::string bytes(static_cast<const char*>(blob), length);
@@ -183,11 +183,12 @@ std::shared_ptr<KOVPixelImage> Edited(const KOVPixelImage& image, Change change)
     const Coder* coder = CoderOf(image.GetFormat());
     if (!coder || !image.GetEncoded())
         return nullptr;
-    const OwnedImage decoded = Decode(*coder, image.GetEncoded()->bytes, true);
+    OwnedImage decoded = Decode(*coder, image.GetEncoded()->bytes, true);
     if (!decoded)
         return nullptr;
     Exception exception;
     const OwnedImage changed(change(decoded.get(), &exception));
+    decoded.reset();
     const std::optional<std::string> bytes = changed ? Encode(*coder, *changed) : std::nullopt;
     return bytes ? KOVPixelImage::CreateFromBytes(*bytes) : nullptr;
 }
