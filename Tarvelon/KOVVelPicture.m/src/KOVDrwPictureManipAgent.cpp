@@ -109,10 +109,8 @@ KOV_TIE(KOVIYimPictureModelListener, KOVDrwPictureManipAgent);
 KOVDrwPictureManipAgent::KOVDrwPictureManipAgent(KOVBaseUnknown* picture) : KOV2DManipulatorAgent(picture)
 {
     const KOVISpecObject_var feature = GetElement();
-    if (!feature) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(feature))
         return;
-    }
     if (const KOVIView_var view = feature->GetFather())
         _converter = std::make_unique<KOVDrwCoordConverter>(view);
     if (const KOVIYimPictureModelObservable_var observable = GetElement())
@@ -359,12 +357,14 @@ void KOVDrwPictureManipAgent::ShowFrame(KOVMathPoint2D origin, KOVMathVector2D w
         origin = origin + height;
         height = -height;
     }
+    // A side brought onto the opposite one leaves no picture: the frame keeps the last size that had area.
+    const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+    if (width.Norm() < least || height.Norm() < least)
+        return;
     const std::optional<KOVMathTransformation2D> drag = KOVMathTransformation2D::Mapping(
         {p[BottomLeft], p[BottomLeft] + axes.u, p[BottomLeft] + axes.v}, {origin, origin + width, origin + height});
-    if (!drag) {
-        KOV_FAIL_CHECK("BOOL IS FALSE");
+    if (!KOV_CHECK(drag))
         return;
-    }
     _dragTransformation = *drag;
     _box = {_converter->ViewToSheet(origin), _converter->ViewToSheet(width), _converter->ViewToSheet(height)};
     Place(true);
