@@ -164,3 +164,10 @@ TEST_F(PictureEdit, APictureOfAGeneratedViewOpensNoPanel)
     Play("double-click 160 180");
     EXPECT_FALSE(IsRunning());
 }
+
+TEST_F(PictureEdit, StartedWithoutAPictureItEndsAtOnceAfterACheckOfTheMissingHandle)
+{
+    Play("start KOVDrwPictureEditCmd");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(TakeFailedChecks(), ElementsAre(StartsWith(">> ASSERTION FAILED ON POINTER : NULL handler")));
+}
