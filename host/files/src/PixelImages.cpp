@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -84,6 +83,7 @@ public:
     Exception(const Exception&) = delete;
     Exception& operator=(const Exception&) = delete;
     ExceptionInfo* operator&() { return &_info; }
+    const ExceptionInfo& operator*() const { return _info; }
 
 private:
     ExceptionInfo _info;
@@ -99,18 +99,51 @@ OwnedImageInfo InfoFor(const Coder& coder)
     return info;
 }
 
-OwnedImage Decode(const Coder& coder, std::string_view bytes, bool pixels)
+/// Why the library read no image: beyond the limits, cut short, or otherwise corrupt.
+KOVFileFault FaultOf(const ExceptionInfo& exception)
+{
+    if (exception.severity == ResourceLimitError)
+        return KOVFileFault::TooComplex;
+    const std::string reason = std::string(exception.reason ? exception.reason : "") + " " +
+                               (exception.description ? exception.description : "");
+    for (const char* end : {"Insufficient image data", "end of file", "end-of-file", "truncated", "Truncated"})
+        if (reason.find(end) != std::string::npos)
+            return KOVFileFault::Truncated;
+    return KOVFileFault::Corrupt;
+}
+
+/// Whether the header of a PNG file gives more pixels than the limits allow. The PNG library refuses such a header as
+/// it refuses a broken one, so its size is read here.
+bool IsPngBeyondLimits(std::string_view bytes)
+{
+    constexpr std::size_t sizeAt = 16;
+    if (bytes.size() < sizeAt + 8)
+        return false;
+    const auto number = [bytes](std::size_t at) {
+        magick_int64_t value = 0;
+        for (std::size_t each = at; each < at + 4; ++each)
+            value = value << 8 | static_cast<unsigned char>(bytes[each]);
+        return value;
+    };
+    const magick_int64_t columns = number(sizeAt);
+    const magick_int64_t rows = number(sizeAt + 4);
+    return columns > MaximumSide || rows > MaximumSide || columns * rows > MaximumPixels;
+}
+
+/// Null, with the fault when it is asked for, for an image that can't be read or breaks the limits.
+OwnedImage Decode(const Coder& coder, std::string_view bytes, bool pixels, KOVFileFault* fault = nullptr)
 {
     SetUpLibrary();
     const OwnedImageInfo info = InfoFor(coder);
     Exception exception;
     OwnedImage image(pixels ? BlobToImage(info.get(), bytes.data(), bytes.size(), &exception)
                             : PingBlob(info.get(), bytes.data(), bytes.size(), &exception));
-    if (!image || image->columns == 0 || image->rows == 0 || image->columns > MaximumSide ||
-        image->rows > MaximumSide ||
-        static_cast<magick_int64_t>(image->columns) * static_cast<magick_int64_t>(image->rows) > MaximumPixels)
-        return nullptr;
-    return image;
+    if (image && image->columns > 0 && image->rows > 0 && image->columns <= MaximumSide && image->rows <= MaximumSide &&
+        static_cast<magick_int64_t>(image->columns) * static_cast<magick_int64_t>(image->rows) <= MaximumPixels)
+        return image;
+    if (fault)
+        *fault = image ? KOVFileFault::TooComplex : FaultOf(*exception);
+    return nullptr;
 }
 
 /// Written in place, without a copy of its pixels.
@@ -218,25 +251,45 @@ KOVPixelFormat KOVPixelImage::FormatOf(std::string_view bytes)
 
 std::shared_ptr<KOVPixelImage> KOVPixelImage::CreateFromFile(const KOVUnicodeString& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || static_cast<std::size_t>(file.tellg()) > MaximumFileBytes)
-        return nullptr;
     try {
-        return CreateFromBytes(host::ReadWholeFile(path));
+        return ReadFile(path);
     } catch (const KOVFileError&) {
         return nullptr;
     }
 }
 
+std::shared_ptr<KOVPixelImage> KOVPixelImage::ReadFile(const KOVUnicodeString& path)
+{
+    return ReadBytes(host::ReadWholeFile(path));
+}
+
 std::shared_ptr<KOVPixelImage> KOVPixelImage::CreateFromBytes(std::string bytes)
 {
-    const Coder* coder = bytes.size() <= MaximumFileBytes ? CoderOf(FormatOf(bytes)) : nullptr;
-    // The header, in all but a few files, lies in the first bytes, and the library would go through all of them.
-    OwnedImage header = coder ? Decode(*coder, std::string_view(bytes).substr(0, HeaderBytes), false) : nullptr;
-    if (coder && !header && bytes.size() > HeaderBytes)
-        header = Decode(*coder, bytes, false);
-    if (!header)
+    try {
+        return ReadBytes(std::move(bytes));
+    } catch (const KOVFileError&) {
         return nullptr;
+    }
+}
+
+std::shared_ptr<KOVPixelImage> KOVPixelImage::ReadBytes(std::string bytes)
+{
+    if (bytes.empty())
+        throw KOVFileError{KOVFileFault::Empty};
+    if (bytes.size() > MaximumFileBytes)
+        throw KOVFileError{KOVFileFault::TooComplex};
+    const Coder* coder = CoderOf(FormatOf(bytes));
+    if (!coder)
+        throw KOVFileError{KOVFileFault::WrongFormat};
+    if (coder->format == KOVPixelFormat::Png && IsPngBeyondLimits(bytes))
+        throw KOVFileError{KOVFileFault::TooComplex};
+    // The header, in all but a few files, lies in the first bytes, and the library would go through all of them.
+    KOVFileFault fault = KOVFileFault::Corrupt;
+    OwnedImage header = Decode(*coder, std::string_view(bytes).substr(0, HeaderBytes), false, &fault);
+    if (!header && bytes.size() > HeaderBytes)
+        header = Decode(*coder, bytes, false, &fault);
+    if (!header)
+        throw KOVFileError{fault};
     const KOVPixelCount count{static_cast<int>(header->columns), static_cast<int>(header->rows)};
     const KOVMathVector2D side{PixelSide(header->x_resolution, header->units),
                                PixelSide(header->y_resolution, header->units)};
