@@ -97,18 +97,23 @@ TEST_F(PictureHandles, ASideBroughtOntoTheOppositeOneKeepsTheLastSizeWithArea)
     }
 }
 
-/// Beyond the bounds of a drawing the picture refuses its new place: the drag ends, and the next one starts afresh.
+/// Beyond the bounds of a drawing the picture refuses its new place or size: the drag ends, and the next one starts
+/// afresh.
 TEST_F(PictureHandles, ADragThatThePictureCantTakeLeavesItAndTheNextDragStartsAfresh)
 {
-    PlacePicture();
-    Play("drag 150 125 3000000 125");
-    EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("could not take its new frame")));
-    EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
-    EXPECT_THAT(UndoTitles(), IsEmpty());
+    for (const char* drag : {"drag 150 125 3000000 125", "drag 200 125 1100100 125"}) {
+        SCOPED_TRACE(drag);
+        Restart();
+        PlacePicture();
+        Play(drag);
+        EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("could not take its new frame")));
+        EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
+        EXPECT_THAT(UndoTitles(), IsEmpty());
 
-    Play("drag 110 110 130 120");
-    EXPECT_THAT(Box(), ElementsAre(IsAt(20, 10), IsAt(120, 60)));
-    EXPECT_THAT(UndoTitles(), ElementsAre("Move picture"));
+        Play("drag 110 110 130 120");
+        EXPECT_THAT(Box(), ElementsAre(IsAt(20, 10), IsAt(120, 60)));
+        EXPECT_THAT(UndoTitles(), ElementsAre("Move picture"));
+    }
 }
 
 TEST_F(PictureHandles, AClickOnAHandleChangesNothing)
