@@ -18,8 +18,13 @@ double Side(Words& words, const std::string& what)
 {
     const double side = words.Positive(what);
     const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
+    const std::string expected =
+        "; expected at least " + KOVText::BuildTrimmed(least, 3) + " and less than " + KOVText::BuildTrimmed(bound, 0);
     if (side < least)
-        throw Refusal(what + " leaves no area; expected at least " + KOVText::BuildTrimmed(least, 3));
+        throw Refusal(what + " leaves no area" + expected);
+    if (side >= bound)
+        throw Refusal(what + " is larger than a drawing" + expected);
     return side;
 }
 

@@ -93,13 +93,22 @@ TEST_F(PictureLine, SaysWhatOfAnSvgFileItPassedOver)
     EXPECT_THAT(All("picture"), SizeIs(1));
 }
 
-TEST_F(PictureLine, RefusesASizeWithoutArea)
+TEST_F(PictureLine, RefusesASizeWithoutAreaOrLargerThanADrawing)
 {
-    for (const std::string& line :
-         {"picture p " + PictureFile("half.png") + " 30 40 size 1e-300 1e-300",
-          "picture p " + PictureFile("half.png") + " 30 40 size 10 0.0001", std::string("embedded e 10 20 40 1e-9")}) {
-        SCOPED_TRACE(line);
-        EXPECT_THAT(Refusal(line), Optional(HasSubstr("leaves no area")));
+    const std::string picture = "picture p " + PictureFile("half.png") + " 30 40 size ";
+    const struct
+    {
+        std::string line;
+        const char* reason;
+    } cases[] = {
+        {picture + "1e-300 1e-300", "leaves no area"},
+        {picture + "10 0.0001", "leaves no area"},
+        {"embedded e 10 20 40 1e-9", "leaves no area"},
+        {picture + "10 1e7", "larger than a drawing"},
+    };
+    for (const auto& sample : cases) {
+        SCOPED_TRACE(sample.line);
+        EXPECT_THAT(Refusal(sample.line), Optional(HasSubstr(sample.reason)));
     }
     EXPECT_THAT(All(), IsEmpty());
 }
