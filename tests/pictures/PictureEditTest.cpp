@@ -70,14 +70,14 @@ TEST_F(PictureEdit, TurnsTheImageAndItsFrameAboutItsCentreAndKeepsItsFormat)
     }
 }
 
-/// 5000 x 4000 pixels, a third of the most that a picture may have, take more memory to turn than a small picture.
-TEST_F(PictureEdit, ALargePictureIsTurnedAndMirroredAsASmallOneIs)
+/// 16384 x 3906 pixels, as many as a picture may have, take far more memory to turn than a small picture.
+TEST_F(PictureEdit, TheLargestPictureIsTurnedAndMirroredAsASmallOneIs)
 {
-    Play("view v 100 100\n picture p " + PictureFile("large.png") + " 50 40 size 100 80");
+    Play("view v 100 100\n picture p " + PictureFile("largest.png") + " 50 40 size 100 80");
     Play("double-click 150 140\n press Rotate\n press Mirror");
     EXPECT_EQ(Label("Failure"), std::nullopt);
     Play("press ok");
-    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(4000, 5000));
+    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(3906, 16384));
     EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(80, 100));
     EXPECT_THAT(UndoTitles(), ElementsAre("Edit picture"));
 }

@@ -16,8 +16,9 @@ namespace {
 constexpr std::size_t MaximumFileBytes = std::size_t{256} << 20;
 constexpr magick_int64_t MaximumSide = 16384;
 constexpr magick_int64_t MaximumPixels = 64'000'000;
-/// An edit holds two images at once, the one read and the one it makes, and each pixel in the library's own form.
-constexpr magick_int64_t MaximumPixelBytes = 2 * MaximumPixels * static_cast<magick_int64_t>(sizeof(PixelPacket));
+/// An edit holds the image read and the one it makes, and the library may need a third as large on the way: room for
+/// three of the largest, each pixel in the library's own form, lets every picture that can be read be edited.
+constexpr magick_int64_t MaximumPixelBytes = 3 * MaximumPixels * static_cast<magick_int64_t>(sizeof(PixelPacket));
 constexpr std::size_t HeaderBytes = std::size_t{256} << 10;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double DefaultPixelsPerInch = 96;
