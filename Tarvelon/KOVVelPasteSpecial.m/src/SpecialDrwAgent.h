@@ -60,7 +60,7 @@ private:
     KOVDialog* _parent;
     KOVOwned<KOVPanelAcquisition> _acquisition;
     KOVOwned<KOVCCPDrwPanSpecial> _panel;
-    /// What the user has chosen in it is kept when it closes so.
+    /// The 3D reference panel, open at most once; it closes with paste special, keeping what was chosen in it.
     KOVOwned<KOVCCPDrw3DDoc> _referencePanel;
     KOVString _prefix;
     KOVListPtrKOVFormat _pasteFormats;
