@@ -3,25 +3,29 @@
 
 #include "drawing/AnnotationFactory.h"
 #include "drawing/EditorToolbox.h"
+#include "drawing/Model.h"
 #include "drawing/Pictures.h"
-#include "files/PixelImage.h"
-#include "files/VectorImage.h"
+#include "files/PictureFile.h"
+#include "system/Log.h"
+#include "system/Strings.h"
 
 namespace replay {
 
 namespace {
 
-std::shared_ptr<const KOVImage> OpenPicture(const std::string& path)
+/// A side of a picture or an object: shorter than a drawing's least length, it would leave no area.
+double Side(Words& words, const std::string& what)
 {
-    switch (KOVImage::IsValidFile(path)) {
-    case KOVImage::Type::Pixel:
-        return KOVPixelImage::CreateFromFile(path);
-    case KOVImage::Type::Vector:
-        return KOVVectorImage::CreateFromFile(path);
-    case KOVImage::Type::None:
-        break;
-    }
-    return nullptr;
+    const double side = words.Positive(what);
+    const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
+    const std::string expected =
+        "; expected at least " + KOVText::BuildTrimmed(least, 3) + " and less than " + KOVText::BuildTrimmed(bound, 0);
+    if (side < least)
+        throw Refusal(what + " leaves no area" + expected);
+    if (side >= bound)
+        throw Refusal(what + " is larger than a drawing" + expected);
+    return side;
 }
 
 void Picture(User& user, Words& words)
@@ -31,25 +35,28 @@ void Picture(User& user, Words& words)
     const KOVMathPoint2D centre = words.Point();
     std::optional<KOVMathVector2D> size;
     if (words.Take("size")) {
-        const double width = words.Positive("the width");
-        size = KOVMathVector2D{width, words.Positive("the height")};
+        const double width = Side(words, "the width");
+        size = KOVMathVector2D{width, Side(words, "the height")};
     }
     const bool keepRatio = words.Take("keep-ratio");
     const std::string path = file.starts_with('/') ? file : user.folder + '/' + file;
     user.Declare([&] {
-        const std::shared_ptr<const KOVImage> image = OpenPicture(path);
-        if (!image)
+        const KOVPictureFile read = KOVPictureFile::Read(path);
+        if (!read.failure.empty())
+            throw Refusal(read.failure);
+        if (!read.image)
             throw Refusal("'" + file +
                           "' is no picture that can be read; expected a PNG, JPEG, BMP or TIFF image, or "
                           "an SVG, CGM, HPGL or PostScript drawing");
+        // As the import does, the user is told what of the file was not read.
+        if (!read.losses.empty())
+            KOVLog::Get().Show(read.losses);
         const KOVIDrwAnnotationFactory_var factory = KOVDftEditorToolbox::GetActiveWorkingView();
-        const KOVIDrwPicture_var picture = image->GetType() == KOVImage::Type::Pixel
-                                               ? factory->CreatePixelPicture(image, centre)
-                                               : factory->CreateVectorPicture(image, centre);
-        if (!picture)
-            throw Refusal("the picture lies beyond the bounds of a drawing; expected a place within them");
-        if (size)
-            picture->SetSize(size->x, size->y);
+        const KOVIDrwPicture_var picture = read.image->GetType() == KOVImage::Type::Pixel
+                                               ? factory->CreatePixelPicture(read.image, centre)
+                                               : factory->CreateVectorPicture(read.image, centre);
+        if (!picture || (size && !Succeeded(picture->SetSize(size->x, size->y))))
+            throw Refusal("the picture lies beyond the bounds of a drawing; expected a place and a size within them");
         picture->SetAspectRatioLock(keepRatio);
         user.Name(name, picture);
     });
@@ -59,8 +66,8 @@ void Embedded(User& user, Words& words)
 {
     const std::string name = words.Word("NAME");
     const KOVMathPoint2D corner = words.Point();
-    const double width = words.Positive("the width");
-    const double height = words.Positive("the height");
+    const double width = Side(words, "the width");
+    const double height = Side(words, "the height");
     user.Declare([&] {
         const KOVIOleInsertedObject_var object =
             KOVDrwInsertedObjects::Insert(KOVDftEditorToolbox::GetActiveWorkingView(), name, corner, width, height);

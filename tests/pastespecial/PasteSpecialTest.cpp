@@ -160,6 +160,28 @@ TEST_F(PasteSpecialTest, TheDocumentOfAWindowBecomesTheReferenceOfThePastedSpeci
     Play("escape");
 }
 
+TEST_F(PasteSpecialTest, TheReferencePanelOpensOnceAndClosesWithPasteSpecialKeepingItsChoice)
+{
+    Play(R"(window part Bracket
+            clipboard Text KOVRA_SPEC
+            start KOVDrwPasteSpecialCom
+            enter DrwFormatList 1
+            enter DrwFormatList 0
+            enter DrwFormatList 1
+            enter listOf3DRef 0)");
+    const auto windows = [] {
+        std::vector<std::string> names;
+        for (const KOVDlgWindow* window : KOVDlgUser::GetWindows())
+            names.push_back(window->GetName());
+        return names;
+    };
+    EXPECT_THAT(windows(), UnorderedElementsAre("PasteSpecial", "Define3DReference"));
+    Play("escape");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(windows(), IsEmpty());
+    EXPECT_EQ(Reference(), "Bracket");
+}
+
 TEST_F(PasteSpecialTest, CancellingTheReferencePanelForgetsWhatItStored)
 {
     Play(R"(window product Engine

@@ -61,6 +61,28 @@ TEST_F(InsertedObject, MovesByItsFrameAndResizesByItsCorners)
     }
 }
 
+TEST_F(InsertedObject, ACornerBroughtOntoTheOppositeSideKeepsTheLastSizeWithArea)
+{
+    // Its frame runs from (120, 140) to (200, 200); four steps of 20 mm and 15 mm leave 10 x 7.5 before the last.
+    Insert();
+    Play("drag 200 200 120 140");
+    EXPECT_THAT(NumbersOf(Only("embeddedObject"), "size"), Near(10, 7.5));
+    EXPECT_THAT(TakeFailedChecks(), IsEmpty());
+}
+
+/// The host may end the handles' agent at any time; a move after that still places the object.
+TEST_F(InsertedObject, AMoveAfterItsHandlesHaveEndedStillPlacesIt)
+{
+    Insert();
+    const KOVIEditMove2D_var move = Only("embeddedObject").object;
+    ASSERT_TRUE(move.IsAlive());
+    KOVOwned<KOVCommand>(move->Translate());
+    Play("click 10 10");
+    move->BeginMove({});
+    move->Move(KOVMathTransformation2D::Translation({20, 0}));
+    EXPECT_THAT(NumbersOf(Only("embeddedObject"), "at"), Near(20, 20));
+}
+
 TEST_F(InsertedObject, InATurnedViewATranslationKeepsItsSize)
 {
     Insert("view v 100 100 scale 2 angle 30");

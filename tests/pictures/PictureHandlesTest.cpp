@@ -80,6 +80,42 @@ TEST_F(PictureHandles, HandlesFollowThePictureWhenAnUndoMovesIt)
     EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(110, 60)));
 }
 
+TEST_F(PictureHandles, ASideBroughtOntoTheOppositeOneKeepsTheLastSizeWithArea)
+{
+    // Each drag is four steps, of which the last would leave no area.
+    for (const char* drag :
+         {"drag 200 125 100 125", "drag 200 125 150 125 control", "drag 150 150 150 100", "drag 200 150 100 100"}) {
+        SCOPED_TRACE(drag);
+        Restart();
+        PlacePicture();
+        Play(drag);
+        const std::vector<KOVMathPoint2D> box = Box();
+        ASSERT_THAT(box, SizeIs(2));
+        EXPECT_GE(box[1].x - box[0].x, 12.5 - 1e-9);
+        EXPECT_GE(box[1].y - box[0].y, 12.5 - 1e-9);
+        EXPECT_THAT(UndoTitles(), SizeIs(1));
+    }
+}
+
+/// Beyond the bounds of a drawing the picture refuses its new place or size: the drag ends, and the next one starts
+/// afresh.
+TEST_F(PictureHandles, ADragThatThePictureCantTakeLeavesItAndTheNextDragStartsAfresh)
+{
+    for (const char* drag : {"drag 150 125 3000000 125", "drag 200 125 1100100 125"}) {
+        SCOPED_TRACE(drag);
+        Restart();
+        PlacePicture();
+        Play(drag);
+        EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("could not take its new frame")));
+        EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
+        EXPECT_THAT(UndoTitles(), IsEmpty());
+
+        Play("drag 110 110 130 120");
+        EXPECT_THAT(Box(), ElementsAre(IsAt(20, 10), IsAt(120, 60)));
+        EXPECT_THAT(UndoTitles(), ElementsAre("Move picture"));
+    }
+}
+
 TEST_F(PictureHandles, AClickOnAHandleChangesNothing)
 {
     PlacePicture();

@@ -80,3 +80,33 @@ TEST_F(PictureImport, CancellingTheFileBoxEndsTheCommand)
     EXPECT_THAT(All("picture"), IsEmpty());
     EXPECT_THAT(UndoTitles(), IsEmpty());
 }
+
+TEST_F(PictureImport, UndoingTheChoiceOfAFileAsksForOneAgain)
+{
+    Play("view v 100 100 scale 2\n start KOVDrwImportPictureCmd\n file " + PictureFile("half.png") +
+         "\n move 150 150\n undo\n move 160 160");
+    EXPECT_TRUE(IsRunning());
+    Play("file " + PictureFile("sketch.svg") + "\n click 160 180");
+    EXPECT_EQ(Only("picture").Text("format"), "svg");
+    EXPECT_FALSE(IsRunning());
+
+    // Redone, the choice hides the box again.
+    Play("start KOVDrwImportPictureCmd\n file " + PictureFile("half.png") + "\n undo\n redo");
+    EXPECT_THROW(Play("file " + PictureFile("sketch.svg")), std::runtime_error);
+    Play("click 100 100");
+    EXPECT_THAT(Texts("picture", "format"), ElementsAre("svg", "png"));
+}
+
+TEST_F(PictureImport, ALockedViewTakesNoPicture)
+{
+    Play("view v 100 100 scale 2\n lock v\n start KOVDrwImportPictureCmd");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THROW(Play("file " + PictureFile("half.png")), std::runtime_error);
+
+    // Nor does a view locked while the picture follows the pointer.
+    Play("view w 300 200\n start KOVDrwImportPictureCmd\n file " + PictureFile("half.png") +
+         "\n lock w\n click 310 210");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(All("picture"), IsEmpty());
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}

@@ -1,4 +1,5 @@
 #include "dialog/User.h"
+#include "drawing/Handles.h"
 #include "support/DrawingTest.h"
 #include "system/Dictionary.h"
 #include "system/Environment.h"
@@ -186,6 +187,9 @@ protected:
             const std::string line = monkey.Next();
             ASSERT_NO_THROW(Do(line));
             ExpectFiniteCoordinates();
+            if (!user->RunningCommand()) {
+                EXPECT_THAT(PanelsOfCommands(), testing::IsEmpty()) << "outlived its command, up to: " << line;
+            }
             if (user->RunningCommand() || !KOVDlgUser::GetWindows().empty())
                 continue;
             std::string drawing = DrawingBesideSelection();
@@ -223,6 +227,17 @@ protected:
                 kept += line + '\n';
         }
         return kept;
+    }
+
+    /// The names of the panels shown but those of the selection's handles, which live as long as the handles do.
+    static std::vector<std::string> PanelsOfCommands()
+    {
+        std::vector<std::string> names;
+        for (const KOVDlgWindow* window : KOVDlgUser::GetWindows()) {
+            if (!KOVSysDynamicCast<KOVManipulatorAgent>(window->GetFather()))
+                names.push_back(window->GetName());
+        }
+        return names;
     }
 
     void ExpectFiniteCoordinates()

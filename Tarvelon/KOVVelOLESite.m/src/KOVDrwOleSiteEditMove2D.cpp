@@ -170,6 +170,10 @@ void KOVDrwOleSiteEditMove2D::Move(const KOVMathTransformation2D& total)
         q1 = q0 + a;
         q2 = q0 - b;
     }
+    // A corner brought onto the opposite side leaves no object: it keeps the last placement that had area.
+    const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+    if (std::abs(a.x) < least || std::abs(b.y) < least)
+        return;
     const KOVMathPoint2D viewOrigin = _converter.SheetToView(q0);
     const KOVMathTransformation2D turned = KOVMathTransformation2D::Rotation(_viewAngle, viewOrigin);
     const KOVMathPoint2D r0 = turned * viewOrigin;

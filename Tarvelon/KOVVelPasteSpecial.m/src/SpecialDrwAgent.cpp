@@ -173,8 +173,9 @@ void SpecialDrwAgent::OnFormatSelect(KOVCommand*, KOVNotification*, void*)
         return;
     if (KOVDftEditorToolbox::GetUIActiveObject<KOVI2DLayout>())
         return;
-    // The panel ends itself.
-    new KOVCCPDrw3DDoc(KOVMainWindow(), "Define3DReference", 0);
+    // The panel ends itself, or with paste special; one is enough however often the line is chosen.
+    if (!_referencePanel)
+        _referencePanel = new KOVCCPDrw3DDoc(KOVMainWindow(), "Define3DReference", 0);
 }
 
 void SpecialDrwAgent::OnFormatActivate(KOVCommand*, KOVNotification*, void*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KOVCCPDrw3DDoc.h"
 #include "KOVCCPDrwPanSpecial.h"
 
 #include "drawing/Clipboard.h"
@@ -59,6 +60,8 @@ private:
     KOVDialog* _parent;
     KOVOwned<KOVPanelAcquisition> _acquisition;
     KOVOwned<KOVCCPDrwPanSpecial> _panel;
+    /// The 3D reference panel, open at most once; it closes with paste special, keeping what was chosen in it.
+    KOVOwned<KOVCCPDrw3DDoc> _referencePanel;
     KOVString _prefix;
     KOVListPtrKOVFormat _pasteFormats;
     KOVListPtrKOVFormat _linkFormats;

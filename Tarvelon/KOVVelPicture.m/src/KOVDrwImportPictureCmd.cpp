@@ -4,6 +4,7 @@
 #include "drawing/AnnotationFactory.h"
 #include "drawing/EditorToolbox.h"
 #include "drawing/Pictures.h"
+#include "drawing/Views.h"
 #include "files/Files.h"
 #include "frame/Acquisition.h"
 #include "frame/Editor.h"
@@ -35,6 +36,9 @@ private:
     bool CancelAction(void*);
     bool PlaceAction(void*);
     bool RefuseFile();
+    /// Undoing or redoing the choice of a file shows or hides the file box again.
+    bool UR_ShowFileBox(void*);
+    bool UR_HideFileBox(void*);
 
     KOVOwned<KOVIWepDialogBox> _fileBox;
     KOVDialogAgent* _windowAgent = nullptr;
@@ -99,6 +103,9 @@ KOVStatusChangeRC KOVDrwImportPictureCmd::Cancel(KOVCommand*, KOVNotification* n
 
 void KOVDrwImportPictureCmd::BuildGraph()
 {
+    // Nothing is added to a locked view: the command ends before it asks for a file.
+    if (KOVPemWIVToolbox::GetLockStatus(KOVDftEditorToolbox::GetActiveWorkingView()))
+        return RequestDelayedDestruction();
     const KOVApplicationFrame* frame = KOVApplicationFrame::GetFrame();
     KOVDialog* window = frame ? frame->GetMainWindow() : nullptr;
     if (!window)
@@ -132,7 +139,9 @@ void KOVDrwImportPictureCmd::BuildGraph()
 
     AddTransition(waitForPicture, waitForIndication,
                   IsLastModifiedAgentCondition(_windowAgent, _fileBox->GetDiaOKNotification()),
-                  Action(&KOVDrwImportPictureCmd::OKAction));
+                  Action(&KOVDrwImportPictureCmd::OKAction)
+                      .AfterUndo(Action(&KOVDrwImportPictureCmd::UR_ShowFileBox))
+                      .AfterRedo(Action(&KOVDrwImportPictureCmd::UR_HideFileBox)));
     AddTransition(waitForPicture, EndOfCommand,
                   IsLastModifiedAgentCondition(_windowAgent, _fileBox->GetDiaCANCELNotification()),
                   Action(&KOVDrwImportPictureCmd::CancelAction));
@@ -180,6 +189,20 @@ bool KOVDrwImportPictureCmd::RefuseFile()
     return false;
 }
 
+bool KOVDrwImportPictureCmd::UR_ShowFileBox(void*)
+{
+    if (_fileBox)
+        _fileBox->SetVisibility(true);
+    return true;
+}
+
+bool KOVDrwImportPictureCmd::UR_HideFileBox(void*)
+{
+    if (_fileBox)
+        _fileBox->SetVisibility(false);
+    return true;
+}
+
 bool KOVDrwImportPictureCmd::CancelAction(void*)
 {
     if (!KOV_CHECK_POINTER(_fileBox.Get()))
@@ -200,8 +223,9 @@ bool KOVDrwImportPictureCmd::PlaceAction(void*)
         if (!path)
             return false;
         if (const std::shared_ptr<const KOVImage> image = KOVPictureServices::Open(*path)) {
-            const KOVIDrwAnnotationFactory_var factory = KOVDftEditorToolbox::GetActiveWorkingView();
-            if (factory) {
+            const KOVIView_var view = KOVDftEditorToolbox::GetActiveWorkingView();
+            const KOVIDrwAnnotationFactory_var factory = view;
+            if (factory && !KOVPemWIVToolbox::GetLockStatus(view)) {
                 _picture = image->GetType() == KOVImage::Type::Pixel ? factory->CreatePixelPicture(image, {})
                                                                      : factory->CreateVectorPicture(image, {});
                 if (!_picture)

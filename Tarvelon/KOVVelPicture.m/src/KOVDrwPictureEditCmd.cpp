@@ -20,10 +20,8 @@ constexpr int EditPanelStyle = 0x400;
 KOVDrwPictureEditCmd::KOVDrwPictureEditCmd(KOVISpecObject_var picture)
     : KOVStateCommand({}, AgentBehavior::None, KOVCommandMode::Exclusive), _imageBase(picture)
 {
-    if (!_imageBase) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(_imageBase))
         RequestDelayedDestruction();
-    }
 }
 
 KOVDrwPictureEditCmd::~KOVDrwPictureEditCmd()
@@ -32,28 +30,35 @@ KOVDrwPictureEditCmd::~KOVDrwPictureEditCmd()
         if (agent)
             agent->RequestDelayedDestruction();
     _okAgent = _cancelAgent = nullptr;
-    // The panel belongs to its parent window.
-    _panel = nullptr;
+}
+
+KOVStatusChangeRC KOVDrwPictureEditCmd::Cancel(KOVCommand*, KOVNotification*)
+{
+    // Its buttons would still answer, with nothing behind them.
+    if (_panel)
+        _panel->SetVisibility(false);
+    return KOVStatusChangeRC::Completed;
 }
 
 void KOVDrwPictureEditCmd::BuildGraph()
 {
-    const auto fail = [this](const char* check) {
-        KOV_FAIL_CHECK(check);
-        RequestDelayedDestruction();
+    const auto holds = [this](bool held) {
+        if (!held)
+            RequestDelayedDestruction();
+        return held;
     };
-    if (!_imageBase)
-        return fail("NULL handler");
+    if (!holds(KOV_CHECK_HANDLE(_imageBase)))
+        return;
     const KOVApplicationFrame* frame = KOVApplicationFrame::GetFrame();
     KOVDialog* parent = KOVFrmLayout::GetCurrentLayout() && frame ? frame->GetMainWindow() : nullptr;
-    if (!parent)
-        return fail("NULL handler");
+    if (!holds(KOV_CHECK_HANDLE(parent)))
+        return;
 
     _okAgent = new KOVDialogAgent("OKOnEditorPanel", AgentBehavior::None, KOVCommandMode::Undefined);
     _cancelAgent = new KOVDialogAgent("CANCELOnEditorPanel", AgentBehavior::None, KOVCommandMode::Undefined);
     _panel = CreatePanel(parent);
-    if (!_panel)
-        return fail("BOOL IS FALSE");
+    if (!holds(KOV_CHECK_POINTER(_panel.Get())))
+        return;
 
     _panel->SetVisibility(true);
     _cancelAgent->AcceptOnNotify(_panel, KOVDlgWindow::GetWindCloseNotification());
@@ -73,10 +78,8 @@ KOVDialog* KOVDrwPictureEditCmd::CreatePanel(KOVDialog* parent)
     if (!Succeeded(_imageBase->GetSize(width, height)) || !KOV_CHECK_POINTER(image.get()))
         return nullptr;
     const KOVIAlias_var alias = _imageBase;
-    if (!alias) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(alias))
         return nullptr;
-    }
     const KOVUnicodeString title = alias->GetAlias();
 
     if (const auto vector = std::dynamic_pointer_cast<const KOVVectorImage>(image)) {
@@ -91,7 +94,7 @@ KOVDialog* KOVDrwPictureEditCmd::CreatePanel(KOVDialog* parent)
         _cancelAgent->AcceptOnNotify(panel, panel->GetDiaCANCELNotification());
         return panel;
     }
-    KOV_FAIL_CHECK("BOOL IS FALSE");
+    KOV_CHECK(false);
     return nullptr;
 }
 
@@ -107,7 +110,10 @@ bool KOVDrwPictureEditCmd::OKAction(void*)
     }
     const KOVPixelFormat format = storedPixels->GetFormat();
 
-    const auto* panel = KOVSysDynamicCast<KOVMMediaImageDlgEdit>(_panel);
+    const auto* panel = KOVSysDynamicCast<KOVMMediaImageDlgEdit>(_panel.Get());
+    // The panel has said that an edit failed: what it holds is not what the user asked for.
+    if (panel && panel->HasFailed())
+        return true;
     const std::shared_ptr<const KOVPixelImage> edited = panel ? panel->GetImage() : nullptr;
     if (!KOV_CHECK_POINTER(edited.get()))
         return false;
@@ -123,14 +129,21 @@ bool KOVDrwPictureEditCmd::OKAction(void*)
         bytes.resize(streamer.ReadData(bytes.data(), bytes.size()));
     }
     const KOVISpecAttrAccess_var attributes = _imageBase;
-    const std::optional<KOVISpecAttrKey> key = attributes ? attributes->GetAttrKey(BitmapAttribute) : std::nullopt;
-    if (!attributes || !key) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(attributes))
         return false;
-    }
+    const std::optional<KOVISpecAttrKey> key = attributes->GetAttrKey(BitmapAttribute);
+    if (!KOV_CHECK_POINTER(key))
+        return false;
     if (bytes.empty() || !Succeeded(attributes->SetOctets(*key, bytes))) {
         KOVDrwError("ImageNotWritten", ClassName(), DRWERRORBEHAVIOR::ShowAndReturn).Throw();
         return false;
+    }
+    // A quarter turn turns the frame too, about its centre, so that the image keeps its proportions.
+    if (const KOVIDrwPicture_var picture = _imageBase; picture && panel->IsTurnedAQuarter()) {
+        double width = 0.0;
+        double height = 0.0;
+        if (Succeeded(picture->GetSize(width, height)))
+            picture->SetSize(height, width);
     }
     KOVRokVisuEventsToolbox::DispatchModify(_imageBase);
     return true;

@@ -25,6 +25,8 @@ class KOVDrwPictureEditCmd : public KOVStateCommand
         return level == 0 ? ClassName() : KOVStateCommand::GetResourceClass(level - 1);
     }
     void BuildGraph() override;
+    /// Hides the panel, however the command ends.
+    KOVStatusChangeRC Cancel(KOVCommand* from, KOVNotification* notification) override;
 
 private:
     bool OKAction(void*);
@@ -34,5 +36,5 @@ private:
     KOVDialogAgent* _okAgent = nullptr;
     KOVDialogAgent* _cancelAgent = nullptr;
     KOVIDrwImageBase_var _imageBase;
-    KOVDialog* _panel = nullptr;
+    KOVOwned<KOVDialog> _panel;
 };

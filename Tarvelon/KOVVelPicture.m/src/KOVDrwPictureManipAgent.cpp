@@ -109,10 +109,8 @@ KOV_TIE(KOVIYimPictureModelListener, KOVDrwPictureManipAgent);
 KOVDrwPictureManipAgent::KOVDrwPictureManipAgent(KOVBaseUnknown* picture) : KOV2DManipulatorAgent(picture)
 {
     const KOVISpecObject_var feature = GetElement();
-    if (!feature) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(feature))
         return;
-    }
     if (const KOVIView_var view = feature->GetFather())
         _converter = std::make_unique<KOVDrwCoordConverter>(view);
     if (const KOVIYimPictureModelObservable_var observable = GetElement())
@@ -359,12 +357,14 @@ void KOVDrwPictureManipAgent::ShowFrame(KOVMathPoint2D origin, KOVMathVector2D w
         origin = origin + height;
         height = -height;
     }
+    // A side brought onto the opposite one leaves no picture: the frame keeps the last size that had area.
+    const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+    if (width.Norm() < least || height.Norm() < least)
+        return;
     const std::optional<KOVMathTransformation2D> drag = KOVMathTransformation2D::Mapping(
         {p[BottomLeft], p[BottomLeft] + axes.u, p[BottomLeft] + axes.v}, {origin, origin + width, origin + height});
-    if (!drag) {
-        KOV_FAIL_CHECK("BOOL IS FALSE");
+    if (!KOV_CHECK(drag))
         return;
-    }
     _dragTransformation = *drag;
     _box = {_converter->ViewToSheet(origin), _converter->ViewToSheet(width), _converter->ViewToSheet(height)};
     Place(true);
@@ -377,14 +377,18 @@ bool KOVDrwPictureManipAgent::WriteDrag()
     if (!KOV_CHECK_POINTER(picture.Get()) || !KOV_CHECK_POINTER(frame.Get()))
         return false;
     const KOVMathTransformation2D& t = _dragTransformation;
-    if (!Succeeded(picture->SetPosition(t * picture->GetPosition())))
-        return false;
     double width = 0;
     double height = 0;
     if (!Succeeded(picture->GetSize(width, height)))
         return false;
     const Axes axes = AxesOf(frame->GetCorners());
-    if (!Succeeded(picture->SetSize((t * (axes.d1 * width)).Norm(), (t * (axes.d2 * height)).Norm())))
+    const KOVMathPoint2D position = t * picture->GetPosition();
+    const KOVMathVector2D size{(t * (axes.d1 * width)).Norm(), (t * (axes.d2 * height)).Norm()};
+    // Half a frame written would be a change without its entry: one beyond a drawing is not written at all.
+    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
+    if (!(position.AsVector().Norm() < bound && size.x < bound && size.y < bound))
+        return false;
+    if (!Succeeded(picture->SetPosition(position)) || !Succeeded(picture->SetSize(size.x, size.y)))
         return false;
     const std::array<double, 4> m = picture->GetMargins();
     picture->SetMargins({(t * (axes.d2 * m[0])).Norm(), (t * (axes.d2 * m[1])).Norm(), (t * (axes.d1 * m[2])).Norm(),

@@ -30,10 +30,8 @@ KOVMathVector2D KOVPictureServices::SizeOf(const KOVImage& image)
 KOVBaseUnknown_var KOVPictureServices::OutsideGeneratedViews(KOVBaseUnknown* picture)
 {
     const KOVISpecObject_var feature = picture;
-    if (!feature) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(feature))
         return {};
-    }
     const KOVIView_var view = feature->GetFather();
     return view && !view->IsInteractive() ? KOVBaseUnknown_var() : KOVBaseUnknown_var(feature);
 }

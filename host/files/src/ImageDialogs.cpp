@@ -1,5 +1,6 @@
 #include "files/ImageDialogs.h"
 
+#include "system/Catalog.h"
 #include "system/Strings.h"
 
 namespace {
@@ -18,19 +19,27 @@ KOVMMediaImageDlgEdit::KOVMMediaImageDlgEdit(KOVDialog* parent, const KOVUnicode
     SetTitle(title);
     _size = new KOVDlgLabel(this, "Pixels");
     ShowSize();
+    _failure = new KOVDlgLabel(this, "Failure");
+    _failure->SetVisibility(false);
     auto* rotate = new KOVDlgPushButton(this, "Rotate");
     auto* mirror = new KOVDlgPushButton(this, "Mirror");
     AddAnalyseNotificationCB(rotate, rotate->GetPushBActivateNotification(),
-                             [this](KOVCommand*, KOVNotification*) { Edit(_image ? _image->Rotated() : nullptr); });
+                             [this](KOVCommand*, KOVNotification*) { Edit(_image ? _image->Rotated() : nullptr, 1); });
     AddAnalyseNotificationCB(mirror, mirror->GetPushBActivateNotification(),
-                             [this](KOVCommand*, KOVNotification*) { Edit(_image ? _image->Mirrored() : nullptr); });
+                             [this](KOVCommand*, KOVNotification*) { Edit(_image ? _image->Mirrored() : nullptr, 0); });
 }
 
-void KOVMMediaImageDlgEdit::Edit(std::shared_ptr<KOVPixelImage> edited)
+void KOVMMediaImageDlgEdit::Edit(std::shared_ptr<KOVPixelImage> edited, int quarterTurns)
 {
-    // A picture whose pixels can't be decoded stays as it was.
-    if (edited)
-        _image = std::move(edited);
+    if (!edited) {
+        // The edits that follow would start from an image that is not the one asked for.
+        _failed = true;
+        _failure->SetTitle(KOVMsgCatalog::BuildMessage(ClassName(), "EditFailed"));
+        _failure->SetVisibility(true);
+        return;
+    }
+    _image = std::move(edited);
+    _quarterTurns += quarterTurns;
     ShowSize();
 }
 

@@ -1,5 +1,6 @@
 #include "FileAccess.h"
 #include "files/Files.h"
+#include "files/PictureFile.h"
 #include "files/PixelImage.h"
 #include "files/VectorImage.h"
 #include "visualisation/Representation.h"
@@ -29,6 +30,14 @@ const VectorFormat* VectorFormatOf(const KOVUnicodeString& path)
     std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
     const auto* found = std::ranges::find(VectorFormats, std::string_view(extension), &VectorFormat::extension);
     return found == VectorFormats.end() ? nullptr : found;
+}
+
+/// Throws KOVFileError.
+std::shared_ptr<KOVVectorImage> ReadVectorFile(const KOVUnicodeString& path, const VectorFormat& format)
+{
+    auto image = std::make_shared<KOVVectorImage>(KOVReadVectorImage(format.format, host::ReadWholeFile(path)));
+    image->format = format.format;
+    return image;
 }
 
 constexpr std::size_t SignatureBytes = 8;
@@ -97,12 +106,37 @@ std::shared_ptr<KOVVectorImage> KOVVectorImage::CreateFromFile(const KOVUnicodeS
     if (!format)
         return nullptr;
     try {
-        auto image = std::make_shared<KOVVectorImage>(KOVReadVectorImage(format->format, host::ReadWholeFile(path)));
-        image->format = format->format;
-        return image;
+        return ReadVectorFile(path, *format);
     } catch (const KOVFileError&) {
         return nullptr;
     }
+}
+
+KOVPictureFile KOVPictureFile::Read(const KOVUnicodeString& path)
+{
+    KOVPictureFile read;
+    if (!ExistUnicodeName(path)) {
+        // A folder, a device or a pipe is not called missing: the user can see that it is there.
+        KOVSaveLoadError error(ExistsButIsNoFile(path) ? "NotAFile" : "ERR_0002", "KOVFMSaveLoadError");
+        error.SetNLSParameters({path});
+        read.failure = error.GetNLSMessage();
+        return read;
+    }
+    const KOVUnicodeString name = host::FileNameOf(path);
+    const KOVImage::Type type = KOVImage::IsValidFile(path);
+    const VectorFormat* format = VectorFormatOf(path);
+    try {
+        if (type == KOVImage::Type::Pixel) {
+            read.image = KOVPixelImage::ReadFile(path);
+        } else if (type == KOVImage::Type::Vector && format) {
+            const std::shared_ptr<KOVVectorImage> image = ReadVectorFile(path, *format);
+            read.losses = KOVSkippedMessage(name, image->skipped);
+            read.image = image;
+        }
+    } catch (const KOVFileError& error) {
+        read.failure = KOVFileErrorMessage(name, type == KOVImage::Type::Vector && format ? format->format : "", error);
+    }
+    return read;
 }
 
 std::string KOVVectorImage::GetFormatName() const

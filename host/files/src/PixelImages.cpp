@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 
@@ -17,6 +16,9 @@ namespace {
 constexpr std::size_t MaximumFileBytes = std::size_t{256} << 20;
 constexpr magick_int64_t MaximumSide = 16384;
 constexpr magick_int64_t MaximumPixels = 64'000'000;
+/// An edit holds the image read and the one it makes, and the library may need a third as large on the way: room for
+/// three of the largest, each pixel in the library's own form, lets every picture that can be read be edited.
+constexpr magick_int64_t MaximumPixelBytes = 3 * MaximumPixels * static_cast<magick_int64_t>(sizeof(PixelPacket));
 constexpr std::size_t HeaderBytes = std::size_t{256} << 10;
 constexpr double MillimetresPerInch = 25.4;
 constexpr double DefaultPixelsPerInch = 96;
@@ -55,7 +57,7 @@ void SetUpLibrary()
         SetMagickResourceLimit(WidthResource, MaximumSide);
         SetMagickResourceLimit(HeightResource, MaximumSide);
         SetMagickResourceLimit(PixelsResource, MaximumPixels);
-        SetMagickResourceLimit(MemoryResource, static_cast<magick_int64_t>(MaximumFileBytes));
+        SetMagickResourceLimit(MemoryResource, MaximumPixelBytes);
         SetMagickResourceLimit(ReadResource, static_cast<magick_int64_t>(MaximumFileBytes));
         SetMagickResourceLimit(DiskResource, 0);
         SetMagickResourceLimit(MapResource, 0);
@@ -82,6 +84,7 @@ public:
     Exception(const Exception&) = delete;
     Exception& operator=(const Exception&) = delete;
     ExceptionInfo* operator&() { return &_info; }
+    const ExceptionInfo& operator*() const { return _info; }
 
 private:
     ExceptionInfo _info;
@@ -97,31 +100,62 @@ OwnedImageInfo InfoFor(const Coder& coder)
     return info;
 }
 
-OwnedImage Decode(const Coder& coder, std::string_view bytes, bool pixels)
+/// Why the library read no image: beyond the limits, cut short, or otherwise corrupt.
+KOVFileFault FaultOf(const ExceptionInfo& exception)
+{
+    if (exception.severity == ResourceLimitError)
+        return KOVFileFault::TooComplex;
+    const std::string reason = std::string(exception.reason ? exception.reason : "") + " " +
+                               (exception.description ? exception.description : "");
+    for (const char* end : {"Insufficient image data", "end of file", "end-of-file", "truncated", "Truncated"})
+        if (reason.find(end) != std::string::npos)
+            return KOVFileFault::Truncated;
+    return KOVFileFault::Corrupt;
+}
+
+/// Whether the header of a PNG file gives more pixels than the limits allow. The PNG library refuses such a header as
+/// it refuses a broken one, so its size is read here.
+bool IsPngBeyondLimits(std::string_view bytes)
+{
+    constexpr std::size_t sizeAt = 16;
+    if (bytes.size() < sizeAt + 8)
+        return false;
+    const auto number = [bytes](std::size_t at) {
+        magick_int64_t value = 0;
+        for (std::size_t each = at; each < at + 4; ++each)
+            value = value << 8 | static_cast<unsigned char>(bytes[each]);
+        return value;
+    };
+    const magick_int64_t columns = number(sizeAt);
+    const magick_int64_t rows = number(sizeAt + 4);
+    return columns > MaximumSide || rows > MaximumSide || columns * rows > MaximumPixels;
+}
+
+/// Null, with the fault when it is asked for, for an image that can't be read or breaks the limits.
+OwnedImage Decode(const Coder& coder, std::string_view bytes, bool pixels, KOVFileFault* fault = nullptr)
 {
     SetUpLibrary();
     const OwnedImageInfo info = InfoFor(coder);
     Exception exception;
     OwnedImage image(pixels ? BlobToImage(info.get(), bytes.data(), bytes.size(), &exception)
                             : PingBlob(info.get(), bytes.data(), bytes.size(), &exception));
-    if (!image || image->columns == 0 || image->rows == 0 || image->columns > MaximumSide ||
-        image->rows > MaximumSide ||
-        static_cast<magick_int64_t>(image->columns) * static_cast<magick_int64_t>(image->rows) > MaximumPixels)
-        return nullptr;
-    return image;
+    if (image && image->columns > 0 && image->rows > 0 && image->columns <= MaximumSide && image->rows <= MaximumSide &&
+        static_cast<magick_int64_t>(image->columns) * static_cast<magick_int64_t>(image->rows) <= MaximumPixels)
+        return image;
+    if (fault)
+        *fault = image ? KOVFileFault::TooComplex : FaultOf(*exception);
+    return nullptr;
 }
 
-std::optional<std::string> Encode(const Coder& coder, const Image& image)
+/// Written in place, without a copy of its pixels.
+std::optional<std::string> Encode(const Coder& coder, Image& image)
 {
     const OwnedImageInfo info = InfoFor(coder);
     Exception exception;
-    OwnedImage copy(CloneImage(&image, 0, 0, MagickTrue, &exception));
-    if (!copy)
-        return std::nullopt;
-    std::snprintf(copy->magick, sizeof copy->magick, "%s", coder.magick);
-    std::snprintf(copy->filename, sizeof copy->filename, "%s:picture", coder.magick);
+    std::snprintf(image.magick, sizeof image.magick, "%s", coder.magick);
+    std::snprintf(image.filename, sizeof image.filename, "%s:picture", coder.magick);
     size_t length = 0;
-    void* blob = ImageToBlob(info.get(), copy.get(), &length, &exception);
+    void* blob = ImageToBlob(info.get(), &image, &length, &exception);
     if (!blob)
         return std::nullopt;
     std::string bytes(static_cast<const char*>(blob), length);
@@ -183,11 +217,12 @@ std::shared_ptr<KOVPixelImage> Edited(const KOVPixelImage& image, Change change)
     const Coder* coder = CoderOf(image.GetFormat());
     if (!coder || !image.GetEncoded())
         return nullptr;
-    const OwnedImage decoded = Decode(*coder, image.GetEncoded()->bytes, true);
+    OwnedImage decoded = Decode(*coder, image.GetEncoded()->bytes, true);
     if (!decoded)
         return nullptr;
     Exception exception;
     const OwnedImage changed(change(decoded.get(), &exception));
+    decoded.reset();
     const std::optional<std::string> bytes = changed ? Encode(*coder, *changed) : std::nullopt;
     return bytes ? KOVPixelImage::CreateFromBytes(*bytes) : nullptr;
 }
@@ -217,25 +252,45 @@ KOVPixelFormat KOVPixelImage::FormatOf(std::string_view bytes)
 
 std::shared_ptr<KOVPixelImage> KOVPixelImage::CreateFromFile(const KOVUnicodeString& path)
 {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file || static_cast<std::size_t>(file.tellg()) > MaximumFileBytes)
-        return nullptr;
     try {
-        return CreateFromBytes(host::ReadWholeFile(path));
+        return ReadFile(path);
     } catch (const KOVFileError&) {
         return nullptr;
     }
 }
 
+std::shared_ptr<KOVPixelImage> KOVPixelImage::ReadFile(const KOVUnicodeString& path)
+{
+    return ReadBytes(host::ReadWholeFile(path));
+}
+
 std::shared_ptr<KOVPixelImage> KOVPixelImage::CreateFromBytes(std::string bytes)
 {
-    const Coder* coder = bytes.size() <= MaximumFileBytes ? CoderOf(FormatOf(bytes)) : nullptr;
-    // The header, in all but a few files, lies in the first bytes, and the library would go through all of them.
-    OwnedImage header = coder ? Decode(*coder, std::string_view(bytes).substr(0, HeaderBytes), false) : nullptr;
-    if (coder && !header && bytes.size() > HeaderBytes)
-        header = Decode(*coder, bytes, false);
-    if (!header)
+    try {
+        return ReadBytes(std::move(bytes));
+    } catch (const KOVFileError&) {
         return nullptr;
+    }
+}
+
+std::shared_ptr<KOVPixelImage> KOVPixelImage::ReadBytes(std::string bytes)
+{
+    if (bytes.empty())
+        throw KOVFileError{KOVFileFault::Empty};
+    if (bytes.size() > MaximumFileBytes)
+        throw KOVFileError{KOVFileFault::TooComplex};
+    const Coder* coder = CoderOf(FormatOf(bytes));
+    if (!coder)
+        throw KOVFileError{KOVFileFault::WrongFormat};
+    if (coder->format == KOVPixelFormat::Png && IsPngBeyondLimits(bytes))
+        throw KOVFileError{KOVFileFault::TooComplex};
+    // The header, in all but a few files, lies in the first bytes, and the library would go through all of them.
+    KOVFileFault fault = KOVFileFault::Corrupt;
+    OwnedImage header = Decode(*coder, std::string_view(bytes).substr(0, HeaderBytes), false, &fault);
+    if (!header && bytes.size() > HeaderBytes)
+        header = Decode(*coder, bytes, false, &fault);
+    if (!header)
+        throw KOVFileError{fault};
     const KOVPixelCount count{static_cast<int>(header->columns), static_cast<int>(header->rows)};
     const KOVMathVector2D side{PixelSide(header->x_resolution, header->units),
                                PixelSide(header->y_resolution, header->units)};

@@ -40,6 +40,25 @@ const char* KeyOf(KOVFileFault fault)
 
 } // namespace
 
+KOVUnicodeString KOVFileErrorMessage(const KOVUnicodeString& fileName, const KOVString& format,
+                                     const KOVFileError& error)
+{
+    const KOVUnicodeString formatName =
+        format.empty() ? KOVUnicodeString() : KOVMsgCatalog::BuildMessage(Catalog, "Format." + format, {}, format);
+    const KOVUnicodeString where = error.where.empty() ? "" : " (" + error.where + ")";
+    return KOVMsgCatalog::BuildMessage(Catalog, KeyOf(error.fault), {fileName, formatName, where});
+}
+
+KOVUnicodeString KOVSkippedMessage(const KOVUnicodeString& fileName, const std::set<std::string>& skipped)
+{
+    if (skipped.empty())
+        return {};
+    KOVUnicodeString names;
+    for (const std::string& name : skipped)
+        names += (names.empty() ? "" : ", ") + name;
+    return KOVMsgCatalog::BuildMessage(Catalog, "Skipped", {fileName, names});
+}
+
 KOVMathTransformation2D KOVPrintParameters::GetPlacement() const
 {
     if (_referentialKept)
@@ -67,12 +86,8 @@ KOVPrintSize KOVPrintImage::GetSize() const
 void KOVPrintImage::ReportLosses() const
 {
     const KOVVectorImage* content = GetContent();
-    if (!content || content->skipped.empty())
-        return;
-    KOVUnicodeString names;
-    for (const std::string& name : content->skipped)
-        names += (names.empty() ? "" : ", ") + name;
-    KOVLog::Get().Show(KOVMsgCatalog::BuildMessage(Catalog, "Skipped", {_name, names}));
+    if (content && !content->skipped.empty())
+        KOVLog::Get().Show(KOVSkippedMessage(_name, content->skipped));
 }
 
 KOVPrintFileImage::KOVPrintFileImage(const KOVUnicodeString& path, const KOVString& format)
@@ -85,9 +100,7 @@ void KOVPrintFileImage::ReportLosses() const
     const auto* error = std::get_if<KOVFileError>(&_content);
     if (!error)
         return KOVPrintImage::ReportLosses();
-    const KOVUnicodeString format = KOVMsgCatalog::BuildMessage(Catalog, "Format." + _format, {}, _format);
-    const KOVUnicodeString where = error->where.empty() ? "" : " (" + error->where + ")";
-    KOVLog::Get().Show(KOVMsgCatalog::BuildMessage(Catalog, KeyOf(error->fault), {_name, format, where}));
+    KOVLog::Get().Show(KOVFileErrorMessage(_name, _format, *error));
 }
 
 KOVPrintXMLImage::KOVPrintXMLImage(const KOVLightXmlElementItf& holder, const KOVString& sourceTag)

@@ -12,6 +12,18 @@ namespace {
 
 constexpr const char* BitmapAttribute = "Bitmap";
 
+/// A picture is made, and stays, within the bounds of a drawing.
+bool IsPlaceable(KOVMathPoint2D centre)
+{
+    return centre.IsFinite() && centre.AsVector().Norm() < GetDrwTolerance(KOVDrwTolerance::Infinite);
+}
+bool IsPlaceable(KOVMathVector2D size)
+{
+    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
+    return std::isfinite(size.x) && std::isfinite(size.y) && size.x >= 0 && size.y >= 0 && size.x < bound &&
+           size.y < bound;
+}
+
 /// A raster or vector image in a frame upright in its view.
 class Picture final : public Element,
                       public KOVIDrwPicture,
@@ -44,14 +56,14 @@ class Picture final : public Element,
     KOVMathPoint2D GetPosition() const override { return _state->centre; }
     KOVResult SetPosition(KOVMathPoint2D centre) override
     {
-        if (!centre.IsFinite())
+        if (!IsPlaceable(centre))
             return E_FAIL;
         Change([&](State& state) { state.centre = centre; });
         return S_OK;
     }
     KOVResult SetSize(double width, double height) override
     {
-        if (!(std::isfinite(width) && std::isfinite(height) && width >= 0 && height >= 0))
+        if (!IsPlaceable(KOVMathVector2D{width, height}))
             return E_FAIL;
         Change([&](State& state) { state.size = {width, height}; });
         return S_OK;
@@ -176,12 +188,7 @@ private:
 KOVIDrwPicture_var MakePicture(View& view, std::shared_ptr<const KOVImage> image, KOVImage::Type type,
                                KOVMathPoint2D position)
 {
-    if (!image || image->GetType() != type || !position.IsFinite())
-        return {};
-    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
-    const KOVMathVector2D size = image->GetNaturalSize();
-    if (!(std::isfinite(size.x) && std::isfinite(size.y) && size.x >= 0 && size.y >= 0 && size.x < bound &&
-          size.y < bound && position.AsVector().Norm() < bound))
+    if (!image || image->GetType() != type || !IsPlaceable(position) || !IsPlaceable(image->GetNaturalSize()))
         return {};
     return view.Create<Picture>(std::move(image), position);
 }

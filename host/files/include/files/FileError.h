@@ -1,5 +1,8 @@
 #pragma once
 
+#include "system/Strings.h"
+
+#include <set>
 #include <string>
 
 /// Why a file was refused.
@@ -28,3 +31,10 @@ struct KOVFileError
     /// The instruction, element or attribute at fault, in the file's own words. May be empty.
     std::string where;
 };
+
+/// What the user is told of a file that was not read, naming it: `format` is the reader's name for what it was read as
+/// ("CGM", "PS", "HPGL2", "SVG"), or empty.
+KOVUnicodeString KOVFileErrorMessage(const KOVUnicodeString& fileName, const KOVString& format,
+                                     const KOVFileError& error);
+/// What the user is told of what a reader passed over in a file, naming it; empty when it passed over nothing.
+KOVUnicodeString KOVSkippedMessage(const KOVUnicodeString& fileName, const std::set<std::string>& skipped);

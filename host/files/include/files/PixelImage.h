@@ -55,6 +55,8 @@ public:
     static std::shared_ptr<KOVPixelImage> CreateFromFile(const KOVUnicodeString& path);
     /// The same, from the bytes of a file.
     static std::shared_ptr<KOVPixelImage> CreateFromBytes(std::string bytes);
+    /// The same, but throws KOVFileError for why there is none.
+    static std::shared_ptr<KOVPixelImage> ReadFile(const KOVUnicodeString& path);
     /// The format whose signature the bytes begin with.
     static KOVPixelFormat FormatOf(std::string_view bytes);
     /// Replaces how a format is written, and answers the maker it replaces; for tests.
@@ -83,6 +85,8 @@ public:
     std::shared_ptr<const KOVImage> FromBytes(std::string bytes) const override { return CreateFromBytes(bytes); }
 
 private:
+    static std::shared_ptr<KOVPixelImage> ReadBytes(std::string bytes);
+
     KOVPixelFormat _format = KOVPixelFormat::None;
     std::shared_ptr<const KOVEncodedImage> _encoded;
 };
