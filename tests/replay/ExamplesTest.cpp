@@ -1,4 +1,5 @@
 #include "support/DrawingTest.h"
+#include "visualisation/GeoVisu.h"
 
 namespace {
 
@@ -23,6 +24,38 @@ std::string TestName(const testing::TestParamInfo<std::string>& example)
 class Example : public DrawingTest, public testing::WithParamInterface<std::string>
 {};
 
+class ExampleDrawing : public DrawingTest
+{
+protected:
+    void PlayExample(const std::string& name)
+    {
+        Restart();
+        replay::PlayFile(*user, ProjectPath("examples") / (name + ".replay"));
+    }
+
+    std::vector<Item> LinesIn(const std::string& view) const
+    {
+        std::vector<Item> lines = All("line");
+        std::erase_if(lines, [&](const Item& line) { return line.view != view; });
+        return lines;
+    }
+};
+
+struct Look
+{
+    KOVLineType lineType = KOVLineType::Solid;
+    int thickness = 0;
+};
+
+Look LookOf(const Item& line)
+{
+    Look look;
+    const KOVILineicGraphicProperties_var properties = line.object;
+    EXPECT_TRUE(properties && Succeeded(properties->GetLineType(look.lineType)) &&
+                Succeeded(properties->GetThickness(look.thickness)));
+    return look;
+}
+
 } // namespace
 
 TEST_P(Example, RunsToItsEndWithoutAMessage)
@@ -35,3 +68,53 @@ TEST_P(Example, RunsToItsEndWithoutAMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Example, testing::ValuesIn(ExampleNames()), TestName);
+
+TEST_F(ExampleDrawing, SideViewsDrawTheirHiddenEdgesThinAndDashedWithinTheOutline)
+{
+    const struct
+    {
+        const char* example;
+        std::vector<double> hiddenLevels;
+    } cases[] = {{"views", {15, 35}}, {"chamfer-thread", {25, 25.8, 34.2, 35}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.example);
+        PlayExample(each.example);
+        double low = std::numeric_limits<double>::max();
+        double high = std::numeric_limits<double>::lowest();
+        std::vector<Item> hidden;
+        for (const Item& line : LinesIn("side")) {
+            const Look look = LookOf(line);
+            if (look.lineType == KOVLineType::Solid) {
+                for (const KOVMathPoint2D end : {line.Point("from"), line.Point("to")}) {
+                    low = std::min(low, end.x);
+                    high = std::max(high, end.x);
+                }
+            } else if (look.lineType == KOVLineType::Dashed)
+                hidden.push_back(line);
+        }
+        std::vector<double> levels;
+        for (const Item& line : hidden) {
+            levels.push_back(line.Point("from").y);
+            EXPECT_EQ(line.Point("to").y, levels.back());
+            EXPECT_EQ(LookOf(line).thickness, KOVThickness::Thin);
+            for (const KOVMathPoint2D end : {line.Point("from"), line.Point("to")}) {
+                EXPECT_GE(end.x, low - 1e-6);
+                EXPECT_LE(end.x, high + 1e-6);
+            }
+        }
+        std::ranges::sort(levels);
+        EXPECT_THAT(levels, testing::Pointwise(testing::DoubleNear(1e-6), each.hiddenLevels));
+    }
+}
+
+TEST_F(ExampleDrawing, TheConstrainedWedgeStaysClosed)
+{
+    PlayExample("constraints");
+
+    const std::vector<Item> outline = {Named("base"), Named("side"), Named("top"), Named("left")};
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const KOVMathPoint2D corner = outline[i].Point("to");
+        EXPECT_THAT(outline[(i + 1) % outline.size()].Point("from"), IsAt(corner.x, corner.y)) << i;
+    }
+    EXPECT_EQ(std::ranges::count_if(All("constraint"), [](const Item& item) { return item.view == "sketch"; }), 3);
+}
