@@ -116,5 +116,11 @@ TEST_F(ExampleDrawing, TheConstrainedWedgeStaysClosed)
         const KOVMathPoint2D corner = outline[i].Point("to");
         EXPECT_THAT(outline[(i + 1) % outline.size()].Point("from"), IsAt(corner.x, corner.y)) << i;
     }
-    EXPECT_EQ(std::ranges::count_if(All("constraint"), [](const Item& item) { return item.view == "sketch"; }), 3);
+    // The three that bind two of its elements; the center line is tied to its circle alone.
+    EXPECT_EQ(std::ranges::count_if(All("constraint"),
+                                    [](const Item& item) {
+                                        return item.view == "sketch" &&
+                                               std::get<KOVDescribedValue::List>(item.Field("legs").value).size() == 2;
+                                    }),
+              3);
 }
