@@ -183,7 +183,7 @@ namespace {
 bool IsSizeSign(const std::string& text)
 {
     using enum KOVDrwDimType;
-    return !text.empty() && (text == KindTextsOf(RadiusCenter).before || text == KindTextsOf(DiameterCenter).before);
+    return text == KindTextsOf(RadiusCenter).before || text == KindTextsOf(DiameterCenter).before;
 }
 
 } // namespace
