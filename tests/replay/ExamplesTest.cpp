@@ -56,6 +56,17 @@ Look LookOf(const Item& line)
     return look;
 }
 
+/// Whether the line runs through the point along x or, when `vertical`, along y.
+bool RunsThrough(const Item& line, KOVMathPoint2D point, bool vertical)
+{
+    const KOVMathPoint2D from = line.Point("from");
+    const KOVMathPoint2D to = line.Point("to");
+    const auto along = [&](KOVMathPoint2D end) { return vertical ? end.y : end.x; };
+    const auto across = [&](KOVMathPoint2D end) { return vertical ? end.x : end.y; };
+    return across(from) == across(point) && across(to) == across(point) &&
+           std::min(along(from), along(to)) < along(point) && along(point) < std::max(along(from), along(to));
+}
+
 } // namespace
 
 TEST_P(Example, RunsToItsEndWithoutAMessage)
@@ -123,4 +134,26 @@ TEST_F(ExampleDrawing, TheConstrainedWedgeStaysClosed)
                                                std::get<KOVDescribedValue::List>(item.Field("legs").value).size() == 2;
                                     }),
               3);
+}
+
+TEST_F(ExampleDrawing, EveryHoleHasItsCenterLines)
+{
+    for (const char* example : {"chamfer-thread", "constraints", "dimension-types", "feature-dimensions", "painter"}) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& circle : All("circle")) {
+            const KOVMathPoint2D centre = circle.Point("centre");
+            const auto marked = [&](const Item& centerLine) {
+                return centerLine.view == circle.view && centerLine.Point("centre").DistanceTo(centre) < 1e-6;
+            };
+            // Or drawn by hand, as chain lines crossing at its centre.
+            const auto chainThrough = [&](bool vertical) {
+                return std::ranges::any_of(LinesIn(circle.view), [&](const Item& line) {
+                    return LookOf(line).lineType == KOVLineType::Chain && RunsThrough(line, centre, vertical);
+                });
+            };
+            EXPECT_TRUE(std::ranges::any_of(All("centerLine"), marked) || (chainThrough(false) && chainThrough(true)))
+                << testing::PrintToString(circle);
+        }
+    }
 }
