@@ -54,6 +54,8 @@ TEST_F(Measuring, EachTypeMeasuresItsGeometry)
         {"curve-length hook follow offset", 70, "70"},
         {"curve-length hook 0 100 p", 30, "30"},
         {"diameter hole before 2x fit H7 after THRU", 30, "2x Ø30 H7 THRU"},
+        {"distance base top half before Ø", 50, "Ø50"},
+        {"distance base top before R", 25, "R25"},
         {"length base tolerance 0.1 -0.1", 100, "100 ±0.1"},
         {"length base tolerance 0.021 0", 100, "100 +0.021/0"},
         {"length base dual", 100, "100 [3.937\"]"},

@@ -15,6 +15,8 @@ TEST_F(RandomDrags, OfEveryKindOfDimensionStayFiniteAndCanBeUndone)
     std::ifstream example(ProjectPath("examples/dimension-types.replay"));
     Play(std::string(std::istreambuf_iterator<char>(example), {}));
     const std::string before = replay::ReportDrawing();
+    // The example's own commands stay: only what the drags did is undone.
+    const std::size_t made = UndoTitles().size();
 
     std::mt19937 random(1);
     const auto oneOf = [&](const auto& items) { return items[random() % items.size()]; };
@@ -45,7 +47,7 @@ TEST_F(RandomDrags, OfEveryKindOfDimensionStayFiniteAndCanBeUndone)
         ASSERT_TRUE(dimension->GetValuePosition().IsFinite()) << turn;
         ASSERT_THAT(TakeFailedChecks(), testing::IsEmpty()) << turn;
     }
-    while (user->Undo()) {
+    while (UndoTitles().size() > made && user->Undo()) {
     }
     EXPECT_TRUE(replay::ReportDrawing() == before);
 }

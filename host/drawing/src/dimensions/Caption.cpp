@@ -176,6 +176,18 @@ KOVDimKindTexts KindTextsOf(KOVDrwDimType type)
 /// What a thread's designation is shown as: that of a metric thread.
 constexpr const char* ThreadDesignation = "M";
 
+namespace {
+
+/// A sign that a kind writes before its number, when it is written by hand before the number of another kind (a half
+/// dimension of a diameter), stands against the number as the kind's own does; words such as "2x" stay apart.
+bool IsSizeSign(const std::string& text)
+{
+    using enum KOVDrwDimType;
+    return text == KindTextsOf(RadiusCenter).before || text == KindTextsOf(DiameterCenter).before;
+}
+
+} // namespace
+
 Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap,
                 const std::optional<ChamferMeasure>& chamfer)
 {
@@ -199,7 +211,8 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
     const double numberStart = line.Position();
     const std::string number = chamfer ? ChamferNumbers(*chamfer, wording.chamferFormat, wording.format)
                                        : Number(value, wording.format, angle);
-    line.Write(prefix + (fake ? fake->main : number) + suffix, IsCurvilinear(type) || thread);
+    line.Write(prefix + (fake ? fake->main : number) + suffix,
+               IsCurvilinear(type) || thread || IsSizeSign(wording.texts.before));
     if (outOfScale)
         line.Underline(numberStart);
     if (wording.tolerance)
