@@ -203,13 +203,18 @@ TEST_F(ExampleDrawing, TheConstrainedWedgeStaysClosed)
         const KOVMathPoint2D corner = outline[i].Point("to");
         EXPECT_THAT(outline[(i + 1) % outline.size()].Point("from"), IsAt(corner.x, corner.y)) << i;
     }
-    // The three that bind two of its elements; the center line is tied to its circle alone.
-    EXPECT_EQ(std::ranges::count_if(All("constraint"),
-                                    [](const Item& item) {
-                                        return item.view == "sketch" &&
-                                               std::get<KOVDescribedValue::List>(item.Field("legs").value).size() == 2;
-                                    }),
-              3);
+    // Each constraint binds the elements that its comment names, and nothing that was picked before is bound by
+    // mistake: a circle left selected would be fixed by the next command.
+    std::vector<std::string> constraints;
+    for (const Item& constraint : All("constraint")) {
+        std::string binding = constraint.view + " " + std::to_string(static_cast<int>(constraint.Number("type")));
+        for (const KOVDescribedValue& leg : std::get<KOVDescribedValue::List>(constraint.Field("legs").value))
+            binding += " " + std::string(std::get<KOVUnicodeString>(leg.value));
+        constraints.push_back(binding);
+    }
+    EXPECT_THAT(constraints,
+                testing::UnorderedElementsAre("sketch 11 base side", "sketch 6 side left", "sketch 5 counterbore drill",
+                                              "part 6 guide slope", "part 6 rail centerLine"));
 }
 
 TEST_F(ExampleDrawing, EveryHoleHasItsCenterLines)
