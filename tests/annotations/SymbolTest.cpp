@@ -3,6 +3,8 @@
 #include "dialog/Controls.h"
 #include "dialog/User.h"
 #include "drawing/Editing.h"
+#include "visualisation/GeoVisu.h"
+#include "visualisation/Representation.h"
 
 using namespace testing;
 
@@ -89,6 +91,205 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SymbolTest,
                          Values(SymbolKind{"KOVDftGDTCmd", "tolerance", "geometric tolerance"},
                                 SymbolKind{"KOVWeldingCmd", "welding", "welding symbol"}),
                          [](const TestParamInfo<SymbolKind>& info) { return std::string(info.param.kind); });
+
+/// A primitive that the host drew for an annotation, with what leads from its coordinates to the view's.
+struct Stroke
+{
+    KOVHandle<KOVRep> rep;
+    KOVMathTransformation2D toView;
+
+    const KOVMathCurve2D* Curve() const
+    {
+        const auto* curve = dynamic_cast<const KOV2DCurveRep*>(rep.Get());
+        return curve ? &curve->GetCurve() : nullptr;
+    }
+    const KOVTextShape* Text() const
+    {
+        const auto* text = dynamic_cast<const KOV2DTextRep*>(rep.Get());
+        return text ? &text->GetText() : nullptr;
+    }
+    bool IsFilled() const { return !Text() && dynamic_cast<const KOV2DPolygonRep*>(rep.Get()); }
+    KOVMathBox2D Box() const { return toView * rep->GetBoundingElement(); }
+    template <class Shape>
+    const Shape* As() const
+    {
+        return Curve() ? Curve()->As<Shape>() : nullptr;
+    }
+};
+
+/// What the host draws for an annotation made by these gestures, and for its leaders.
+class DrawnSymbolTest : public AnnotationTest
+{
+protected:
+    std::vector<Stroke> Drawn(const char* kind)
+    {
+        std::vector<Stroke> strokes;
+        Collect(KOVI2DGeoVisu_var(Only(kind).object)->GiveRep(), {}, strokes);
+        return strokes;
+    }
+
+    /// The frame's compartments: its upright rectangles, from the left.
+    static std::vector<KOVMathBox2D> Compartments(const std::vector<Stroke>& strokes)
+    {
+        std::vector<KOVMathBox2D> boxes;
+        for (const Stroke& stroke : strokes) {
+            const auto* outline = stroke.As<KOVMathPolyline2D>();
+            if (!outline || !outline->closed || outline->points.size() != 4)
+                continue;
+            const KOVMathBox2D box = stroke.Box();
+            const bool upright = std::ranges::all_of(outline->points, [&](KOVMathPoint2D corner) {
+                const KOVMathPoint2D at = stroke.toView * corner;
+                return (Near(at.x, box.min.x) || Near(at.x, box.max.x)) &&
+                       (Near(at.y, box.min.y) || Near(at.y, box.max.y));
+            });
+            if (upright)
+                boxes.push_back(box);
+        }
+        std::ranges::sort(boxes, {}, [](const KOVMathBox2D& box) { return box.min.x; });
+        return boxes;
+    }
+
+    static std::vector<Stroke> Inside(const std::vector<Stroke>& strokes, const KOVMathBox2D& box)
+    {
+        std::vector<Stroke> inside;
+        std::ranges::copy_if(strokes, std::back_inserter(inside),
+                             [&](const Stroke& stroke) { return box.ContainsStrictly(stroke.Box()); });
+        return inside;
+    }
+
+    static bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+private:
+    static void Collect(const KOVHandle<KOVRep>& rep, const KOVMathTransformation2D& toView,
+                        std::vector<Stroke>& strokes)
+    {
+        if (KOV2DBagRep* bag = rep->AsBag()) {
+            for (const KOVHandle<KOVRep>& child : bag->GetChildren())
+                Collect(child, toView * bag->GetMatrix(), strokes);
+        } else {
+            strokes.push_back({rep, toView});
+        }
+    }
+};
+
+TEST_F(DrawnSymbolTest, AToleranceFrameHasACompartmentForItsCharacteristicItsToleranceAndEachDatum)
+{
+    Play("start KOVDftGDTCmd\n click 20 10\n click 60 40\n enter EnterField \"⌖|Ø0.1|A|B\"\n press ok");
+    const std::vector<Stroke> strokes = Drawn("tolerance");
+    const std::vector<KOVMathBox2D> boxes = Compartments(strokes);
+    ASSERT_EQ(boxes.size(), 4U);
+    KOVMathBox2D frame;
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        frame.Add(boxes[index]);
+        EXPECT_NEAR(boxes[index].Height(), boxes[0].Height(), 1e-6);
+        if (index > 0) {
+            EXPECT_NEAR(boxes[index].min.x, boxes[index - 1].max.x, 1e-6) << "compartments stand side by side";
+        }
+    }
+    EXPECT_NEAR(boxes[0].Width(), boxes[0].Height(), 1e-6) << "the characteristic's compartment is square";
+    EXPECT_THAT(frame.Centre(), IsAt(60, 40));
+
+    // Each text stands in its own compartment; the characteristic is drawn, not written.
+    const std::vector<std::vector<std::string>> texts{{}, {"Ø0.1"}, {"A"}, {"B"}};
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        std::vector<std::string> written;
+        for (const Stroke& stroke : Inside(strokes, boxes[index])) {
+            if (stroke.Text())
+                written.push_back(stroke.Text()->text);
+        }
+        EXPECT_EQ(written, texts[index]) << index;
+    }
+
+    // Position: a circle with a cross through its centre, at the centre of the compartment.
+    std::vector<KOVMathSegment2D> cross;
+    std::vector<KOVMathArc2D> circles;
+    for (const Stroke& stroke : Inside(strokes, boxes[0])) {
+        if (const auto* line = stroke.As<KOVMathSegment2D>())
+            cross.push_back({stroke.toView * line->start, stroke.toView * line->end});
+        if (const auto* arc = stroke.As<KOVMathArc2D>())
+            circles.push_back(*arc);
+    }
+    const KOVMathPoint2D centre = boxes[0].Centre();
+    ASSERT_THAT(circles, SizeIs(1));
+    EXPECT_TRUE(circles[0].IsFull());
+    ASSERT_THAT(cross, SizeIs(2));
+    EXPECT_NEAR(std::abs((cross[0].end - cross[0].start).Dot(cross[1].end - cross[1].start)), 0, 1e-9);
+    for (const KOVMathSegment2D& line : cross)
+        EXPECT_THAT(KOVMidpoint(line.start, line.end), IsAt(centre.x, centre.y));
+}
+
+struct CharacteristicCase
+{
+    const char* character;
+    int lines;
+    int arcs;
+    int outlines;
+    int arrowheads;
+};
+
+TEST_F(DrawnSymbolTest, EachCharacteristicIsDrawnInItsSquare)
+{
+    // Straightness, flatness, circularity, cylindricity, the profiles of a line and of a surface, parallelism,
+    // perpendicularity, angularity, position, concentricity, symmetry, and the circular and total run-outs.
+    const CharacteristicCase cases[] = {{"⏤", 1, 0, 0, 0}, {"⏥", 0, 0, 1, 0}, {"○", 0, 1, 0, 0}, {"⌭", 2, 1, 0, 0},
+                                        {"⌒", 0, 1, 0, 0}, {"⌓", 1, 1, 0, 0}, {"∥", 2, 0, 0, 0}, {"⊥", 2, 0, 0, 0},
+                                        {"∠", 2, 0, 0, 0}, {"⌖", 2, 1, 0, 0}, {"◎", 0, 2, 0, 0}, {"⌯", 3, 0, 0, 0},
+                                        {"↗", 1, 0, 0, 1}, {"⌰", 3, 0, 0, 2}};
+    for (const CharacteristicCase& characteristic : cases) {
+        StartAgain();
+        Play(std::string("start KOVDftGDTCmd\n click 20 10\n click 60 40\n enter EnterField \"") +
+             characteristic.character + "|0.05|A\"\n press ok");
+        const std::vector<Stroke> strokes = Drawn("tolerance");
+        const std::vector<KOVMathBox2D> boxes = Compartments(strokes);
+        ASSERT_EQ(boxes.size(), 3U) << characteristic.character;
+        EXPECT_NEAR(boxes[0].Width(), boxes[0].Height(), 1e-6) << characteristic.character;
+        CharacteristicCase drawn{characteristic.character, 0, 0, 0, 0};
+        for (const Stroke& stroke : Inside(strokes, boxes[0])) {
+            drawn.lines += stroke.As<KOVMathSegment2D>() ? 1 : 0;
+            drawn.arcs += stroke.As<KOVMathArc2D>() ? 1 : 0;
+            drawn.outlines += stroke.As<KOVMathPolyline2D>() ? 1 : 0;
+            drawn.arrowheads += stroke.IsFilled() ? 1 : 0;
+            EXPECT_FALSE(stroke.Text()) << characteristic.character;
+        }
+        EXPECT_EQ(
+            std::tie(drawn.lines, drawn.arcs, drawn.outlines, drawn.arrowheads),
+            std::tie(characteristic.lines, characteristic.arcs, characteristic.outlines, characteristic.arrowheads))
+            << characteristic.character;
+    }
+}
+
+TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
+{
+    // The arrow line leaves the end nearer to the joint that it points at.
+    for (const double anchor : {20., 90.}) {
+        StartAgain();
+        user->Start("KOVWeldingCmd");
+        user->Click({anchor, 10});
+        Play("click 55 40\n enter EnterField \"5 ◺\"\n press ok");
+        std::optional<KOVMathSegment2D> reference;
+        std::optional<KOVMathPolyline2D> arrowLine;
+        double longest = 0;
+        for (const Stroke& stroke : Drawn("welding")) {
+            if (const auto* line = stroke.As<KOVMathSegment2D>(); line && Near(line->start.y, line->end.y))
+                reference = KOVMathSegment2D{stroke.toView * line->start, stroke.toView * line->end};
+            // The longest open line: the arrowhead is one too.
+            if (const auto* line = stroke.As<KOVMathPolyline2D>();
+                line && !line->closed && stroke.Box().Diagonal() > longest) {
+                longest = stroke.Box().Diagonal();
+                arrowLine.emplace();
+                for (const KOVMathPoint2D point : line->points)
+                    arrowLine->points.push_back(stroke.toView * point);
+            }
+        }
+        ASSERT_TRUE(reference && arrowLine) << anchor;
+        const KOVMathPoint2D nearer = std::abs(reference->start.x - anchor) < std::abs(reference->end.x - anchor)
+                                          ? reference->start
+                                          : reference->end;
+        EXPECT_THAT(arrowLine->points.front(), IsAt(nearer.x, nearer.y)) << anchor;
+        EXPECT_THAT(arrowLine->points.back(), IsAt(anchor, 10)) << anchor;
+        EXPECT_LT(reference->start.y, 40) << "the text stands on its reference line";
+    }
+}
 
 TEST_F(AnnotationTest, TheWeldingCommandHasOneNameInBothModes)
 {

@@ -2,6 +2,7 @@
 #include "annotations/Text.h"
 
 #include "annotations/DraftingFactory.h"
+#include "annotations/ToleranceFrame.h"
 #include "drawing/Defaults.h"
 #include "model/Face.h"
 #include "visualisation/Representation.h"
@@ -43,7 +44,14 @@ class Tolerance final : public Text, public KOVIDftGDT
         : Text(position, text, LabelStyle(KOVDrwFrameType::Rectangle))
     {}
 
+    Outline GetOutline() const override { return Frame().GetOutline(); }
     KOVDescription Describe() const override { return DescribeAs("tolerance"); }
+
+protected:
+    void DrawBody(KOV2DBagRep& bag) const override { Frame().Draw(bag); }
+
+private:
+    ToleranceFrame Frame() const { return {GetString(), GetTextStyle(), Placement()}; }
 };
 
 class Welding final : public Text, public KOVIDftWelding
@@ -54,6 +62,15 @@ class Welding final : public Text, public KOVIDftWelding
         : Text(position, text, {.anchor = KOVDrwAnchorPoint::BottomCenter})
     {}
 
+    /// The text above its reference line, whose ends its leaders leave from.
+    Outline GetOutline() const override
+    {
+        Outline outline = Text::GetOutline();
+        outline.box = {{outline.box.min.x - ReferenceOverhang, outline.box.min.y},
+                       {outline.box.max.x + ReferenceOverhang, outline.box.max.y}};
+        outline.fromLowerEnds = true;
+        return outline;
+    }
     KOVDescription Describe() const override { return DescribeAs("welding"); }
 
 protected:
@@ -61,9 +78,8 @@ protected:
     {
         Text::DrawBody(bag);
         const Outline outline = GetOutline();
-        const double y = outline.box.min.y;
-        bag.Add<KOV2DLineRep>(outline.placement * KOVMathPoint2D{outline.box.min.x - ReferenceOverhang, y},
-                              outline.placement * KOVMathPoint2D{outline.box.max.x + ReferenceOverhang, y});
+        const auto corners = outline.box.Corners();
+        bag.Add<KOV2DLineRep>(outline.placement * corners[0], outline.placement * corners[1]);
     }
 };
 

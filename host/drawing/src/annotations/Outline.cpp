@@ -36,6 +36,8 @@ std::vector<KOVMathPoint2D> Outline::Departure(int anchor, KOVMathPoint2D end) c
         return {Places()[static_cast<std::size_t>(anchor - 1)]};
 
     const KOVMathVector2D toEnd = placement.Inverse() * end - box.Centre();
+    if (fromLowerEnds)
+        return {placement * KOVMathPoint2D{toEnd.x < 0 ? box.min.x : box.max.x, box.min.y}};
     const bool beside = std::abs(toEnd.x) > box.Width() / 2 + ShoulderLength;
     if (round || anchor == KOVLeaderAnchor::Radial || !beside)
         return {placement * BorderTowards(toEnd)};

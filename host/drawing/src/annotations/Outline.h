@@ -14,6 +14,9 @@ struct Outline
     KOVMathBox2D box;
     /// Whether it is the circle within the box.
     bool round = false;
+    /// Whether a leader that goes to no place of its own leaves from an end of the lower side, the nearer to where it
+    /// goes, as the arrow line of a welding symbol leaves its reference line.
+    bool fromLowerEnds = false;
 
     /// In the annotation's own axes.
     KOVMathCurve2D Curve() const;
