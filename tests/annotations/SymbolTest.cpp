@@ -157,6 +157,23 @@ protected:
         return inside;
     }
 
+    /// In the view: the longest open line, since an arrowhead is one too.
+    static std::optional<KOVMathPolyline2D> LeaderOf(const std::vector<Stroke>& strokes)
+    {
+        std::optional<KOVMathPolyline2D> leader;
+        double longest = 0;
+        for (const Stroke& stroke : strokes) {
+            const auto* line = stroke.As<KOVMathPolyline2D>();
+            if (!line || line->closed || stroke.Box().Diagonal() <= longest)
+                continue;
+            longest = stroke.Box().Diagonal();
+            leader.emplace();
+            for (const KOVMathPoint2D point : line->points)
+                leader->points.push_back(stroke.toView * point);
+        }
+        return leader;
+    }
+
     static bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
 
 private:
@@ -266,21 +283,13 @@ TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
         user->Start("KOVWeldingCmd");
         user->Click({anchor, 10});
         Play("click 55 40\n enter EnterField \"5 ◺\"\n press ok");
+        const std::vector<Stroke> strokes = Drawn("welding");
         std::optional<KOVMathSegment2D> reference;
-        std::optional<KOVMathPolyline2D> arrowLine;
-        double longest = 0;
-        for (const Stroke& stroke : Drawn("welding")) {
+        for (const Stroke& stroke : strokes) {
             if (const auto* line = stroke.As<KOVMathSegment2D>(); line && Near(line->start.y, line->end.y))
                 reference = KOVMathSegment2D{stroke.toView * line->start, stroke.toView * line->end};
-            // The longest open line: the arrowhead is one too.
-            if (const auto* line = stroke.As<KOVMathPolyline2D>();
-                line && !line->closed && stroke.Box().Diagonal() > longest) {
-                longest = stroke.Box().Diagonal();
-                arrowLine.emplace();
-                for (const KOVMathPoint2D point : line->points)
-                    arrowLine->points.push_back(stroke.toView * point);
-            }
         }
+        const std::optional<KOVMathPolyline2D> arrowLine = LeaderOf(strokes);
         ASSERT_TRUE(reference && arrowLine) << anchor;
         const KOVMathPoint2D nearer = std::abs(reference->start.x - anchor) < std::abs(reference->end.x - anchor)
                                           ? reference->start
@@ -289,6 +298,20 @@ TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
         EXPECT_THAT(arrowLine->points.back(), IsAt(anchor, 10)) << anchor;
         EXPECT_LT(reference->start.y, 40) << "the text stands on its reference line";
     }
+}
+
+TEST_F(DrawnSymbolTest, AnUprightRoughnessSymbolStandsOnItsLeader)
+{
+    Play("start KOVDftRoughCmd\n click 40 40\n press ok\n start KOVLeaderAddCmd\n click 70 10\n escape");
+    const std::optional<KOVMathPolyline2D> leader = LeaderOf(Drawn("roughness"));
+    ASSERT_TRUE(leader);
+    ASSERT_THAT(leader->points, SizeIs(3));
+    // From the far side of the symbol, under its tick's point, then to the face.
+    EXPECT_NEAR(leader->points[0].y, 40, 1e-6);
+    EXPECT_NEAR(leader->points[1].y, 40, 1e-6);
+    EXPECT_LT(leader->points[0].x, 40);
+    EXPECT_GT(leader->points[1].x, 40);
+    EXPECT_THAT(leader->points[2], IsAt(70, 10));
 }
 
 TEST_F(AnnotationTest, TheWeldingCommandHasOneNameInBothModes)

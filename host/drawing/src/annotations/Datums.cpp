@@ -68,7 +68,7 @@ class Welding final : public Text, public KOVIDftWelding
         Outline outline = Text::GetOutline();
         outline.box = {{outline.box.min.x - ReferenceOverhang, outline.box.min.y},
                        {outline.box.max.x + ReferenceOverhang, outline.box.max.y}};
-        outline.fromLowerEnds = true;
+        outline.leaderStart = Outline::LeaderStart::LowerEnd;
         return outline;
     }
     KOVDescription Describe() const override { return DescribeAs("welding"); }
