@@ -3,7 +3,6 @@
 #include "annotations/TextLayout.h"
 #include "visualisation/Representation.h"
 
-#include <functional>
 #include <utility>
 
 namespace host {
@@ -48,7 +47,7 @@ private:
     KOV2DBagRep& _bag;
 };
 
-/// Slanted at 60 degrees, as the symbols of flatness, cylindricity and parallelism are.
+/// Slanted at 60 degrees, as the lines of the symbols of cylindricity and parallelism are.
 KOVMathPoint2D Slant(KOVMathPoint2D through, double along)
 {
     return through + KOVMathVector2D::Polar(KOVPi / 3, along);
@@ -57,7 +56,7 @@ KOVMathPoint2D Slant(KOVMathPoint2D through, double along)
 struct Characteristic
 {
     std::string_view character;
-    std::function<void(const SymbolPen&)> draw;
+    void (*draw)(const SymbolPen&);
 };
 
 /// The characteristics by their characters, the symbols drawn as the drafting standards draw them.
