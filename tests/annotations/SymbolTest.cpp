@@ -296,7 +296,17 @@ TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
                                           : reference->end;
         EXPECT_THAT(arrowLine->points.front(), IsAt(nearer.x, nearer.y)) << anchor;
         EXPECT_THAT(arrowLine->points.back(), IsAt(anchor, 10)) << anchor;
-        EXPECT_LT(reference->start.y, 40) << "the text stands on its reference line";
+
+        // The reference line lies where the symbol was placed, the size and the weld's symbol stand on it, and the
+        // arrow's head is filled.
+        EXPECT_NEAR(reference->start.y, 40, 1e-6) << anchor;
+        for (const Stroke& stroke : strokes) {
+            if (const KOVTextShape* text = stroke.Text()) {
+                EXPECT_NEAR(stroke.Box().min.y + KOVFontMetrics::Descent * text->height, reference->start.y, 1e-6)
+                    << anchor;
+            }
+        }
+        EXPECT_EQ(std::ranges::count_if(strokes, &Stroke::IsFilled), 1) << anchor;
     }
 }
 

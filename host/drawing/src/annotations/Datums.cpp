@@ -62,11 +62,12 @@ class Welding final : public Text, public KOVIDftWelding
         : Text(position, text, {.anchor = KOVDrwAnchorPoint::BottomCenter})
     {}
 
-    /// The text above its reference line, whose ends its leaders leave from.
+    /// The text standing on its reference line, whose ends its leaders leave from.
     Outline GetOutline() const override
     {
-        Outline outline = Text::GetOutline();
-        outline.box = {{outline.box.min.x - ReferenceOverhang, outline.box.min.y},
+        const TextLayout layout = Layout();
+        Outline outline = layout.GetOutline();
+        outline.box = {{outline.box.min.x - ReferenceOverhang, layout.GetTextBox().min.y},
                        {outline.box.max.x + ReferenceOverhang, outline.box.max.y}};
         outline.leaderStart = Outline::LeaderStart::LowerEnd;
         return outline;
@@ -74,6 +75,14 @@ class Welding final : public Text, public KOVIDftWelding
     KOVDescription Describe() const override { return DescribeAs("welding"); }
 
 protected:
+    /// The baseline is on the reference line, which passes through its position, so that the weld's symbol and
+    /// sizes stand on the line where it was placed.
+    TextLayout Layout() const override
+    {
+        const auto toBaseline = KOVMathTransformation2D::Translation({0, -KOVFontMetrics::Descent * GetFontSize()});
+        return {GetString(), GetTextStyle(), Placement() * toBaseline};
+    }
+
     void DrawBody(KOV2DBagRep& bag) const override
     {
         Text::DrawBody(bag);
