@@ -6,6 +6,8 @@
 #include "visualisation/GeoVisu.h"
 #include "visualisation/Representation.h"
 
+#include <set>
+
 using namespace testing;
 
 namespace {
@@ -242,16 +244,28 @@ struct CharacteristicCase
     int arcs;
     int outlines;
     int arrowheads;
+    /// Of its straight strokes, in whole degrees from the frame's rows, 0 to 179.
+    std::set<int> directions;
 };
+
+/// In whole degrees from the x axis, 0 to 179.
+int DirectionOf(KOVMathPoint2D from, KOVMathPoint2D to)
+{
+    const int degrees = static_cast<int>(std::lround(KOVToDegrees(std::atan2(to.y - from.y, to.x - from.x))));
+    return (degrees % 180 + 180) % 180;
+}
 
 TEST_F(DrawnSymbolTest, EachCharacteristicIsDrawnInItsSquare)
 {
     // Straightness, flatness, circularity, cylindricity, the profiles of a line and of a surface, parallelism,
     // perpendicularity, angularity, position, concentricity, symmetry, and the circular and total run-outs.
-    const CharacteristicCase cases[] = {{"⏤", 1, 0, 0, 0}, {"⏥", 0, 0, 1, 0}, {"○", 0, 1, 0, 0}, {"⌭", 2, 1, 0, 0},
-                                        {"⌒", 0, 1, 0, 0}, {"⌓", 1, 1, 0, 0}, {"∥", 2, 0, 0, 0}, {"⊥", 2, 0, 0, 0},
-                                        {"∠", 2, 0, 0, 0}, {"⌖", 2, 1, 0, 0}, {"◎", 0, 2, 0, 0}, {"⌯", 3, 0, 0, 0},
-                                        {"↗", 1, 0, 0, 1}, {"⌰", 3, 0, 0, 2}};
+    // The slanted lines of flatness, cylindricity and parallelism rise at 60 degrees, angularity's at 30, and the
+    // run-outs' arrows at 45.
+    const CharacteristicCase cases[] = {
+        {"⏤", 1, 0, 0, 0, {0}},     {"⏥", 0, 0, 1, 0, {0, 60}}, {"○", 0, 1, 0, 0, {}},   {"⌭", 2, 1, 0, 0, {60}},
+        {"⌒", 0, 1, 0, 0, {}},      {"⌓", 1, 1, 0, 0, {0}},     {"∥", 2, 0, 0, 0, {60}}, {"⊥", 2, 0, 0, 0, {0, 90}},
+        {"∠", 2, 0, 0, 0, {0, 30}}, {"⌖", 2, 1, 0, 0, {0, 90}}, {"◎", 0, 2, 0, 0, {}},   {"⌯", 3, 0, 0, 0, {0}},
+        {"↗", 1, 0, 0, 1, {45}},    {"⌰", 3, 0, 0, 2, {0, 45}}};
     for (const CharacteristicCase& characteristic : cases) {
         StartAgain();
         Play(std::string("start KOVDftGDTCmd\n click 20 10\n click 60 40\n enter EnterField \"") +
@@ -260,17 +274,24 @@ TEST_F(DrawnSymbolTest, EachCharacteristicIsDrawnInItsSquare)
         const std::vector<KOVMathBox2D> boxes = Compartments(strokes);
         ASSERT_EQ(boxes.size(), 3U) << characteristic.character;
         EXPECT_NEAR(boxes[0].Width(), boxes[0].Height(), 1e-6) << characteristic.character;
-        CharacteristicCase drawn{characteristic.character, 0, 0, 0, 0};
+        CharacteristicCase drawn{characteristic.character, 0, 0, 0, 0, {}};
         for (const Stroke& stroke : Inside(strokes, boxes[0])) {
+            if (const auto* line = stroke.As<KOVMathSegment2D>())
+                drawn.directions.insert(DirectionOf(line->start, line->end));
+            if (const auto* outline = stroke.As<KOVMathPolyline2D>()) {
+                for (std::size_t corner = 0; corner < outline->points.size(); ++corner)
+                    drawn.directions.insert(
+                        DirectionOf(outline->points[corner], outline->points[(corner + 1) % outline->points.size()]));
+            }
             drawn.lines += stroke.As<KOVMathSegment2D>() ? 1 : 0;
             drawn.arcs += stroke.As<KOVMathArc2D>() ? 1 : 0;
             drawn.outlines += stroke.As<KOVMathPolyline2D>() ? 1 : 0;
             drawn.arrowheads += stroke.IsFilled() ? 1 : 0;
             EXPECT_FALSE(stroke.Text()) << characteristic.character;
         }
-        EXPECT_EQ(
-            std::tie(drawn.lines, drawn.arcs, drawn.outlines, drawn.arrowheads),
-            std::tie(characteristic.lines, characteristic.arcs, characteristic.outlines, characteristic.arrowheads))
+        EXPECT_EQ(std::tie(drawn.lines, drawn.arcs, drawn.outlines, drawn.arrowheads, drawn.directions),
+                  std::tie(characteristic.lines, characteristic.arcs, characteristic.outlines,
+                           characteristic.arrowheads, characteristic.directions))
             << characteristic.character;
     }
 }

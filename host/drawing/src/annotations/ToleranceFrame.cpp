@@ -125,9 +125,9 @@ const Characteristic Characteristics[] = {
      }},
     {"⌰",
      [](const SymbolPen& pen) {
-         pen.Line({-1, -0.6}, {0.1, -0.6});
-         pen.Arrow({-1, -0.6}, {0, 0.75});
-         pen.Arrow({0.1, -0.6}, {1, 0.75});
+         pen.Line({-1.15, -0.65}, {-0.15, -0.65});
+         pen.Arrow({-1.15, -0.65}, {0.15, 0.65});
+         pen.Arrow({-0.15, -0.65}, {1.15, 0.65});
      }},
 };
 
