@@ -334,8 +334,10 @@ TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
 TEST_F(DrawnSymbolTest, AnUprightRoughnessSymbolStandsOnItsLeader)
 {
     Play("start KOVDftRoughCmd\n click 40 40\n press ok\n start KOVLeaderAddCmd\n click 70 10\n escape");
-    const std::optional<KOVMathPolyline2D> leader = LeaderOf(Drawn("roughness"));
+    const std::vector<Stroke> strokes = Drawn("roughness");
+    const std::optional<KOVMathPolyline2D> leader = LeaderOf(strokes);
     ASSERT_TRUE(leader);
+    EXPECT_EQ(std::ranges::count_if(strokes, &Stroke::IsFilled), 1) << "it ends in a filled arrow on the face";
     ASSERT_THAT(leader->points, SizeIs(3));
     // From the far side of the symbol, under its tick's point, then to the face.
     EXPECT_NEAR(leader->points[0].y, 40, 1e-6);
