@@ -1,6 +1,7 @@
 #include "AnnotationTest.h"
 
 #include "dialog/Controls.h"
+#include "dialog/Lists.h"
 #include "dialog/User.h"
 #include "drawing/Editing.h"
 #include "visualisation/GeoVisu.h"
@@ -177,6 +178,7 @@ protected:
     }
 
     static bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
+    static KOVDlgEditor& TextField() { return *KOVSysDynamicCast<KOVDlgEditor>(KOVDlgUser::Find("EnterField")); }
 
 private:
     static void Collect(const KOVHandle<KOVRep>& rep, const KOVMathTransformation2D& toView,
@@ -239,6 +241,8 @@ TEST_F(DrawnSymbolTest, AToleranceFrameHasACompartmentForItsCharacteristicItsTol
 
 struct CharacteristicCase
 {
+    /// Of its button in the tolerance panel.
+    const char* name;
     const char* character;
     int lines;
     int arcs;
@@ -261,20 +265,26 @@ TEST_F(DrawnSymbolTest, EachCharacteristicIsDrawnInItsSquare)
     // perpendicularity, angularity, position, concentricity, symmetry, and the circular and total run-outs.
     // The slanted lines of flatness, cylindricity and parallelism rise at 60 degrees, angularity's at 30, and the
     // run-outs' arrows at 45.
+    // Each is chosen by its button, which puts its character first in the text.
     const CharacteristicCase cases[] = {
-        {"⏤", 1, 0, 0, 0, {0}},     {"⏥", 0, 0, 1, 0, {0, 60}}, {"○", 0, 1, 0, 0, {}},   {"⌭", 2, 1, 0, 0, {60}},
-        {"⌒", 0, 1, 0, 0, {}},      {"⌓", 1, 1, 0, 0, {0}},     {"∥", 2, 0, 0, 0, {60}}, {"⊥", 2, 0, 0, 0, {0, 90}},
-        {"∠", 2, 0, 0, 0, {0, 30}}, {"⌖", 2, 1, 0, 0, {0, 90}}, {"◎", 0, 2, 0, 0, {}},   {"⌯", 3, 0, 0, 0, {0}},
-        {"↗", 1, 0, 0, 1, {45}},    {"⌰", 3, 0, 0, 2, {0, 45}}};
+        {"<STRAIGHTNESS>", "⏤", 1, 0, 0, 0, {0}},    {"<FLATNESS>", "⏥", 0, 0, 1, 0, {0, 60}},
+        {"<CIRCULARITY>", "○", 0, 1, 0, 0, {}},      {"<CYLINDRICITY>", "⌭", 2, 1, 0, 0, {60}},
+        {"<LINEPROFILE>", "⌒", 0, 1, 0, 0, {}},      {"<SURFACEPROFILE>", "⌓", 1, 1, 0, 0, {0}},
+        {"<PARALLELISM>", "∥", 2, 0, 0, 0, {60}},    {"<PERPENDICULAR>", "⊥", 2, 0, 0, 0, {0, 90}},
+        {"<ANGULARITY>", "∠", 2, 0, 0, 0, {0, 30}},  {"<POSITION>", "⌖", 2, 1, 0, 0, {0, 90}},
+        {"<CONCENTRICITY>", "◎", 0, 2, 0, 0, {}},    {"<SYMMETRY>", "⌯", 3, 0, 0, 0, {0}},
+        {"<CIRCULARRUNOUT>", "↗", 1, 0, 0, 1, {45}}, {"<TOTALRUNOUT>", "⌰", 3, 0, 0, 2, {0, 45}}};
     for (const CharacteristicCase& characteristic : cases) {
         StartAgain();
-        Play(std::string("start KOVDftGDTCmd\n click 20 10\n click 60 40\n enter EnterField \"") +
-             characteristic.character + "|0.05|A\"\n press ok");
+        Play(std::string("start KOVDftGDTCmd\n click 20 10\n click 60 40\n enter EnterField 0.05|A\n press ") +
+             characteristic.name);
+        EXPECT_EQ(TextField().GetText(), std::string(characteristic.character) + "|0.05|A");
+        Play("press ok");
         const std::vector<Stroke> strokes = Drawn("tolerance");
         const std::vector<KOVMathBox2D> boxes = Compartments(strokes);
         ASSERT_EQ(boxes.size(), 3U) << characteristic.character;
         EXPECT_NEAR(boxes[0].Width(), boxes[0].Height(), 1e-6) << characteristic.character;
-        CharacteristicCase drawn{characteristic.character, 0, 0, 0, 0, {}};
+        CharacteristicCase drawn{characteristic.name, characteristic.character, 0, 0, 0, 0, {}};
         for (const Stroke& stroke : Inside(strokes, boxes[0])) {
             if (const auto* line = stroke.As<KOVMathSegment2D>())
                 drawn.directions.insert(DirectionOf(line->start, line->end));
@@ -294,6 +304,33 @@ TEST_F(DrawnSymbolTest, EachCharacteristicIsDrawnInItsSquare)
                            characteristic.arrowheads, characteristic.directions))
             << characteristic.character;
     }
+}
+
+TEST_F(DrawnSymbolTest, AChosenCharacteristicTakesThePlaceOfTheOneThatStandsFirst)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"⏤|0.05|A", "⌖|0.05|A"},
+        {" ∥ |0.05", "⌖|0.05"},
+        {"Ø0.1|A|B", "⌖|Ø0.1|A|B"},
+        {"|0.1", "⌖|0.1"},
+        {"", "⌖"},
+        {"0.1\n0.2|B", "⌖|0.1\n0.2|B"},
+    };
+    for (const auto& [typed, chosen] : cases) {
+        StartAgain();
+        Play("start KOVDftGDTCmd\n click 20 10\n click 60 40");
+        TextField().SetText(typed, true);
+        Play("press <POSITION>");
+        EXPECT_EQ(TextField().GetText(), chosen) << typed;
+        EXPECT_THAT(Texts("tolerance", "text"), ElementsAre(chosen)) << typed;
+    }
+    // Editing a tolerance shows its characteristic as chosen, and choosing another keeps the rest of its text.
+    Play("press ok\n double-click 60 40");
+    const auto* box = KOVSysDynamicCast<KOVDlgIconBox>(KOVDlgUser::Find("CharacteristicBox"));
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->GetChildren()[box->GetSelect()]->GetName(), "<POSITION>");
+    Play("press <FLATNESS>\n press ok");
+    EXPECT_THAT(Texts("tolerance", "text"), ElementsAre("⏥|0.1\n0.2|B"));
 }
 
 TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
