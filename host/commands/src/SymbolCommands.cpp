@@ -195,13 +195,6 @@ void KOV2DBaseGDTCmd::AddControls(KOVDlgDialog& panel)
 
 namespace {
 
-KOVUnicodeString Trimmed(const KOVUnicodeString& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == KOVUnicodeString::npos ? KOVUnicodeString()
-                                           : text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
 /// The text's first compartment, up to the first "|" or the end of the first row.
 std::size_t FirstCompartmentEnd(const KOVUnicodeString& text)
 {
@@ -214,7 +207,7 @@ void KOV2DBaseGDTCmd::ShowText(const KOVUnicodeString& text)
 {
     if (!_characteristicBox)
         return;
-    const auto found = std::ranges::find(_characteristics, Trimmed(text.substr(0, FirstCompartmentEnd(text))));
+    const auto found = std::ranges::find(_characteristics, KOVText::Trimmed(text.substr(0, FirstCompartmentEnd(text))));
     _characteristicBox->SetSelect(found == _characteristics.end() ? -1
                                                                   : static_cast<int>(found - _characteristics.begin()));
 }
@@ -229,11 +222,11 @@ void KOV2DBaseGDTCmd::ChooseCharacteristic()
     KOVDlgEditor& field = GetTextField();
     const KOVUnicodeString& text = field.GetText();
     const std::size_t end = FirstCompartmentEnd(text);
-    const KOVUnicodeString first = Trimmed(text.substr(0, end));
+    const KOVUnicodeString first = KOVText::Trimmed(text.substr(0, end));
     const bool replaced = first.empty() || std::ranges::find(_characteristics, first) != _characteristics.end();
     const KOVUnicodeString chosenText = _characteristics[chosen] + (replaced ? text.substr(end) : "|" + text);
     field.SetText(chosenText, true);
-    const int length = static_cast<int>(KOVText::Decode(chosenText).size());
+    const int length = KOVText::GetLengthInChar(chosenText);
     field.SetSelection(length, length);
 }
 

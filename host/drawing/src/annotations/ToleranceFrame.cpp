@@ -140,13 +140,6 @@ std::optional<std::size_t> CharacteristicOf(const KOVUnicodeString& text)
     return std::nullopt;
 }
 
-KOVUnicodeString Trimmed(const KOVUnicodeString& text)
-{
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == KOVUnicodeString::npos ? KOVUnicodeString{}
-                                           : text.substr(first, text.find_last_not_of(' ') + 1 - first);
-}
-
 std::vector<KOVUnicodeString> Split(const KOVUnicodeString& text, char separator)
 {
     std::vector<KOVUnicodeString> pieces;
@@ -179,7 +172,7 @@ ToleranceFrame::ToleranceFrame(const KOVUnicodeString& text, const KOVDrwTextSty
         double left = 0;
         bool first = true;
         for (const KOVUnicodeString& piece : Split(row, '|')) {
-            Compartment compartment{{}, Trimmed(piece), std::nullopt};
+            Compartment compartment{{}, KOVText::Trimmed(piece), std::nullopt};
             if (std::exchange(first, false))
                 compartment.characteristic = CharacteristicOf(compartment.text);
             double width = height;
