@@ -3,8 +3,10 @@
 #include "dialog/Controls.h"
 #include "dialog/Dialog.h"
 #include "drawing/EditorToolbox.h"
+#include "drawing/EngineeringSymbols.h"
 #include "frame/Acquisition.h"
 #include "system/Catalog.h"
+#include "system/Strings.h"
 
 namespace {
 
@@ -46,6 +48,7 @@ void KOV2DBaseSymbolCmd::BuildGraph()
         if (const KOVIDrwText_var symbol = command ? command->_annotation : nullptr)
             symbol->SetString(text);
     });
+    AddControls(*_panel);
     _okAgent = new KOVDialogAgent("PanelOK");
     _okAgent->AcceptOnNotify(_panel, KOVDlgDialog::GetDiaOKNotification());
     _cancelAgent = new KOVDialogAgent("PanelCancel");
@@ -117,6 +120,7 @@ bool KOV2DBaseSymbolCmd::ShowPanel(void*)
 {
     if (const KOVIDrwText_var text = _annotation)
         _editor->LoadText(text->GetString());
+    ShowText(_editor->GetText());
     _panel->SetVisibility(true);
     AddManipAgent(_annotation);
     return true;
@@ -160,6 +164,70 @@ KOVISpecObject_var KOV2DBaseGDTCmd::CreateSymbol(KOVIDftAnnotationFactory& facto
                                                  KOVMathPoint2D position)
 {
     return factory.CreateGDT(anchor, position, {});
+}
+
+void KOV2DBaseGDTCmd::AddControls(KOVDlgDialog& panel)
+{
+    constexpr const char* Catalog = "KOV2DBaseGDTCmd";
+    const KOVBaseUnknown_var inDrawing =
+        _annotation ? KOVBaseUnknown_var(_annotation) : KOVBaseUnknown_var(KOVDftEditorToolbox::GetActiveWorkingView());
+    const KOVIDftStandard_var standard = KOVDftStandardToolbox::GetCurrentStandard(inDrawing);
+    _characteristics.clear();
+    for (const KOVUnicodeString& name : ToleranceCharacteristicNames) {
+        KOVUnicodeString character;
+        if (Failed(KOVDrwEngineeringSymbolToolbox::GetUCFromSymbolName(standard, name, character)))
+            return;
+        _characteristics.push_back(character);
+    }
+    auto* box = new KOVDrwEngineeringSymbolsIconBox(&panel, "CharacteristicBox");
+    box->UpdateWithSymbolList(standard, ToleranceCharacteristicNames, 0);
+    box->SetTitle(KOVMsgCatalog::BuildMessage(Catalog, "CharacteristicBox.Title"));
+    box->SetShortHelp(KOVMsgCatalog::BuildMessage(Catalog, "CharacteristicBox.ShortHelp"));
+    for (KOVDialog* button : box->GetChildren()) {
+        const KOVString key = "CharacteristicBox." + button->GetName().substr(1, button->GetName().size() - 2);
+        button->SetTitle(KOVMsgCatalog::BuildMessage(Catalog, key + ".Title"));
+        button->SetShortHelp(KOVMsgCatalog::BuildMessage(Catalog, key + ".ShortHelp"));
+    }
+    _characteristicBox = box;
+    AddAnalyseNotificationCB(box, box->GetIconBoxSelectNotification(),
+                             [this](KOVCommand*, KOVNotification*) { ChooseCharacteristic(); });
+}
+
+namespace {
+
+/// The text's first compartment, up to the first "|" or the end of the first row.
+std::size_t FirstCompartmentEnd(const KOVUnicodeString& text)
+{
+    return std::min(text.find_first_of("|\n"), text.size());
+}
+
+} // namespace
+
+void KOV2DBaseGDTCmd::ShowText(const KOVUnicodeString& text)
+{
+    if (!_characteristicBox)
+        return;
+    const auto found = std::ranges::find(_characteristics, KOVText::Trimmed(text.substr(0, FirstCompartmentEnd(text))));
+    _characteristicBox->SetSelect(found == _characteristics.end() ? -1
+                                                                  : static_cast<int>(found - _characteristics.begin()));
+}
+
+void KOV2DBaseGDTCmd::ChooseCharacteristic()
+{
+    const int chosen = _characteristicBox->GetSelect();
+    if (chosen < 0 || chosen >= std::ssize(_characteristics))
+        return;
+    // The characteristic takes the place of one that stood first, or of an empty first compartment; otherwise it
+    // comes before the tolerance.
+    KOVDlgEditor& field = GetTextField();
+    const KOVUnicodeString& text = field.GetText();
+    const std::size_t end = FirstCompartmentEnd(text);
+    const KOVUnicodeString first = KOVText::Trimmed(text.substr(0, end));
+    const bool replaced = first.empty() || std::ranges::find(_characteristics, first) != _characteristics.end();
+    const KOVUnicodeString chosenText = _characteristics[chosen] + (replaced ? text.substr(end) : "|" + text);
+    field.SetText(chosenText, true);
+    const int length = KOVText::GetLengthInChar(chosenText);
+    field.SetSelection(length, length);
 }
 
 KOV2DBaseWeldingCmd::KOV2DBaseWeldingCmd(const KOVString& name, KOVIDftWelding* symbol)

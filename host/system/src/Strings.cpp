@@ -103,6 +103,13 @@ int GetLengthInChar(std::string_view text)
     return static_cast<int>(Decode(text).size());
 }
 
+KOVUnicodeString Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == text.npos ? KOVUnicodeString()
+                              : KOVUnicodeString(text.substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
 KOVUnicodeString SubString(std::string_view text, int first, int count)
 {
     const std::u32string characters = Decode(text);

@@ -6,6 +6,7 @@
 class KOV2DPointIndication;
 class KOVDlgDialog;
 class KOVDlgEditor;
+class KOVDlgIconBox;
 
 /// The base of the commands of framed symbols with a leader. To create one, the user picks the leader's anchor, an
 /// element or a place, clicks the symbol's centre, and types its text in a panel; to edit one, only the panel opens.
@@ -33,6 +34,12 @@ protected:
     /// Makes the annotation in the pick view, with one leader to `anchor` and no text.
     virtual KOVISpecObject_var CreateSymbol(KOVIDftAnnotationFactory& factory, KOVMathPoint2D anchor,
                                             KOVMathPoint2D position) = 0;
+
+    /// Adds what the panel offers beside its text field.
+    virtual void AddControls(KOVDlgDialog& /*panel*/) {}
+    /// Called each time the panel opens, after the text field has taken the annotation's text.
+    virtual void ShowText(const KOVUnicodeString& /*text*/) {}
+    KOVDlgEditor& GetTextField() const { return *_editor; }
 
     void GetStyleTypeList(KOVListValKOVUnicodeString& types) override { types.Append(_styleKind); }
     /// A leader goes onto a hot point that was picked, and otherwise onto the nearest place of the element.
@@ -68,8 +75,16 @@ protected:
 
     KOVISpecObject_var CreateSymbol(KOVIDftAnnotationFactory& factory, KOVMathPoint2D anchor,
                                     KOVMathPoint2D position) override;
+    /// A box of the characteristics, whose choice becomes the first compartment of the text.
+    void AddControls(KOVDlgDialog& panel) override;
+    /// The box shows the characteristic of the text, if it has one.
+    void ShowText(const KOVUnicodeString& text) override;
 
 private:
+    void ChooseCharacteristic();
+    /// The characters of the characteristics, in the box's order.
+    std::vector<KOVUnicodeString> _characteristics;
+    KOVOwned<KOVDlgIconBox> _characteristicBox;
     /// The base holds its own reference to what it edits.
     KOVHandle<KOVPathElement> _path;
 };

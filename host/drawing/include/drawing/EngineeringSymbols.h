@@ -18,6 +18,11 @@ extern const int SymbolListSize;
 extern const KOVDrwCstTxt DiameterSymbolStruct;
 extern const KOVDrwCstTxt SquareStruct;
 
+/// The named symbols of the characteristics of geometric tolerances, in the order in which the tolerance panel offers
+/// them: straightness, flatness, circularity, cylindricity, the profiles of a line and of a surface, parallelism,
+/// perpendicularity, angularity, position, concentricity, symmetry, and the circular and total run-outs.
+extern const std::vector<KOVUnicodeString> ToleranceCharacteristicNames;
+
 /// The characters of a standard's named symbols, such as "<LOWEROREQUAL>".
 class KOVDrwEngineeringSymbolToolbox
 {

@@ -2,6 +2,7 @@
 #include "annotations/Text.h"
 
 #include "annotations/DraftingFactory.h"
+#include "annotations/ToleranceFrame.h"
 #include "drawing/Defaults.h"
 #include "model/Face.h"
 #include "visualisation/Representation.h"
@@ -43,7 +44,14 @@ class Tolerance final : public Text, public KOVIDftGDT
         : Text(position, text, LabelStyle(KOVDrwFrameType::Rectangle))
     {}
 
+    Outline GetOutline() const override { return Frame().GetOutline(); }
     KOVDescription Describe() const override { return DescribeAs("tolerance"); }
+
+protected:
+    void DrawBody(KOV2DBagRep& bag) const override { Frame().Draw(bag); }
+
+private:
+    ToleranceFrame Frame() const { return {GetString(), GetTextStyle(), Placement()}; }
 };
 
 class Welding final : public Text, public KOVIDftWelding
@@ -54,16 +62,33 @@ class Welding final : public Text, public KOVIDftWelding
         : Text(position, text, {.anchor = KOVDrwAnchorPoint::BottomCenter})
     {}
 
+    /// The text standing on its reference line, whose ends its leaders leave from.
+    Outline GetOutline() const override
+    {
+        const TextLayout layout = Layout();
+        Outline outline = layout.GetOutline();
+        outline.box = {{outline.box.min.x - ReferenceOverhang, layout.GetTextBox().min.y},
+                       {outline.box.max.x + ReferenceOverhang, outline.box.max.y}};
+        outline.leaderStart = Outline::LeaderStart::LowerEnd;
+        return outline;
+    }
     KOVDescription Describe() const override { return DescribeAs("welding"); }
 
 protected:
+    /// The baseline is on the reference line, which passes through its position, so that the weld's symbol and
+    /// sizes stand on the line where it was placed.
+    TextLayout Layout() const override
+    {
+        const auto toBaseline = KOVMathTransformation2D::Translation({0, -KOVFontMetrics::Descent * GetFontSize()});
+        return {GetString(), GetTextStyle(), Placement() * toBaseline};
+    }
+
     void DrawBody(KOV2DBagRep& bag) const override
     {
         Text::DrawBody(bag);
         const Outline outline = GetOutline();
-        const double y = outline.box.min.y;
-        bag.Add<KOV2DLineRep>(outline.placement * KOVMathPoint2D{outline.box.min.x - ReferenceOverhang, y},
-                              outline.placement * KOVMathPoint2D{outline.box.max.x + ReferenceOverhang, y});
+        const auto corners = outline.box.Corners();
+        bag.Add<KOV2DLineRep>(outline.placement * corners[0], outline.placement * corners[1]);
     }
 };
 

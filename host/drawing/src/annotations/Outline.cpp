@@ -36,6 +36,13 @@ std::vector<KOVMathPoint2D> Outline::Departure(int anchor, KOVMathPoint2D end) c
         return {Places()[static_cast<std::size_t>(anchor - 1)]};
 
     const KOVMathVector2D toEnd = placement.Inverse() * end - box.Centre();
+    if (leaderStart != LeaderStart::Border) {
+        const bool leftwards = toEnd.x < 0;
+        const KOVMathPoint2D nearEnd{leftwards ? box.min.x : box.max.x, box.min.y};
+        if (leaderStart == LeaderStart::LowerEnd)
+            return {placement * nearEnd};
+        return {placement * KOVMathPoint2D{leftwards ? box.max.x : box.min.x, box.min.y}, placement * nearEnd};
+    }
     const bool beside = std::abs(toEnd.x) > box.Width() / 2 + ShoulderLength;
     if (round || anchor == KOVLeaderAnchor::Radial || !beside)
         return {placement * BorderTowards(toEnd)};

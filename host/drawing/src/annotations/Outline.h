@@ -14,6 +14,19 @@ struct Outline
     KOVMathBox2D box;
     /// Whether it is the circle within the box.
     bool round = false;
+    /// Where a leader that goes to no place of its own leaves it.
+    enum class LeaderStart
+    {
+        /// The border towards the leader's end, or, when the end is beside it, the middle of that side.
+        Border,
+        /// The end of the lower side nearer to the leader's end, as a welding symbol's arrow line leaves its
+        /// reference line.
+        LowerEnd,
+        /// Along the whole lower side, towards the leader's end, so that the annotation stands on its leader as a
+        /// roughness symbol does.
+        UnderLowerSide
+    };
+    LeaderStart leaderStart = LeaderStart::Border;
 
     /// In the annotation's own axes.
     KOVMathCurve2D Curve() const;

@@ -220,7 +220,9 @@ Outline Roughness::GetOutline() const
     KOVMathBox2D box = Measure().box;
     if (_state->inverted)
         box = KOVMathBox2D::Between({box.min.x, -box.max.y}, {box.max.x, -box.min.y});
-    return {Placement(), box};
+    // Upright, its tick's point is on the lower side: a leader from there carries it.
+    return {Placement(), box, false,
+            _state->inverted ? Outline::LeaderStart::Border : Outline::LeaderStart::UnderLowerSide};
 }
 
 void Roughness::DrawBody(KOV2DBagRep& bag) const

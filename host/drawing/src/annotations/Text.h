@@ -55,11 +55,12 @@ protected:
     void DrawBody(KOV2DBagRep& bag) const override;
     KOVHandle<KOVRep> RenewRep(const KOVHandle<KOVRep>& inUse) override;
 
+    /// Its text set in its style at its place.
+    virtual TextLayout Layout() const { return {GetString(), GetTextStyle(), Placement()}; }
+
     Journaled<LinkedString> _content;
 
 private:
-    TextLayout Layout() const { return {GetString(), GetTextStyle(), Placement()}; }
-
     /// In positions. It belongs to the edition, so undo leaves it alone.
     KOVTextRange _range;
     KOVCallbackManager _events;

@@ -3,7 +3,6 @@
 #include "dialog/Controls.h"
 
 #include <algorithm>
-#include <map>
 
 const KOVDrwCstTxt DiameterSymbolStruct{"Ø", "I_DrwDiameter"};
 const KOVDrwCstTxt SquareStruct{"□", "I_DrwSquare"};
@@ -23,30 +22,60 @@ KOVResult KOVDrwEngineeringSymbolsUIServices::GetEngineeringSymbolImage(const KO
     constexpr const char* known[] = {"<DIAMETER>", "<SQUARE>", "<PERPENDICULAR>"};
     pixels.clear();
     size = 0;
-    if (!standard || std::ranges::find(known, symbol) == std::end(known))
+    const bool characteristic =
+        std::ranges::find(ToleranceCharacteristicNames, symbol) != ToleranceCharacteristicNames.end();
+    if (!standard || (std::ranges::find(known, symbol) == std::end(known) && !characteristic))
         return E_FAIL;
     return KOVDrwUseSymbolIcon;
 }
 
 namespace {
 
-/// Every standard of this host writes its named symbols alike.
-const std::map<KOVUnicodeString, KOVUnicodeString, std::less<>> SymbolCharacters = {
-    {"<LOWEROREQUAL>", "\u2264"},    {"<GREATEROREQUAL>", "\u2265"},
-    {"<PERPENDICULAR>", "\u22a5"},   {"<DIAMETER>", DiameterSymbolStruct.text},
+struct NamedSymbol
+{
+    std::string_view name;
+    KOVUnicodeString character;
+};
+
+/// Every standard of this host writes its named symbols alike. The characteristics of geometric tolerances follow
+/// the symbols that came before them.
+const NamedSymbol SymbolCharacters[] = {
+    {"<LOWEROREQUAL>", "\u2264"},
+    {"<GREATEROREQUAL>", "\u2265"},
+    {"<PERPENDICULAR>", "\u22a5"},
+    {"<DIAMETER>", DiameterSymbolStruct.text},
     {"<SQUARE>", SquareStruct.text},
+    {"<STRAIGHTNESS>", "⏤"},
+    {"<FLATNESS>", "⏥"},
+    {"<CIRCULARITY>", "○"},
+    {"<CYLINDRICITY>", "⌭"},
+    {"<LINEPROFILE>", "⌒"},
+    {"<SURFACEPROFILE>", "⌓"},
+    {"<PARALLELISM>", "∥"},
+    {"<ANGULARITY>", "∠"},
+    {"<POSITION>", "⌖"},
+    {"<CONCENTRICITY>", "◎"},
+    {"<SYMMETRY>", "⌯"},
+    {"<CIRCULARRUNOUT>", "↗"},
+    {"<TOTALRUNOUT>", "⌰"},
 };
 
 } // namespace
+
+const std::vector<KOVUnicodeString> ToleranceCharacteristicNames = {
+    "<STRAIGHTNESS>",   "<FLATNESS>",    "<CIRCULARITY>",    "<CYLINDRICITY>", "<LINEPROFILE>",
+    "<SURFACEPROFILE>", "<PARALLELISM>", "<PERPENDICULAR>",  "<ANGULARITY>",   "<POSITION>",
+    "<CONCENTRICITY>",  "<SYMMETRY>",    "<CIRCULARRUNOUT>", "<TOTALRUNOUT>",
+};
 
 KOVResult KOVDrwEngineeringSymbolToolbox::GetUCFromSymbolName(const KOVIDftStandard_var& standard,
                                                               const KOVUnicodeString& name, KOVUnicodeString& character)
 {
     character.clear();
-    const auto found = SymbolCharacters.find(name);
-    if (!standard || found == SymbolCharacters.end())
+    const auto found = std::ranges::find(SymbolCharacters, std::string_view(name), &NamedSymbol::name);
+    if (!standard || found == std::end(SymbolCharacters))
         return E_FAIL;
-    character = found->second;
+    character = found->character;
     return S_OK;
 }
 

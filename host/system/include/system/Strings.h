@@ -18,6 +18,8 @@ bool IsValid(std::string_view text);
 int GetLengthInChar(std::string_view text);
 /// Characters count from 0; the range is clamped to the text.
 KOVUnicodeString SubString(std::string_view text, int first, int count);
+/// Without the spaces at either end.
+KOVUnicodeString Trimmed(std::string_view text);
 
 KOVUnicodeString BuildFromNum(int value);
 /// With exactly that many decimals.
