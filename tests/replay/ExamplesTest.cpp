@@ -270,3 +270,16 @@ TEST_F(ExampleDrawing, ALineAcrossTheShaftIsAnEdgeWhereItsOutlineChanges)
         }
     }
 }
+
+TEST_F(ExampleDrawing, OnlyASectionIsHatched)
+{
+    for (const std::string& example : ExampleNames()) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& fill : All("areaFill")) {
+            if (fill.Text("pattern") == "hatching") {
+                EXPECT_EQ(KOVIView_var(user->FindView(fill.view))->GetViewType(), KOVDrwViewType::Section) << fill.view;
+            }
+        }
+    }
+}
