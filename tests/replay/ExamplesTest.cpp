@@ -238,3 +238,53 @@ TEST_F(ExampleDrawing, EveryHoleHasItsCenterLines)
         }
     }
 }
+
+TEST_F(ExampleDrawing, ACountBeforeASizeCountsTheHolesOfThatSize)
+{
+    for (const std::string& example : ExampleNames()) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& dimension : All("dimension")) {
+            const std::string before = dimension.Has("before") ? dimension.Text("before") : "";
+            if (before.size() < 2 || before.back() != 'x' ||
+                !std::ranges::all_of(before.substr(0, before.size() - 1), [](char c) { return std::isdigit(c); }))
+                continue;
+            const auto ofTheSize = [&](const Item& circle) {
+                return circle.view == dimension.view &&
+                       std::abs(2 * circle.Number("radius") - dimension.Number("value")) < 1e-6;
+            };
+            EXPECT_EQ(std::ranges::count_if(All("circle"), ofTheSize), std::stoi(before)) << dimension.Text("text");
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, ALineAcrossTheShaftIsAnEdgeWhereItsOutlineChanges)
+{
+    PlayExample("dimension-types");
+    const std::vector<Item> lines = LinesIn("shaft");
+    for (const Item& across : lines) {
+        const KOVMathPoint2D from = across.Point("from"), to = across.Point("to");
+        if (from.x != to.x || std::min(from.y, to.y) >= 0 || std::max(from.y, to.y) <= 0)
+            continue;
+        // Where an outline runs on through it, neither the diameter nor the taper changes, and there is no edge.
+        for (const Item& outline : lines) {
+            const double start = outline.Point("from").x, end = outline.Point("to").x;
+            EXPECT_FALSE(LookOf(outline).lineType == KOVLineType::Solid && std::min(start, end) < from.x - 1e-6 &&
+                         from.x + 1e-6 < std::max(start, end))
+                << testing::PrintToString(outline) << " runs through the line at " << from.x;
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, OnlyASectionIsHatched)
+{
+    for (const std::string& example : ExampleNames()) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& fill : All("areaFill")) {
+            if (fill.Text("pattern") == "hatching") {
+                EXPECT_EQ(KOVIView_var(user->FindView(fill.view))->GetViewType(), KOVDrwViewType::Section) << fill.view;
+            }
+        }
+    }
+}

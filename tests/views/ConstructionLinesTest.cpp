@@ -1,6 +1,7 @@
 #include "drawing/ConstructionLines.h"
 #include "drawing/DressUp.h"
 #include "support/DrawingTest.h"
+#include "visualisation/GeoVisu.h"
 #include "visualisation/PathObject.h"
 
 using namespace testing;
@@ -53,6 +54,15 @@ TEST_F(ConstructionLines, ComeFromViewsAndElementsAndGoAgainOneUndoEntryEach)
     Play("undo\n undo");
     EXPECT_THAT(Sources(), ElementsAre("B", "C", "l"));
     EXPECT_FALSE(IsRunning());
+
+    // Drawn thin, continuous and grey, they read as no edge of the view, hidden or seen.
+    const std::vector<KOVISpecObject_var> elements = KOVIView_var(user->FindView("A"))->GetElements();
+    ASSERT_THAT(elements, SizeIs(2));
+    const KOVISpecObject_var lines = elements[0] == KOVISpecObject_var(user->Find("a1")) ? elements[1] : elements[0];
+    const KOVGraphicAttributeSet look = KOVI2DGeoVisu_var(lines)->GiveRep()->GetGraphicAttributeSet();
+    EXPECT_EQ(look.color, KOVColors::Construction);
+    EXPECT_EQ(look.lineType, KOVLineType::Solid);
+    EXPECT_EQ(look.thickness, KOVThickness::Thin);
 }
 
 TEST_F(ConstructionLines, TheActiveViewAloneOrAViewWithoutThemChangesNothing)

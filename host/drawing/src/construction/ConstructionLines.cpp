@@ -132,9 +132,12 @@ protected:
         }
     }
 
+    /// Thin, continuous and grey, as construction geometry is drawn: dots or dashes across a view would read as its
+    /// hidden edges.
     KOVGraphicAttributeSet DefaultAttributes() const override
     {
-        return KOVGraphicAttributeSet{.lineType = KOVLineType::Dotted}.Over(Element::DefaultAttributes());
+        return KOVGraphicAttributeSet{.color = KOVColors::Construction, .lineType = KOVLineType::Solid}.Over(
+            Element::DefaultAttributes());
     }
 
 private:
