@@ -3,6 +3,7 @@
 #include "dialog/Memorising.h"
 #include "drawing/Standard.h"
 
+#include <string_view>
 #include <vector>
 
 /// A drafting character that a panel offers: the text that it puts in an annotation, and the icon that shows it.
@@ -22,6 +23,10 @@ extern const KOVDrwCstTxt SquareStruct;
 /// them: straightness, flatness, circularity, cylindricity, the profiles of a line and of a surface, parallelism,
 /// perpendicularity, angularity, position, concentricity, symmetry, and the circular and total run-outs.
 extern const std::vector<KOVUnicodeString> ToleranceCharacteristicNames;
+
+/// The character that every standard of this host writes for a named symbol, such as "⌖" for "<POSITION>"; empty
+/// for a name that none of them knows.
+KOVUnicodeString KOVDrwNamedSymbolCharacter(std::string_view name);
 
 /// The characters of a standard's named symbols, such as "<LOWEROREQUAL>".
 class KOVDrwEngineeringSymbolToolbox

@@ -1,6 +1,7 @@
 #include "annotations/ToleranceFrame.h"
 
 #include "annotations/TextLayout.h"
+#include "drawing/EngineeringSymbols.h"
 #include "visualisation/Representation.h"
 
 #include <utility>
@@ -55,22 +56,23 @@ KOVMathPoint2D Slant(KOVMathPoint2D through, double along)
 
 struct Characteristic
 {
-    std::string_view character;
+    /// The standard's name of its symbol, whose character the text holds.
+    std::string_view name;
     void (*draw)(const SymbolPen&);
 };
 
-/// The characteristics by their characters, the symbols drawn as the drafting standards draw them.
+/// The characteristics by their symbols' names, each drawn as the drafting standards draw it.
 const Characteristic Characteristics[] = {
-    {"⏤",
+    {"<STRAIGHTNESS>",
      [](const SymbolPen& pen) {
          pen.Line({-1, 0}, {1, 0});
      }},
-    {"⏥",
+    {"<FLATNESS>",
      [](const SymbolPen& pen) {
          pen.Polygon({{-1, -0.45}, {0.48, -0.45}, {1, 0.45}, {-0.48, 0.45}});
      }},
-    {"○", [](const SymbolPen& pen) { pen.Circle({}, 0.8); }},
-    {"⌭",
+    {"<CIRCULARITY>", [](const SymbolPen& pen) { pen.Circle({}, 0.8); }},
+    {"<CYLINDRICITY>",
      [](const SymbolPen& pen) {
          pen.Circle({}, 0.55);
          for (const double side : {-0.55, 0.55}) {
@@ -78,52 +80,52 @@ const Characteristic Characteristics[] = {
              pen.Line(Slant(tangent, -1), Slant(tangent, 1));
          }
      }},
-    {"⌒",
+    {"<LINEPROFILE>",
      [](const SymbolPen& pen) {
          pen.HalfCircle({0, -0.4}, 0.9);
      }},
-    {"⌓",
+    {"<SURFACEPROFILE>",
      [](const SymbolPen& pen) {
          pen.HalfCircle({0, -0.4}, 0.9);
          pen.Line({-0.9, -0.4}, {0.9, -0.4});
      }},
-    {"∥",
+    {"<PARALLELISM>",
      [](const SymbolPen& pen) {
          for (const double x : {-0.35, 0.35})
              pen.Line(Slant({x, 0}, -0.95), Slant({x, 0}, 0.95));
      }},
-    {"⊥",
+    {"<PERPENDICULAR>",
      [](const SymbolPen& pen) {
          pen.Line({-0.9, -0.8}, {0.9, -0.8});
          pen.Line({0, -0.8}, {0, 0.9});
      }},
-    {"∠",
+    {"<ANGULARITY>",
      [](const SymbolPen& pen) {
          pen.Line({-0.9, -0.6}, {0.9, -0.6});
          pen.Line({-0.9, -0.6}, KOVMathPoint2D{-0.9, -0.6} + KOVMathVector2D::Polar(KOVPi / 6, 1.9));
      }},
-    {"⌖",
+    {"<POSITION>",
      [](const SymbolPen& pen) {
          pen.Circle({}, 0.55);
          pen.Line({-1, 0}, {1, 0});
          pen.Line({0, -1}, {0, 1});
      }},
-    {"◎",
+    {"<CONCENTRICITY>",
      [](const SymbolPen& pen) {
          pen.Circle({}, 0.85);
          pen.Circle({}, 0.45);
      }},
-    {"⌯",
+    {"<SYMMETRY>",
      [](const SymbolPen& pen) {
          pen.Line({-0.55, 0.55}, {0.55, 0.55});
          pen.Line({-1, 0}, {1, 0});
          pen.Line({-0.55, -0.55}, {0.55, -0.55});
      }},
-    {"↗",
+    {"<CIRCULARRUNOUT>",
      [](const SymbolPen& pen) {
          pen.Arrow({-0.7, -0.7}, {0.7, 0.7});
      }},
-    {"⌰",
+    {"<TOTALRUNOUT>",
      [](const SymbolPen& pen) {
          pen.Line({-1.15, -0.65}, {-0.15, -0.65});
          pen.Arrow({-1.15, -0.65}, {0.15, 0.65});
@@ -134,7 +136,7 @@ const Characteristic Characteristics[] = {
 std::optional<std::size_t> CharacteristicOf(const KOVUnicodeString& text)
 {
     for (std::size_t index = 0; index < std::size(Characteristics); ++index) {
-        if (Characteristics[index].character == text)
+        if (KOVDrwNamedSymbolCharacter(Characteristics[index].name) == text)
             return index;
     }
     return std::nullopt;

@@ -68,15 +68,17 @@ const std::vector<KOVUnicodeString> ToleranceCharacteristicNames = {
     "<CONCENTRICITY>",  "<SYMMETRY>",    "<CIRCULARRUNOUT>", "<TOTALRUNOUT>",
 };
 
+KOVUnicodeString KOVDrwNamedSymbolCharacter(std::string_view name)
+{
+    const auto found = std::ranges::find(SymbolCharacters, name, &NamedSymbol::name);
+    return found == std::end(SymbolCharacters) ? KOVUnicodeString() : found->character;
+}
+
 KOVResult KOVDrwEngineeringSymbolToolbox::GetUCFromSymbolName(const KOVIDftStandard_var& standard,
                                                               const KOVUnicodeString& name, KOVUnicodeString& character)
 {
-    character.clear();
-    const auto found = std::ranges::find(SymbolCharacters, std::string_view(name), &NamedSymbol::name);
-    if (!standard || found == std::end(SymbolCharacters))
-        return E_FAIL;
-    character = found->character;
-    return S_OK;
+    character = standard ? KOVDrwNamedSymbolCharacter(name) : KOVUnicodeString();
+    return character.empty() ? E_FAIL : S_OK;
 }
 
 KOVUnicodeString KOVDrwEngineeringSymbolToolbox::ShowSymbols(const KOVIDftStandard_var& standard,
