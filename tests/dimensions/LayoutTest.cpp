@@ -121,6 +121,28 @@ TEST_F(Layout, ChangesArePublishedExceptDuringAMove)
     EXPECT_EQ(published, 2);
 }
 
+TEST_F(Layout, AnExtensionLineFromAHolesCentreCarriesItsCenterLineOnOrStartsOutsideTheHole)
+{
+    Play(R"(line wall 0 -5 0 5
+            circle bore 30 0 10
+            dimension d distance wall bore at 0 25)");
+    // The line is drawn first, and its arrowhead after it.
+    const auto start = [&] {
+        for (const KOVHandle<KOV2DCurveRep>& stroke : DrawnBy<KOV2DCurveRep>(Only("dimension"))) {
+            if (stroke->GetPickCode() == static_cast<int>(Part::SecondExtensionLine))
+                return stroke->GetCurve().StartPoint();
+        }
+        return KOVMathPoint2D{};
+    };
+    EXPECT_THAT(start(), IsAt(30, 11));
+
+    // The center line's upper branch runs 3 mm past the circle, and the extension line carries it on.
+    Play("select bore\nstart KOVCenterLineCmd");
+    EXPECT_THAT(start(), IsAt(30, 13));
+    Play("undo");
+    EXPECT_THAT(start(), IsAt(30, 11));
+}
+
 TEST_F(Layout, ASkeletonIsOnTheSheetAndMarksTheAttachedAnchor)
 {
     Play(R"(view big 10 20 scale 2

@@ -1,3 +1,4 @@
+#include "drawing/Dimension.h"
 #include "geometry/Intersection.h"
 #include "support/DrawingTest.h"
 #include "visualisation/GeoVisu.h"
@@ -235,6 +236,38 @@ TEST_F(ExampleDrawing, EveryHoleHasItsCenterLines)
             };
             EXPECT_TRUE(std::ranges::any_of(All("centerLine"), marked) || (chainThrough(false) && chainThrough(true)))
                 << testing::PrintToString(circle);
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, NoExtensionLineRunsIntoTheHoleThatItMeasures)
+{
+    constexpr std::array extensionLines{KOVDimPickCode::FirstExtensionLine, KOVDimPickCode::SecondExtensionLine};
+    for (const std::string& example : ExampleNames()) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& dimension : All("dimension")) {
+            // A radius or a diameter prolongs its arc instead.
+            if (dimension.Has("toCentre"))
+                continue;
+            for (const Item& circle : All("circle")) {
+                const KOVMathPoint2D centre = circle.Point("centre");
+                const std::vector<KOVMathPoint2D> measured = dimension.Points("measured");
+                if (circle.view != dimension.view ||
+                    std::ranges::none_of(measured, [&](KOVMathPoint2D point) { return point.IsNear(centre, 1e-6); }))
+                    continue;
+                for (const KOVHandle<KOV2DCurveRep>& stroke : DrawnBy<KOV2DCurveRep>(dimension)) {
+                    if (std::ranges::find(extensionLines, KOVDimPickCode(stroke->GetPickCode())) ==
+                        extensionLines.end())
+                        continue;
+                    const std::vector<KOVMathPoint2D> points = stroke->GetCurve().Tessellate(0.01);
+                    for (std::size_t i = 1; i < points.size(); ++i) {
+                        EXPECT_GE(KOVMathSegment2D(points[i - 1], points[i]).DistanceTo(centre),
+                                  circle.Number("radius") - 0.05)
+                            << dimension.Text("text") << " runs into " << testing::PrintToString(circle);
+                    }
+                }
+            }
         }
     }
 }

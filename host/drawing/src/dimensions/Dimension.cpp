@@ -2,10 +2,12 @@
 
 #include "drawing/AnnSelection.h"
 #include "drawing/DimensionServices.h"
+#include "drawing/DressUp.h"
 #include "drawing/GenerativeView.h"
 #include "frame/Editor.h"
 #include "model/Drawing.h"
 #include "model/Face.h"
+#include "model/View.h"
 #include "system/Error.h"
 
 namespace host::dimensions {
@@ -40,6 +42,29 @@ Point OriginOf(const Figure& figure)
 {
     const auto* sector = std::get_if<Sector>(&figure.measure.figure);
     return sector ? sector->apex : figure.subject.definition.supports.front().Origin();
+}
+
+/// The ends of a center line, counted from 1.
+constexpr std::size_t CenterLineEnds = 4;
+
+/// Where the straight branches of the view's center lines that cross at the point end.
+std::vector<Point> StraightBranchEnds(const View& view, Point centre)
+{
+    std::vector<Point> ends;
+    for (const KOVISpecObject_var& element : view.GetElements()) {
+        const KOVIDrwCenterLine_var line = element;
+        if (!line || !line->GetCenter().IsNear(centre, Negligible))
+            continue;
+        int kind = 0;
+        const std::vector<Point> points = line->GetPointsAndKind(kind);
+        // The centre comes first; a pivoting line's even ends lie on arcs.
+        const bool pivoting = kind == static_cast<int>(KOVDrwCenterLineKind::Pivoting);
+        for (std::size_t end = 1; end < points.size() && end <= CenterLineEnds; ++end) {
+            if (!pivoting || end % 2 == 1)
+                ends.push_back(points[end]);
+        }
+    }
+    return ends;
 }
 
 std::optional<Mode> ModeOf(Representation representation)
@@ -105,6 +130,10 @@ Figure Dimension::Compute(const Paper& paper) const
         measure = MeasureOf(figure.subject.definition);
     }
     figure.measure = std::move(measure.value());
+    for (std::optional<Hole>& hole : figure.measure.holes) {
+        if (hole && OwningView())
+            hole->branchEnds = StraightBranchEnds(*OwningView(), hole->circle.centre);
+    }
     if (const std::optional<Definition> whole = figure.subject.Unbroken(OwningView()))
         figure.measure.value = MeasureOf(*whole).value_or(figure.measure).value;
 

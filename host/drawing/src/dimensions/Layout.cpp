@@ -18,6 +18,8 @@ constexpr double Tail = 2 * ArrowLength;
 /// How far a line with one symbol passes the axis or the centre.
 constexpr double Overshoot = 5;
 constexpr double TextMargin = 1;
+/// How far outside a circle an extension line from its centre starts, when no center line carries it.
+constexpr double OutsideCircle = 1;
 
 constexpr std::array<Part, 2> EndParts{Part::FirstExtensionLine, Part::SecondExtensionLine};
 
@@ -256,18 +258,35 @@ private:
         return reach.IsZero(Negligible) ? Line().TangentAt(side * Line().Length()).Perpendicular() : reach;
     }
 
+    /// How far from a circle's centre its extension line starts: where the center line's branch that it carries on
+    /// ends, else just outside the circle. Nothing for a line that does not cross the circle.
+    double Clearance(int side, Direction direction) const
+    {
+        const std::optional<Hole>& hole = _measure.holes[side];
+        if (!hole)
+            return 0;
+        for (const Point tip : hole->branchEnds) {
+            const Vector branch = tip - hole->circle.centre;
+            if (!branch.IsZero(Negligible) && Direction(branch).Dot(direction) > 1 - Negligible)
+                return branch.Norm();
+        }
+        if (!hole->circle.ContainsAngle(direction.Angle(), Negligible))
+            return 0;
+        return hole->circle.radius + Mm(OutsideCircle);
+    }
+
     void DrawExtensionLine(int side)
     {
         const Point end = Line().End(side);
         const Point foot = _measure.feet[side].Project(end);
         const double length = foot.DistanceTo(end);
         const Direction direction = ExtensionDirection(side);
-        const bool drawn = _hasExtension[side] && length > Negligible;
+        const double start = std::max(Mm(_look.blankings[side]), Clearance(side, direction));
+        const bool drawn = _hasExtension[side] && length > Negligible && start < length + Mm(_look.overruns[side]);
 
         ExtensionLine& line = _layout.extensionLines[side];
         line = {drawn ? KOVExtensionLineForm::Linear : KOVExtensionLineForm::None,
-                foot + direction * std::min(Mm(_look.blankings[side]), length),
-                end + direction * Mm(_look.overruns[side]), direction};
+                foot + direction * std::min(start, length), end + direction * Mm(_look.overruns[side]), direction};
 
         const Vector aside = Line().At(_ends[side]) - end;
         if (drawn && aside.IsZero()) {

@@ -92,6 +92,12 @@ Result DistanceBetween(const Support& first, const Support& second, std::optiona
         measure->feet[0] = *first.As<Segment>();
     if (measure && second.As<Segment>())
         measure->feet[1] = *second.As<Segment>();
+    for (std::size_t side = 0; measure && side < 2; ++side) {
+        const Arc* circle = (side == 0 ? first : second).As<Arc>();
+        if (circle && measure->feet[side].start.IsNear(circle->centre, Negligible) &&
+            measure->feet[side].end.IsNear(circle->centre, Negligible))
+            measure->holes[side] = Hole{*circle, {}};
+    }
     return measure;
 }
 

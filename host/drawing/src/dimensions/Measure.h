@@ -60,6 +60,15 @@ struct ChamferMeasure
     double angle = 0;
 };
 
+/// A circle from whose centre an extension line starts. The line keeps out of it: it carries on the straight branch of
+/// a center line that it prolongs from where the branch ends, and otherwise starts outside the circle.
+struct Hole
+{
+    Arc circle;
+    /// Where the straight branches of the circle's center lines end.
+    std::vector<Point> branchEnds;
+};
+
 /// A dimension's value and the figure that shows it, wherever its line is put.
 struct Measure
 {
@@ -68,6 +77,8 @@ struct Measure
     std::variant<Span, Sector, Round, Stretch> figure;
     /// What each extension line starts from, at its nearest point.
     std::array<Segment, 2> feet;
+    /// Of a foot at a circle's centre.
+    std::array<std::optional<Hole>, 2> holes;
     std::optional<ChamferMeasure> chamfer;
 };
 

@@ -171,6 +171,13 @@ protected:
         _extensions.Edit().fill(OnPaper(dressUpOverrun));
     }
 
+    /// A dimension from the circle's centre carries the line's branches on, so it changes with them.
+    void OnTouch() override
+    {
+        if (const KOVHandle<Feature> element = _element)
+            element->TouchDependents();
+    }
+
     void Draw(KOV2DBagRep& bag) const override
     {
         // From the centre outwards, so that the chain lines cross on a dash and are symmetric.

@@ -186,8 +186,12 @@ void Feature::TouchDependents()
     if (!_rarities)
         return;
     std::erase_if(_rarities->dependents, [](const auto& dependent) { return !dependent.second; });
+    // A dependent may touch this feature's dependents in turn, so they are taken before any is touched.
+    std::vector<KOVHandle<Feature>> dependents;
     for (const auto& dependent : _rarities->dependents)
-        dependent.second->Touch();
+        dependents.emplace_back(dependent.second.Get());
+    for (const KOVHandle<Feature>& dependent : dependents)
+        dependent->Touch();
 }
 
 KOVUndoJournal* Feature::JournalFor(std::uint64_t recordedPeriod) const
