@@ -53,6 +53,25 @@ TEST_F(Layout, AValueKeepsItsSizeAndReadsFromTheBottomInATurnedView)
     EXPECT_EQ(Only("dimension").Text("text"), "40");
 }
 
+TEST_F(Layout, AValueStandsClearOfItsLineDescendersAndAll)
+{
+    // The letters are 3.5 mm high, and their descenders reach 0.3 of that below the baseline.
+    const struct
+    {
+        const char* options;
+        const char* text;
+        double baseline;
+    } cases[] = {{"", "100", -19}, {"fit g6", "100 g6", -17.95}, {"dual", "100 [3.937\"]", -17.95}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.options);
+        StartOver();
+        Play(std::string("dimension d length base at 0 -20 ") + each.options);
+        EXPECT_EQ(Only("dimension").Text("text"), each.text);
+        for (const KOVHandle<KOV2DTextRep>& letters : DrawnBy<KOV2DTextRep>(Only("dimension")))
+            EXPECT_NEAR(letters->GetText().position.y, each.baseline, 1e-9) << letters->GetText().text;
+    }
+}
+
 TEST_F(Layout, AParallelLineMakesNoLoopInATightBend)
 {
     Play("spline wave 300 200 315 212 330 202 345 208\n dimension d curve-length wave follow parallel at 315 228 "

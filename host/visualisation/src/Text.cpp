@@ -70,6 +70,12 @@ double KOVTextWidth(std::string_view text, double height)
     return widest / 1000 * KOVFontMetrics::Em * height;
 }
 
+double KOVTextDepth(std::string_view line, double height)
+{
+    constexpr std::string_view descending = "gjpqy()[]{}|,;";
+    return line.find_first_of(descending) == line.npos ? 0 : KOVFontMetrics::Descent * height;
+}
+
 std::vector<KOVTextShape::Line> KOVTextShape::Lines() const
 {
     const std::vector<std::string_view> texts = SplitLines(text);

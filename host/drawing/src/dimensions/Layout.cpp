@@ -135,12 +135,26 @@ private:
         return value.orientation == Value::Orientation::Parallel ? reference : Readable(reference.Perpendicular());
     }
 
-    /// The middle of the base line of a value that stands clear of its carrier, on the side `up`.
+    /// How far the main line and what stands above it reach below the main line's base line, in millimetres.
+    double Depth() const
+    {
+        double depth = 0;
+        for (const Caption::Run& run : _caption.runs) {
+            if (run.start.y >= 0)
+                depth = std::max(depth, KOVTextDepth(run.text, run.height) - run.start.y);
+        }
+        return depth;
+    }
+
+    /// The middle of the base line of a value that stands clear of its carrier, on the side `up`, descenders and all.
     Point PositionAbove(Point anchor, Vector up, Direction reading, double gap) const
     {
-        const Vector halfHeight = reading.Perpendicular() * Mm(_caption.height / 2);
+        const Direction across = reading.Perpendicular();
+        const double height = Mm(_caption.height);
+        const double depth = Mm(Depth());
+        const Vector halfHeight = across * ((height + depth) / 2);
         const double reach = std::abs(up.Dot(reading)) * TextWidth() / 2 + std::abs(up.Dot(halfHeight));
-        return anchor + up * (Mm(gap) + reach) - halfHeight;
+        return anchor + up * (Mm(gap) + reach) - across * ((height - depth) / 2);
     }
 
     Point PositionOn(Point anchor, Direction carrier) const
@@ -241,8 +255,12 @@ private:
         _layout.reading = reading;
         _layout.textBox = {left, toView * Point{_caption.width, 0}, toView * Point{0, _caption.height},
                            toView * Point{_caption.width, _caption.height}};
-        for (const Caption::Run& run : _caption.runs)
-            _layout.texts.push_back({run.text, toView * run.start, Mm(run.height), reading.Angle()});
+        // What is written under the carrier keeps its distance from it when the main line rises over its descenders.
+        const Vector under{0, -Depth()};
+        for (const Caption::Run& run : _caption.runs) {
+            const Point start = run.start.y < 0 ? run.start + under : run.start;
+            _layout.texts.push_back({run.text, toView * start, Mm(run.height), reading.Angle()});
+        }
         for (std::vector<Point> mark : _caption.marks) {
             for (Point& point : mark)
                 point = toView * point;

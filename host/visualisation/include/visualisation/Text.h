@@ -33,6 +33,9 @@ inline constexpr double LineSpacing = 1.6;
 
 /// The width of the longest line of a UTF-8 text. Layout, picking and drawing all measure with it.
 double KOVTextWidth(std::string_view text, double height);
+/// How far a line of UTF-8 text reaches below its baseline: the descent of the font when it holds a letter or a sign
+/// that descends, such as "g" or a bracket, and nothing otherwise.
+double KOVTextDepth(std::string_view line, double height);
 
 /// A UTF-8 text of one or more lines, placed in the plane.
 struct KOVTextShape
