@@ -39,6 +39,19 @@ TEST_F(LeaderTest, EachClickAddsAFreeOrAnAttachedLeader)
     EXPECT_THAT(Note().Points("leaders"), IsEmpty());
 }
 
+TEST_F(LeaderTest, AnEndAttachedToWhatADimensionDrawsLiesOnIt)
+{
+    // The click takes the dimension line from 0.8 mm above it; the value stands in the middle.
+    Play("line base 0 100 60 100\n dimension d length base at 0 120");
+    const auto end = [&](const char* kind) { return Only(kind).Points("leaders").at(0); };
+    Play("start KOVDftGDTCmd\n click 10 120.8\n click 60 150\n enter EnterField \"⌖|0.1\"\n press ok");
+    EXPECT_THAT(end("tolerance"), IsAt(10, 120));
+
+    // It stays there when the dimension line moves.
+    Play("drag 30 120 30 130");
+    EXPECT_THAT(end("tolerance"), IsAt(10, 130));
+}
+
 TEST_F(LeaderTest, AnAnnotationThatThePointerPassedOverIsNotSelectedAtTheEnd)
 {
     Play("point p 150 150\n select p\n start KOVLeaderAddCmd\n move 45 58\n move 200 200\n escape");

@@ -3,6 +3,8 @@
 #include "annotations/Annotation.h"
 #include "drawing/DressUp.h"
 #include "drawing/Sketch.h"
+#include "model/Element.h"
+#include "visualisation/Viewer.h"
 
 #include <algorithm>
 
@@ -50,6 +52,13 @@ Curves CurvesOf(const KOVBaseUnknown_var& element)
     if (const KOVHandle<KOVRep> rep = curves.empty() ? RepOf(element) : nullptr)
         CollectDrawnCurves(*rep, {}, curves);
     return curves;
+}
+
+/// How far from what it draws a pick still takes an element, in the element's view.
+double PickReach(const KOVBaseUnknown_var& element)
+{
+    const KOVHandle<Element> drawn = element;
+    return drawn ? drawn->OnPaper(KOVViewer::Aperture) : GetDrwTolerance(KOVDrwTolerance::Length);
 }
 
 KOVMathPoint2D MiddleOf(const KOVBaseUnknown_var& element)
@@ -100,8 +109,8 @@ Attachment::Attachment(const KOVBaseUnknown_var& element, KOVMathPoint2D point, 
 
     const Curves curves = CurvesOf(element);
     _index = NearestOf(curves, point);
-    if (curves.empty() ||
-        (ShapeOf(element).empty() && curves[_index].DistanceTo(point) > GetDrwTolerance(KOVDrwTolerance::Length))) {
+    // A point that picks what the element draws goes onto it.
+    if (curves.empty() || (ShapeOf(element).empty() && curves[_index].DistanceTo(point) > PickReach(element))) {
         _offset = point - MiddleOf(element);
         return;
     }
