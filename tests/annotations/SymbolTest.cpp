@@ -177,6 +177,19 @@ protected:
         return leader;
     }
 
+    /// In the view: the solid horizontal line.
+    static std::optional<KOVMathSegment2D> ReferenceLineOf(const std::vector<Stroke>& strokes)
+    {
+        std::optional<KOVMathSegment2D> reference;
+        for (const Stroke& stroke : strokes) {
+            const auto* line = stroke.As<KOVMathSegment2D>();
+            if (line && Near(line->start.y, line->end.y) &&
+                stroke.rep->GetGraphicAttributeSet().lineType.value_or(KOVLineType::Solid) == KOVLineType::Solid)
+                reference = KOVMathSegment2D{stroke.toView * line->start, stroke.toView * line->end};
+        }
+        return reference;
+    }
+
     static bool Near(double a, double b) { return std::abs(a - b) < 1e-6; }
     static KOVDlgEditor& TextField() { return *KOVSysDynamicCast<KOVDlgEditor>(KOVDlgUser::Find("EnterField")); }
 
@@ -342,11 +355,7 @@ TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
         user->Click({anchor, 10});
         Play("click 55 40\n enter EnterField \"5 ◺\"\n press ok");
         const std::vector<Stroke> strokes = Drawn("welding");
-        std::optional<KOVMathSegment2D> reference;
-        for (const Stroke& stroke : strokes) {
-            if (const auto* line = stroke.As<KOVMathSegment2D>(); line && Near(line->start.y, line->end.y))
-                reference = KOVMathSegment2D{stroke.toView * line->start, stroke.toView * line->end};
-        }
+        const std::optional<KOVMathSegment2D> reference = ReferenceLineOf(strokes);
         const std::optional<KOVMathPolyline2D> arrowLine = LeaderOf(strokes);
         ASSERT_TRUE(reference && arrowLine) << anchor;
         const KOVMathPoint2D nearer = std::abs(reference->start.x - anchor) < std::abs(reference->end.x - anchor)
@@ -355,16 +364,72 @@ TEST_F(DrawnSymbolTest, AWeldingSymbolsArrowLineMeetsTheEndOfItsReferenceLine)
         EXPECT_THAT(arrowLine->points.front(), IsAt(nearer.x, nearer.y)) << anchor;
         EXPECT_THAT(arrowLine->points.back(), IsAt(anchor, 10)) << anchor;
 
-        // The reference line lies where the symbol was placed, the size and the weld's symbol stand on it, and the
-        // arrow's head is filled.
+        // The reference line lies where the symbol was placed, and the arrow's head is filled.
         EXPECT_NEAR(reference->start.y, 40, 1e-6) << anchor;
-        for (const Stroke& stroke : strokes) {
-            if (const KOVTextShape* text = stroke.Text()) {
-                EXPECT_NEAR(stroke.Box().min.y + KOVFontMetrics::Descent * text->height, reference->start.y, 1e-6)
-                    << anchor;
-            }
-        }
         EXPECT_EQ(std::ranges::count_if(strokes, &Stroke::IsFilled), 1) << anchor;
+    }
+}
+
+TEST_F(DrawnSymbolTest, AWeldsSymbolIsDrawnOnTheReferenceLineWithItsSizeBesideAndTheIdentificationLineBelow)
+{
+    const struct
+    {
+        const char* text;
+        bool symbol;
+    } cases[] = {{"5 ◺", true}, {"◺ (100)", true}, {"(5)", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.text);
+        StartAgain();
+        Play(std::string("start KOVWeldingCmd\n click 20 10\n click 55 40\n enter EnterField \"") + each.text +
+             "\"\n press ok");
+        const std::vector<Stroke> strokes = Drawn("welding");
+        const std::optional<KOVMathSegment2D> reference = ReferenceLineOf(strokes);
+        ASSERT_TRUE(reference);
+        const double line = reference->start.y;
+
+        // The fillet's triangle has its upright leg on the left and its other leg on the line.
+        std::vector<KOVMathBox2D> triangles;
+        std::vector<KOVMathBox2D> letters;
+        std::vector<KOVMathSegment2D> dashed;
+        for (const Stroke& stroke : strokes) {
+            const auto* outline = stroke.As<KOVMathPolyline2D>();
+            if (outline && outline->closed && outline->points.size() == 3) {
+                const KOVMathBox2D box = stroke.Box();
+                triangles.push_back(box);
+                EXPECT_THAT(stroke.toView * outline->points[0], IsAt(box.min.x, line));
+                EXPECT_THAT(stroke.toView * outline->points[1], IsAt(box.max.x, line));
+                EXPECT_THAT(stroke.toView * outline->points[2], IsAt(box.min.x, box.max.y));
+            }
+            if (const KOVTextShape* text = stroke.Text()) {
+                EXPECT_THAT(text->text, Not(HasSubstr("◺")));
+                letters.push_back(stroke.Box());
+                // The letters stand clear of the line, descenders and all.
+                const double baseline = stroke.Box().min.y + KOVFontMetrics::Descent * text->height;
+                EXPECT_GT(baseline - KOVTextDepth(text->text, text->height), line + 0.5);
+            }
+            const auto* segment = stroke.As<KOVMathSegment2D>();
+            if (segment && stroke.rep->GetGraphicAttributeSet().lineType == KOVLineType::Dashed)
+                dashed.push_back({stroke.toView * segment->start, stroke.toView * segment->end});
+        }
+        ASSERT_EQ(letters.size(), 1U);
+        if (!each.symbol) {
+            EXPECT_THAT(triangles, IsEmpty());
+            EXPECT_THAT(dashed, IsEmpty());
+            continue;
+        }
+        ASSERT_EQ(triangles.size(), 1U);
+        EXPECT_NEAR(triangles[0].Height(), 3.5, 1e-6);
+        // The size stands a small gap left of the symbol, and the length right of it.
+        const double gap = letters[0].max.x < triangles[0].min.x ? triangles[0].min.x - letters[0].max.x
+                                                                 : letters[0].min.x - triangles[0].max.x;
+        EXPECT_GT(gap, 0.2);
+        EXPECT_LT(gap, 1.5);
+        // A weld on one side of its joint has its identification line, dashed, along the reference line.
+        ASSERT_EQ(dashed.size(), 1U);
+        EXPECT_NEAR(dashed[0].start.y, dashed[0].end.y, 1e-6);
+        EXPECT_LT(dashed[0].start.y, line - 1);
+        EXPECT_NEAR(std::min(dashed[0].start.x, dashed[0].end.x), std::min(reference->start.x, reference->end.x), 1e-6);
+        EXPECT_NEAR(std::max(dashed[0].start.x, dashed[0].end.x), std::max(reference->start.x, reference->end.x), 1e-6);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "drawing/Dimension.h"
+#include "drawing/EngineeringSymbols.h"
 #include "geometry/Intersection.h"
 #include "support/DrawingTest.h"
 #include "visualisation/GeoVisu.h"
@@ -267,6 +268,22 @@ TEST_F(ExampleDrawing, NoExtensionLineRunsIntoTheHoleThatItMeasures)
                             << dimension.Text("text") << " runs into " << testing::PrintToString(circle);
                     }
                 }
+            }
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, NoWeldSymbolIsWrittenAsAGlyph)
+{
+    for (const std::string& example : ExampleNames()) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& welding : All("welding")) {
+            for (const KOVHandle<KOV2DTextRep>& letters : DrawnBy<KOV2DTextRep>(welding)) {
+                for (const KOVUnicodeString& weld : WeldSymbolNames)
+                    EXPECT_THAT(letters->GetText().text,
+                                testing::Not(testing::HasSubstr(KOVDrwNamedSymbolCharacter(weld))))
+                        << weld;
             }
         }
     }

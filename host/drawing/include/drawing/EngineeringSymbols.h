@@ -23,6 +23,8 @@ extern const KOVDrwCstTxt SquareStruct;
 /// them: straightness, flatness, circularity, cylindricity, the profiles of a line and of a surface, parallelism,
 /// perpendicularity, angularity, position, concentricity, symmetry, and the circular and total run-outs.
 extern const std::vector<KOVUnicodeString> ToleranceCharacteristicNames;
+/// The named symbols of the welds that a welding symbol draws: the fillet weld's.
+extern const std::vector<KOVUnicodeString> WeldSymbolNames;
 
 /// The character that every standard of this host writes for a named symbol, such as "⌖" for "<POSITION>"; empty
 /// for a name that none of them knows.

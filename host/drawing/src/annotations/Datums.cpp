@@ -2,8 +2,11 @@
 #include "annotations/Text.h"
 
 #include "annotations/DraftingFactory.h"
+#include "annotations/DrawnSymbols.h"
 #include "annotations/ToleranceFrame.h"
 #include "drawing/Defaults.h"
+#include "drawing/EngineeringSymbols.h"
+#include "drawing/TextRep.h"
 #include "model/Face.h"
 #include "visualisation/Representation.h"
 
@@ -19,6 +22,79 @@ constexpr double TargetRadius = 6;
 constexpr double TargetFontSize = 2.5;
 /// How far a welding symbol's reference line reaches past its text.
 constexpr double ReferenceOverhang = 3;
+// As shares of a welding symbol's font size: what is written stands that far above the reference line and beside
+// the weld's symbol, and the identification line runs that far below the reference line.
+constexpr double WeldGap = 0.25;
+constexpr double IdentificationDrop = 0.6;
+
+/// A welding symbol's text as it stands on its reference line when it holds a weld's symbol: the symbol drawn standing
+/// on the line, what the text holds before it a small gap to its left and what follows to its right. Its own axes are
+/// in millimetres of the sheet, with the reference line along x and its middle at the origin.
+class WeldText
+{
+public:
+    /// `placement` leads from those axes to the view.
+    WeldText(const KOVUnicodeString& text, const KOVDrwTextStyle& style, const KOVMathTransformation2D& placement)
+        : _placement(placement), _style(style), _gap(WeldGap * style.fontSize)
+    {
+        _style.anchor = KOVDrwAnchorPoint::BaseLeft;
+        _style.frame = KOVDrwFrameType::None;
+        if (text.find('\n') != KOVUnicodeString::npos)
+            return;
+        for (const DrawnSymbol& weld : WeldSymbols()) {
+            const KOVUnicodeString character = KOVDrwNamedSymbolCharacter(weld.name);
+            const std::size_t at = text.find(character);
+            if (at == KOVUnicodeString::npos)
+                continue;
+            _symbol = &weld;
+            _before = KOVText::Trimmed(text.substr(0, at));
+            _after = KOVText::Trimmed(text.substr(at + character.size()));
+            break;
+        }
+
+        const double size = style.fontSize;
+        _lift = _gap + std::max(KOVTextDepth(_before, size), KOVTextDepth(_after, size));
+        const double before = _before.empty() ? 0 : Width(_before) + _gap;
+        const double after = _after.empty() ? 0 : _gap + Width(_after);
+        const double left = -(before + size + after) / 2;
+        _symbolCentre = {left + before + size / 2, size / 2};
+        _box = {{left, 0}, {left + before + size + after, std::max(size, _lift + size)}};
+    }
+
+    /// Null when the text holds none, or holds more than one line.
+    const DrawnSymbol* Symbol() const { return _symbol; }
+    /// From the reference line to the top of the symbol and the letters.
+    const KOVMathBox2D& Box() const { return _box; }
+
+    void Draw(KOV2DBagRep& bag) const
+    {
+        if (!_before.empty())
+            Write(bag, _before, _box.min.x);
+        if (!_after.empty())
+            Write(bag, _after, _symbolCentre.x + _style.fontSize / 2 + _gap);
+        _symbol->Draw(bag, _placement * KOVMathTransformation2D::Translation(_symbolCentre.AsVector()),
+                      _style.fontSize / 2);
+    }
+
+private:
+    double Width(const KOVUnicodeString& text) const { return TextLayout(text, _style, {}).GetTextBox().Width(); }
+
+    void Write(KOV2DBagRep& bag, const KOVUnicodeString& text, double left) const
+    {
+        TextLayout(text, _style, _placement * KOVMathTransformation2D::Translation({left, _lift})).Draw(bag);
+    }
+
+    KOVMathTransformation2D _placement;
+    KOVDrwTextStyle _style;
+    double _gap;
+    /// Of the base line above the reference line.
+    double _lift = 0;
+    const DrawnSymbol* _symbol = nullptr;
+    KOVUnicodeString _before;
+    KOVUnicodeString _after;
+    KOVMathPoint2D _symbolCentre;
+    KOVMathBox2D _box;
+};
 
 constexpr KOVDrwTextStyle LabelStyle(KOVDrwFrameType frame)
 {
@@ -65,31 +141,55 @@ class Welding final : public Text, public KOVIDftWelding
     /// The text standing on its reference line, whose ends its leaders leave from.
     Outline GetOutline() const override
     {
-        const TextLayout layout = Layout();
-        Outline outline = layout.GetOutline();
-        outline.box = {{outline.box.min.x - ReferenceOverhang, layout.GetTextBox().min.y},
-                       {outline.box.max.x + ReferenceOverhang, outline.box.max.y}};
+        Outline outline;
+        if (const WeldText weld = Weld(); weld.Symbol()) {
+            outline = {Placement(), weld.Box()};
+        } else {
+            const TextLayout layout = Layout();
+            outline = layout.GetOutline();
+            outline.box.min.y = layout.GetTextBox().min.y - Lift();
+        }
+        outline.box.min.x -= ReferenceOverhang;
+        outline.box.max.x += ReferenceOverhang;
         outline.leaderStart = Outline::LeaderStart::LowerEnd;
         return outline;
     }
     KOVDescription Describe() const override { return DescribeAs("welding"); }
 
 protected:
-    /// The baseline is on the reference line, which passes through its position, so that the weld's symbol and
-    /// sizes stand on the line where it was placed.
+    /// The reference line passes through its position, and the text stands on it, clear of it.
     TextLayout Layout() const override
     {
-        const auto toBaseline = KOVMathTransformation2D::Translation({0, -KOVFontMetrics::Descent * GetFontSize()});
+        const auto toBaseline =
+            KOVMathTransformation2D::Translation({0, Lift() - KOVFontMetrics::Descent * GetFontSize()});
         return {GetString(), GetTextStyle(), Placement() * toBaseline};
     }
 
+    /// A weld's symbol is drawn, and, since it is that of a weld on one side of its joint, the dashed identification
+    /// line runs along the reference line, below it.
     void DrawBody(KOV2DBagRep& bag) const override
     {
-        Text::DrawBody(bag);
+        const WeldText weld = Weld();
+        if (weld.Symbol()) {
+            static_cast<KOVDrwCpxText2DBagRep&>(bag).SetTextBox(weld.Box());
+            weld.Draw(bag);
+        } else {
+            Text::DrawBody(bag);
+        }
         const Outline outline = GetOutline();
         const auto corners = outline.box.Corners();
         bag.Add<KOV2DLineRep>(outline.placement * corners[0], outline.placement * corners[1]);
+        if (weld.Symbol()) {
+            const KOVMathVector2D drop{0, -IdentificationDrop * GetFontSize()};
+            bag.Add<KOV2DLineRep>(outline.placement * (corners[0] + drop), outline.placement * (corners[1] + drop),
+                                  KOVGraphicAttributeSet{.lineType = KOVLineType::Dashed});
+        }
     }
+
+private:
+    WeldText Weld() const { return {GetString(), GetTextStyle(), Placement()}; }
+    /// Of the last base line of a text without a weld's symbol, above the reference line.
+    double Lift() const { return WeldGap * GetFontSize() + KOVTextDepth(GetString(), GetFontSize()); }
 };
 
 class ViewsOfDrawing final : public Face<KOVIDrawing>, public KOVITawViewsOfComponent

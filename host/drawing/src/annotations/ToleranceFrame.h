@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annotations/DrawnSymbols.h"
 #include "annotations/Outline.h"
 #include "drawing/TextProperties.h"
 
@@ -28,8 +29,8 @@ private:
     {
         KOVMathBox2D box;
         KOVUnicodeString text;
-        /// Its index among the characteristics, for a characteristic's compartment.
-        std::optional<std::size_t> characteristic;
+        /// For a characteristic's compartment.
+        const DrawnSymbol* characteristic = nullptr;
     };
 
     KOVDrwTextStyle _style;

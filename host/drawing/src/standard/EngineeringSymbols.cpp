@@ -38,7 +38,7 @@ struct NamedSymbol
 };
 
 /// Every standard of this host writes its named symbols alike. The characteristics of geometric tolerances follow
-/// the symbols that came before them.
+/// the symbols that came before them, and the welds follow those.
 const NamedSymbol SymbolCharacters[] = {
     {"<LOWEROREQUAL>", "\u2264"},
     {"<GREATEROREQUAL>", "\u2265"},
@@ -58,6 +58,7 @@ const NamedSymbol SymbolCharacters[] = {
     {"<SYMMETRY>", "⌯"},
     {"<CIRCULARRUNOUT>", "↗"},
     {"<TOTALRUNOUT>", "⌰"},
+    {"<FILLETWELD>", "◺"},
 };
 
 } // namespace
@@ -67,6 +68,8 @@ const std::vector<KOVUnicodeString> ToleranceCharacteristicNames = {
     "<SURFACEPROFILE>", "<PARALLELISM>", "<PERPENDICULAR>",  "<ANGULARITY>",   "<POSITION>",
     "<CONCENTRICITY>",  "<SYMMETRY>",    "<CIRCULARRUNOUT>", "<TOTALRUNOUT>",
 };
+
+const std::vector<KOVUnicodeString> WeldSymbolNames = {"<FILLETWELD>"};
 
 KOVUnicodeString KOVDrwNamedSymbolCharacter(std::string_view name)
 {
