@@ -58,7 +58,7 @@ public:
         const double after = _after.empty() ? 0 : _gap + Width(_after);
         const double left = -(before + size + after) / 2;
         _symbolCentre = {left + before + size / 2, size / 2};
-        _box = {{left, 0}, {left + before + size + after, std::max(size, _lift + size)}};
+        _box = {{left, 0}, {left + before + size + after, _lift + size}};
     }
 
     /// Null when the text holds none, or holds more than one line.
