@@ -1,7 +1,8 @@
 #include "PictureTest.h"
 
-#include "drawing/Editing.h"
+#include "commands/EditAdapters.h"
 #include "frame/Command.h"
+#include "system/Dictionary.h"
 
 using namespace testing;
 
@@ -108,4 +109,24 @@ TEST_F(InsertedObject, RefusesToTurn)
     EXPECT_THAT(MessageKeys(), ElementsAre("NO_ROTATION"));
     EXPECT_THAT(NumbersOf(Only("embeddedObject"), "at"), Near(10, 20));
     EXPECT_THAT(NumbersOf(Only("embeddedObject"), "size"), Near(40, 30));
+}
+
+/// Handles given to what is no inserted object find no placement to stand on, or nothing to stand for: each missing
+/// handle is a check of its kind.
+TEST_F(InsertedObject, HandlesOnWhatIsNoInsertedObjectCheckTheMissingHandle)
+{
+    Insert();
+    Play("line l 0 0 10 0");
+    const KOVIEditMove2D_var object = Only("embeddedObject").object;
+    const KOVDictionary::Creator creator = KOVDictionary::FindCreator(*object, "KOVIEditMove2D");
+    ASSERT_NE(creator, nullptr);
+    // A sketched line has no placement; the handles' own agent is no element of the drawing at all.
+    const KOVOwned<KOVCommand> agent(object->Translate());
+    for (KOVBaseUnknown* other : {user->Find("l").Get(), static_cast<KOVBaseUnknown*>(agent.Get())}) {
+        SCOPED_TRACE(other->IsA());
+        auto* move = dynamic_cast<KOVHuxEditMove2DAdapter*>(creator(other));
+        ASSERT_NE(move, nullptr);
+        KOVOwned<KOVCommand>(move->CreateTranslateManipulator());
+        EXPECT_THAT(TakeFailedChecks(), ElementsAre(StartsWith(">> ASSERTION FAILED ON POINTER : NULL handler")));
+    }
 }

@@ -47,10 +47,8 @@ std::optional<std::array<KOVISpecAttrKey, 4>> PlacementKeys(const KOVISpecAttrAc
     for (std::size_t each = 0; each < keys.size(); ++each) {
         const std::optional<KOVISpecAttrKey> key =
             attributes ? attributes->GetAttrKey(PlacementAttributes[each]) : std::nullopt;
-        if (!key) {
-            KOV_FAIL_CHECK("NULL handler");
+        if (!KOV_CHECK_HANDLE(key))
             return std::nullopt;
-        }
         keys[each] = *key;
     }
     return keys;
@@ -104,10 +102,8 @@ KOVCommand* KOVDrwOleSiteEditMove2D::CreateTranslateManipulator()
 {
     const KOVISpecObject_var feature = GetImpl();
     const KOVI2DGeoVisu_var visu = GetImpl();
-    if (!feature || !visu) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(feature) || !KOV_CHECK_HANDLE(visu))
         return nullptr;
-    }
     ReadFrame();
     auto* agent = new KOV2DManipulatorAgent(GetImpl());
     _agent = agent;
