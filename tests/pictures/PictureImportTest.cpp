@@ -51,6 +51,18 @@ TEST_F(PictureImport, TakesItsSizeFromTheFileOrFromNinetySixPixelsAnInch)
     }
 }
 
+/// Its size is reckoned in single precision in every build, the optimised one too. The figures are the compiler's own,
+/// reckoned as it compiles: no optimiser can take their rounding away.
+TEST_F(PictureImport, TakesTheSizeOfARasterPictureInSinglePrecision)
+{
+    constexpr double pixel = 25.4 / 96;
+    constexpr float width = 100 * pixel;
+    constexpr float height = 50 * pixel;
+    static_assert(width != 100 * pixel);
+    Insert("plain.png");
+    EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(double{width}, double{height}));
+}
+
 TEST_F(PictureImport, KnowsThePixelsOfARasterPictureWithoutDecodingThem)
 {
     Insert("half.png");

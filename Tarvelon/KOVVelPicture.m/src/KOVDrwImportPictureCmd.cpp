@@ -235,8 +235,7 @@ bool KOVDrwImportPictureCmd::PlaceAction(void*)
     }
     if (_picture) {
         if (_pointAgent) {
-            KOVMathPoint2D point{static_cast<double>(static_cast<float>(_pointAgent->GetX())),
-                                 static_cast<double>(static_cast<float>(_pointAgent->GetY()))};
+            KOVMathPoint2D point{KOVSinglePrecision(_pointAgent->GetX()), KOVSinglePrecision(_pointAgent->GetY())};
             const bool shift = HasAny(_pointAgent->GetModifier(), KOVModifiers::Shift);
             if (KOVHuxSnapToolbox::MustSnapOnGridDraftSettings(nullptr, nullptr, shift) == S_OK)
                 point = KOVHuxSnapToolbox::SnapOnGrid(point);

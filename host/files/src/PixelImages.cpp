@@ -326,8 +326,7 @@ std::shared_ptr<KOVPixelImage> KOVPixelImage::Mirrored() const
 
 KOVMathVector2D KOVPixelImage::GetNaturalSize() const
 {
-    return {static_cast<double>(static_cast<float>(size.columns * pixel.x)),
-            static_cast<double>(static_cast<float>(size.rows * pixel.y))};
+    return {KOVSinglePrecision(size.columns * pixel.x), KOVSinglePrecision(size.rows * pixel.y)};
 }
 
 std::string KOVPixelImage::GetFormatName() const
