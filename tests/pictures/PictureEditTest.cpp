@@ -82,6 +82,20 @@ TEST_F(PictureEdit, TheLargestPictureIsTurnedAndMirroredAsASmallOneIs)
     EXPECT_THAT(UndoTitles(), ElementsAre("Edit picture"));
 }
 
+/// 120 pages of 2000 x 1000 grey pixels, each page the same deflated strip: only the first page is shown, and only it
+/// is turned.
+TEST_F(PictureEdit, OfATiffOfManyPagesTheFirstPageIsTurned)
+{
+    Play("view v 100 100\n picture p " + PictureFile("pages.tif") + " 50 25 size 100 50");
+    Play("double-click 150 125\n press Rotate");
+    EXPECT_EQ(Label("Failure"), std::nullopt);
+    Play("press ok");
+    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(1000, 2000));
+    EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(50, 100));
+    EXPECT_EQ(Only("picture").Text("format"), "tiff");
+    EXPECT_THAT(UndoTitles(), ElementsAre("Edit picture"));
+}
+
 TEST_F(PictureEdit, AnEditThatCantBeMadeIsSaidOnThePanelAndOKThenChangesNothing)
 {
     // Its header is sound, so that it is inserted; its pixels can't be decoded.
