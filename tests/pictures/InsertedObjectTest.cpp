@@ -71,6 +71,35 @@ TEST_F(InsertedObject, ACornerBroughtOntoTheOppositeSideKeepsTheLastSizeWithArea
     EXPECT_THAT(TakeFailedChecks(), IsEmpty());
 }
 
+/// It is held to the bounds that the embedded line holds it to, in its view's units: a drag that would take it beyond
+/// them leaves it at the last of its four steps that it could take.
+TEST_F(InsertedObject, ADragKeepsItWithinTheBoundsOfADrawingInItsViewsUnits)
+{
+    struct Case
+    {
+        const char* view;
+        const char* drag;
+        KOVMathPoint2D at;
+        KOVMathPoint2D size;
+        std::vector<std::string> titles;
+    };
+    // At a scale of 1000 its frame runs from (10100, 20100) to (50100, 50100); the last step would leave 2e-6 x 2e-6.
+    for (const Case& sample :
+         {Case{"view v 100 100 scale 2", "drag 200 200 1e12 1e12", {10, 20}, {40, 30}, {}},
+          Case{"view v 100 100 scale 2", "drag 160 170 1e12 170", {10, 20}, {40, 30}, {}},
+          Case{"view v 100 100 scale 1000", "drag 50100 50100 10100.002 20100.002", {10, 20}, {10, 7.5}, {"Scale"}}}) {
+        SCOPED_TRACE(sample.drag);
+        Restart();
+        Insert(sample.view);
+        Play(sample.drag);
+        const Item object = Only("embeddedObject");
+        EXPECT_THAT(NumbersOf(object, "at"), Near(sample.at.x, sample.at.y));
+        EXPECT_THAT(NumbersOf(object, "size"),
+                    ElementsAre(DoubleNear(sample.size.x, 1e-5), DoubleNear(sample.size.y, 1e-5)));
+        EXPECT_EQ(UndoTitles(), sample.titles);
+    }
+}
+
 /// The host may end the handles' agent at any time; a move after that still places the object.
 TEST_F(InsertedObject, AMoveAfterItsHandlesHaveEndedStillPlacesIt)
 {
