@@ -228,8 +228,11 @@ bool KOVDrwImportPictureCmd::PlaceAction(void*)
             if (factory && !KOVPemWIVToolbox::GetLockStatus(view)) {
                 _picture = image->GetType() == KOVImage::Type::Pixel ? factory->CreatePixelPicture(image, {})
                                                                      : factory->CreateVectorPicture(image, {});
-                if (!_picture)
+                // Made at the view's origin, a picture is refused only for a size that no drawing holds.
+                if (!_picture) {
+                    KOVDrwError("PictureTooLarge", ClassName(), DRWERRORBEHAVIOR::ShowAndReturn).Throw();
                     RequestDelayedDestruction();
+                }
             }
         }
     }
@@ -239,7 +242,13 @@ bool KOVDrwImportPictureCmd::PlaceAction(void*)
             const bool shift = HasAny(_pointAgent->GetModifier(), KOVModifiers::Shift);
             if (KOVHuxSnapToolbox::MustSnapOnGridDraftSettings(nullptr, nullptr, shift) == S_OK)
                 point = KOVHuxSnapToolbox::SnapOnGrid(point);
-            _picture->SetPosition(point);
+            // Where the view's coordinates pass the bounds of a drawing, the picture is taken back.
+            if (!Succeeded(_picture->SetPosition(point))) {
+                KOVDftModelToolbox::DeleteSpec(_picture);
+                _picture = nullptr;
+                KOVDrwError("PlaceBeyondDrawing", ClassName(), DRWERRORBEHAVIOR::ShowAndReturn).Throw();
+                return true;
+            }
         }
         KOVRokVisuEventsToolbox::DispatchModify(_picture);
         KOVSktEditorToolbox::PutElemInSO(_picture);
