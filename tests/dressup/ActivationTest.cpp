@@ -85,11 +85,13 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
     Play("circle r1 60 0 5\n circle r2 60 20 5");
     const std::size_t stored = All("constraint").size();
     const std::pair<const char*, const char*> refused[] = {
-        {"Parallelism l1", "Parallelism does not fit l1; expected two lines"},
+        {"Parallelism l1", "Parallelism takes two elements; expected two lines"},
+        {"Parallelism l1 m1", "m1 lies in another view than l1; expected elements of one view"},
         {"Parallelism l1 l1", "l1 is named twice; expected different elements"},
         {"Radius l1", "Radius does not fit l1; expected a circle"},
         {"Concentricity l1 l2", "expected a point and a circle or two circles"},
-        {"Fix l1 l2 p", "Fix does not fit l1 l2 p; expected any point or curve"},
+        {"Fix l1 l2 p", "Fix takes one element; expected any point or curve"},
+        {"Horizontal l1 l2 p", "Horizontal takes one or two elements; expected a line or two points"},
         {"Symmetry r1 r2 p", "expected two points then a line, two lines then a line or two circles then a line"},
         {"MajorRadius r1", "MajorRadius is never applied here; expected another kind"},
     };
@@ -104,6 +106,18 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
     EXPECT_EQ(All("constraint").size(), stored);
     Play("constraint k Concentricity r1 r2");
     EXPECT_EQ(Named("k").Number("type"), 5);
+
+    // A group is refused likewise.
+    for (const auto& [group, complaint] :
+         {std::pair("l1 l1", "l1 is named twice"), std::pair("l1 m1", "m1 lies in another view than l1")}) {
+        try {
+            Play(std::string("fix-together g ") + group);
+            ADD_FAILURE() << group << " was taken";
+        } catch (const replay::Refusal& refusal) {
+            EXPECT_THAT(refusal.what(), HasSubstr(complaint));
+        }
+    }
+    EXPECT_THAT(All("fixTogether"), SizeIs(1));
 }
 
 namespace {
