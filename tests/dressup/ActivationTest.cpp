@@ -1,4 +1,3 @@
-#include "Refusal.h"
 #include "drawing/Constraint.h"
 #include "frame/Editor.h"
 #include "support/DrawingTest.h"
@@ -95,28 +94,15 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
         {"Symmetry r1 r2 p", "expected two points then a line, two lines then a line or two circles then a line"},
         {"MajorRadius r1", "MajorRadius is never applied here; expected another kind"},
     };
-    for (const auto& [line, complaint] : refused) {
-        try {
-            Play(std::string("constraint k ") + line);
-            ADD_FAILURE() << line << " was taken";
-        } catch (const replay::Refusal& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr(complaint));
-        }
-    }
+    for (const auto& [line, complaint] : refused)
+        EXPECT_THAT(RefusalOf(std::string("constraint k ") + line), HasSubstr(complaint)) << line;
     EXPECT_EQ(All("constraint").size(), stored);
     Play("constraint k Concentricity r1 r2");
     EXPECT_EQ(Named("k").Number("type"), 5);
 
     // A group is refused likewise.
-    for (const auto& [group, complaint] :
-         {std::pair("l1 l1", "l1 is named twice"), std::pair("l1 m1", "m1 lies in another view than l1")}) {
-        try {
-            Play(std::string("fix-together g ") + group);
-            ADD_FAILURE() << group << " was taken";
-        } catch (const replay::Refusal& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr(complaint));
-        }
-    }
+    EXPECT_THAT(RefusalOf("fix-together g l1 l1"), HasSubstr("l1 is named twice"));
+    EXPECT_THAT(RefusalOf("fix-together g l1 m1"), HasSubstr("m1 lies in another view than l1"));
     EXPECT_THAT(All("fixTogether"), SizeIs(1));
 }
 

@@ -1,6 +1,5 @@
 #include "KOV2DBaseThreadCmd.h"
 #include "KOV2DBaseThreadRefCmd.h"
-#include "Refusal.h"
 #include "drawing/DressUp.h"
 #include "drawing/Generated.h"
 #include "drawing/Sketch.h"
@@ -72,14 +71,8 @@ TEST_F(Thread, ARadiusThatIsNotPositiveOrAPlaceOutOfBoundsIsABadLine)
         {"0 0 1000000", "the radius 1000000 is larger than a drawing; expected less than 1000000"},
         {"2000000 0 5", "the thread lies beyond the bounds of a drawing"},
     };
-    for (const auto& [place, complaint] : refused) {
-        try {
-            Play(std::string("thread t ") + place);
-            ADD_FAILURE() << place << " was taken";
-        } catch (const replay::Refusal& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr(complaint));
-        }
-    }
+    for (const auto& [place, complaint] : refused)
+        EXPECT_THAT(RefusalOf(std::string("thread t ") + place), HasSubstr(complaint)) << place;
     EXPECT_THAT(All(), IsEmpty());
 }
 

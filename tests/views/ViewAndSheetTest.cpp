@@ -1,4 +1,3 @@
-#include "Refusal.h"
 #include "drawing/ViewName.h"
 #include "support/DrawingTest.h"
 
@@ -159,14 +158,10 @@ TEST_F(NewSheet, ByScriptIsCurrentWithItsMainViewActiveAndIsNoStepOfTheHistory)
     EXPECT_THAT(Views(), SizeIs(3));
 
     // An unknown name is told with each view once, by its sheet, those of the active sheet first.
-    try {
-        Play("activate nowhere");
-        ADD_FAILURE() << "an unknown view was activated";
-    } catch (const replay::Refusal& refusal) {
-        EXPECT_THAT(refusal.what(), EndsWith("expected one of: Main View (Details), Background View (Details), dv "
-                                             "(Details), Main View (Sheet.1), Background View (Sheet.1), Main View "
-                                             "(Layout), Background View (Layout)"));
-    }
+    EXPECT_THAT(RefusalOf("activate nowhere"),
+                EndsWith("expected one of: Main View (Details), Background View (Details), dv "
+                         "(Details), Main View (Sheet.1), Background View (Sheet.1), Main View "
+                         "(Layout), Background View (Layout)"));
 }
 
 TEST_F(NewSheet, WithoutAModeReportsTheCheckAndMakesAnOrdinarySheet)
