@@ -4,6 +4,8 @@
 #include "support/DrawingTest.h"
 #include "visualisation/GeoVisu.h"
 
+#include <map>
+
 namespace {
 
 std::vector<std::string> ExampleNames()
@@ -311,6 +313,8 @@ TEST_F(ExampleDrawing, EachSizeIsGivenOnceWithTheCountOfEqualFeaturesAndAnyAuxil
         {"pictures", {"160", "100", "20", "120", "20", "60", "4x Ø12"}},
         // The holes are sized and placed by the table.
         {"hole-table", {"190", "130"}},
+        // The heads' places are those that the positioning gave them.
+        {"details", {"300", "120", "40", "110", "110"}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.example);
@@ -405,16 +409,22 @@ TEST_F(ExampleDrawing, TheEdgesThatPartOnePieceFromAnotherAreDrawn)
     }));
 }
 
-TEST_F(ExampleDrawing, ABalloonsLeaderEndsInADotOnItsOwnPart)
+TEST_F(ExampleDrawing, ABalloonsLeaderEndsOnItsOwnPartInADotInsideItOrAnArrowheadOnAnOutlineOfItsOwn)
 {
     PlayExample("assembly");
+    const std::map<std::string, KOVDrwSymbolType> ends = {{"1", KOVDrwSymbolType::FilledArrow},
+                                                          {"2", KOVDrwSymbolType::FilledArrow},
+                                                          {"3", KOVDrwSymbolType::Dot},
+                                                          {"4", KOVDrwSymbolType::Dot},
+                                                          {"5 (2x)", KOVDrwSymbolType::Dot}};
+    ASSERT_EQ(All("balloon").size(), ends.size());
     for (const Item& balloon : All("balloon")) {
+        SCOPED_TRACE(balloon.Text("text"));
         const KOVIDrwEltWithLeader_var leaders = balloon.object;
-        for (int number = 1; number <= leaders->GetNbLeader(); ++number) {
-            const KOVIDrwLeader_var leader = leaders->GetLeader(number);
-            EXPECT_EQ(leader->GetSymbolType(), KOVDrwSymbolType::Dot) << balloon.Text("text");
-            const KOVIDrawItem_var element = leader->GetAttachedElement();
-            EXPECT_TRUE(element && element->GetProduct()) << balloon.Text("text");
-        }
+        ASSERT_EQ(leaders->GetNbLeader(), 1);
+        const KOVIDrwLeader_var leader = leaders->GetLeader(1);
+        EXPECT_EQ(leader->GetSymbolType(), ends.at(balloon.Text("text")));
+        const KOVIDrawItem_var element = leader->GetAttachedElement();
+        EXPECT_TRUE(element && element->GetProduct());
     }
 }
