@@ -63,6 +63,9 @@ TEST_F(Measuring, EachTypeMeasuresItsGeometry)
         {"length base tolerance 0.1 -0.1", 100, "100 ±0.1"},
         {"length base tolerance 0.021 0", 100, "100 +0.021/0"},
         {"length base dual", 100, "100 [3.937\"]"},
+        // An auxiliary value: its brackets embrace the number and its sign.
+        {"diameter hole before ( after )", 30, "(Ø30)"},
+        {"angle base ray before ( after )", 60, "(60°)"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.declaration);

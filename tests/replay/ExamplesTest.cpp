@@ -1,3 +1,4 @@
+#include "drawing/DimensionSystem.h"
 #include "drawing/Generated.h"
 #include "drawing/Leader.h"
 #include "geometry/Intersection.h"
@@ -226,7 +227,8 @@ TEST_F(ExampleDrawing, TheConstrainedWedgeStaysClosed)
 
 TEST_F(ExampleDrawing, EveryHoleHasItsCenterLines)
 {
-    for (const char* example : {"chamfer-thread", "constraints", "dimension-types", "feature-dimensions", "painter"}) {
+    for (const char* example : {"bracket", "chamfer-thread", "constraints", "datums", "dimension-types",
+                                "feature-dimensions", "flange", "painter"}) {
         SCOPED_TRACE(example);
         PlayExample(example);
         for (const Item& circle : All("circle")) {
@@ -260,7 +262,10 @@ TEST_F(ExampleDrawing, ACountBeforeASizeCountsTheHolesOfThatSize)
                 return circle.view == dimension.view &&
                        std::abs(2 * circle.Number("radius") - dimension.Number("value")) < 1e-6;
             };
-            EXPECT_EQ(std::ranges::count_if(All("circle"), ofTheSize), std::stoi(before)) << dimension.Text("text");
+            // A tapped hole counts by its thread.
+            EXPECT_EQ(std::ranges::count_if(All("circle"), ofTheSize) + std::ranges::count_if(All("thread"), ofTheSize),
+                      std::stoi(before))
+                << dimension.Text("text");
         }
     }
 }
@@ -307,7 +312,7 @@ TEST_F(ExampleDrawing, EachSizeIsGivenOnceWithTheCountOfEqualFeaturesAndAnyAuxil
         std::vector<std::string> sizes;
     } cases[] = {
         // The slope by its run and its angle, and the length of the boss's rim only for information.
-        {"dimension-changes", {"40", "45°", "80", "60", "Ø30", "R30", "Ø36", "( 84.82 )", "45", "35", "36", "150"}},
+        {"dimension-changes", {"40", "45°", "80", "60", "Ø30", "R30", "Ø36", "(84.82)", "45", "35", "36", "150"}},
         // The right side and the slope fix the top; both holes stand at one height, on one axis.
         {"dimension-handles", {"25", "60", "90", "50", "135°", "R10", "2x Ø10", "20", "30"}},
         {"pictures", {"160", "100", "20", "120", "20", "60", "4x Ø12"}},
@@ -426,5 +431,182 @@ TEST_F(ExampleDrawing, ABalloonsLeaderEndsOnItsOwnPartInADotInsideItOrAnArrowhea
         EXPECT_EQ(leader->GetSymbolType(), ends.at(balloon.Text("text")));
         const KOVIDrawItem_var element = leader->GetAttachedElement();
         EXPECT_TRUE(element && element->GetProduct());
+    }
+}
+
+namespace {
+
+/// The examples that draw a part and size it as a drawing office would.
+constexpr std::array SizedParts{"bracket", "chamfer-thread", "datums", "dimension-types", "flange", "painter"};
+
+bool Auxiliary(const Item& dimension)
+{
+    const std::string text = dimension.Text("text");
+    return text.starts_with('(') && text.ends_with(')');
+}
+
+KOVDrwDimType TypeOf(const Item& dimension)
+{
+    return static_cast<KOVDrwDimType>(dimension.Number("type"));
+}
+
+} // namespace
+
+TEST_F(ExampleDrawing, AClosedChainGivesOneOfItsSizesAsAnAuxiliaryValue)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        const std::vector<Item> dimensions = All("dimension");
+        for (const Item& system : All("dimensionSystem")) {
+            if (static_cast<KOVDimSystemType>(system.Number("type")) != KOVDimSystemType::Chained)
+                continue;
+            std::vector<Item> chain;
+            for (const KOVIDrwDimDimension_var& member : KOVIDrwDimSystem_var(system.object)->GetDimensions())
+                std::ranges::copy_if(dimensions, std::back_inserter(chain), [&](const Item& dimension) {
+                    return KOVBaseUnknown_var(dimension.object) == KOVBaseUnknown_var(member);
+                });
+            ASSERT_FALSE(chain.empty());
+            double sum = 0;
+            for (const Item& link : chain)
+                sum += link.Number("value");
+            // A chain of lengths closes on the size of its whole span; one of angles about an apex also on the angle
+            // that completes the turn.
+            const std::vector<KOVMathPoint2D> first = chain.front().Points("line");
+            const KOVMathVector2D along = (first[1] - first[0]).Normalized();
+            const auto span = [&](const std::vector<Item>& links) {
+                std::vector<double> at;
+                for (const Item& link : links)
+                    for (const KOVMathPoint2D point : link.Points("measured"))
+                        at.push_back(point.AsVector().Dot(along));
+                return std::pair{std::ranges::min(at), std::ranges::max(at)};
+            };
+            const bool angles = chain.front().Has("apex");
+            for (const Item& other : dimensions) {
+                if (other.view != system.view || other.Has("apex") != angles ||
+                    std::ranges::any_of(chain, [&](const Item& link) { return link.object == other.object; }))
+                    continue;
+                const double value = other.Number("value");
+                const bool closes =
+                    angles ? other.Point("apex").DistanceTo(chain.front().Point("apex")) < 1e-6 &&
+                                 (std::abs(value - sum) < 1e-3 || std::abs(value + sum - 360) < 1e-3)
+                           : std::abs(value - sum) < 1e-6 && std::abs(span({other}).first - span(chain).first) < 1e-6;
+                if (closes) {
+                    EXPECT_EQ(std::ranges::count_if(chain, Auxiliary) + Auxiliary(other), 1) << other.Text("text");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, TheSizeOfEqualHolesCountsThem)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        std::vector<Item> holes = All("circle");
+        std::ranges::move(All("thread"), std::back_inserter(holes));
+        for (const Item& dimension : All("dimension")) {
+            if (TypeOf(dimension) != KOVDrwDimType::DiameterCenter &&
+                TypeOf(dimension) != KOVDrwDimType::DiameterTangent)
+                continue;
+            const long alike = std::ranges::count_if(holes, [&](const Item& hole) {
+                return hole.view == dimension.view &&
+                       std::abs(2 * hole.Number("radius") - dimension.Number("value")) < 1e-6;
+            });
+            if (alike > 1) {
+                ASSERT_TRUE(dimension.Has("before")) << dimension.Text("text");
+                EXPECT_EQ(dimension.Text("before"), std::to_string(alike) + "x");
+            }
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, ARadiusStandsOnAnArc)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& dimension : All("dimension")) {
+            const KOVDrwDimType type = TypeOf(dimension);
+            // A cylinder, and an edge seen as a line, are sized by their diameter.
+            EXPECT_NE(type, KOVDrwDimType::RadiusCylinder) << dimension.Text("text");
+            EXPECT_NE(type, KOVDrwDimType::RadiusEdge) << dimension.Text("text");
+            if (type != KOVDrwDimType::RadiusCenter && type != KOVDrwDimType::RadiusTangent)
+                continue;
+            const KOVMathPoint2D centre = dimension.Points("line").front();
+            EXPECT_FALSE(std::ranges::any_of(All("circle"),
+                                             [&](const Item& circle) {
+                                                 return circle.view == dimension.view &&
+                                                        circle.Point("centre").DistanceTo(centre) < 1e-6 &&
+                                                        std::abs(circle.Number("radius") - dimension.Number("value")) <
+                                                            1e-6;
+                                             }))
+                << dimension.Text("text") << " on a full circle";
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, ASectionIsNamedAndSoIsThePlaneThatCutsIt)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        const std::vector<Item> texts = All("text");
+        std::set<std::string> views;
+        for (const Item& element : All())
+            views.insert(element.view);
+        for (const std::string& view : views) {
+            if (KOVIView_var(user->FindView(view))->GetViewType() != KOVDrwViewType::Section)
+                continue;
+            // The section reads "A-A"; the view that it is cut from has an "A" at each end of the plane, by the arrows
+            // that look the way that it is seen.
+            const auto name = std::ranges::find_if(texts, [&](const Item& text) {
+                const std::string letters = text.Text("text");
+                return text.view == view && letters.size() == 3 && letters[1] == '-' && letters[0] == letters[2];
+            });
+            ASSERT_NE(name, texts.end()) << view << " has no name";
+            const std::string letter = name->Text("text").substr(0, 1);
+            EXPECT_TRUE(std::ranges::any_of(
+                views,
+                [&](const std::string& other) {
+                    const auto in = [&](const Item& element) { return element.view == other; };
+                    return std::ranges::count_if(
+                               texts, [&](const Item& text) { return in(text) && text.Text("text") == letter; }) == 2 &&
+                           std::ranges::count_if(All("arrow"), in) == 2;
+                }))
+                << "no plane cuts " << view;
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, EachSizeAndSymbolIsWrittenOnceAsTheStandardWritesIt)
+{
+    const struct
+    {
+        const char* example;
+        const char* kind;
+        std::string text;
+    } cases[] = {
+        // A cone is sized by its diameters and its length, and its angle follows from them.
+        {"dimension-types", "dimension", "(29.86°)"},
+        // A thread is given once, where it is seen as a circle.
+        {"chamfer-thread", "dimension", "M10"},
+        {"datums", "welding", "a5 ◺"},
+        {"painter", "tolerance", "⏥|0.05"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.example);
+        PlayExample(each.example);
+        EXPECT_EQ(std::ranges::count(Texts(each.kind, "text"), each.text), 1) << each.text;
+    }
+    // A face's finish is a roughness symbol, not a note that names it.
+    PlayExample("painter");
+    EXPECT_THAT(All("roughness"), testing::SizeIs(1));
+    for (const Item& callout : All("callout")) {
+        for (const KOVDescribedValue& text : std::get<KOVDescribedValue::List>(callout.Field("texts").value)) {
+            const std::string written = std::get<KOVUnicodeString>(text.value);
+            EXPECT_FALSE(written.starts_with("Flat") || written.starts_with("Ra ")) << written;
+        }
     }
 }

@@ -77,12 +77,12 @@ public:
 
     double Position() const { return _caption.width; }
 
-    /// `attached` leaves out the blank that parts it from what stands before.
+    /// `attached` leaves out the blank that parts it from what stands before, as a closing bracket does.
     void Write(const std::string& text, bool attached = false)
     {
         if (text.empty())
             return;
-        if (!attached)
+        if (!attached && text.front() != ')')
             Blank();
         _caption.runs.push_back({text, {_caption.width, 0}, _caption.height});
         _caption.width += KOVTextWidth(text, _caption.height);
@@ -127,7 +127,8 @@ public:
 private:
     void Blank()
     {
-        if (_caption.mainLine.empty() || _caption.mainLine.back() == ' ')
+        // Nor does an opening bracket stand apart from what it encloses.
+        if (_caption.mainLine.empty() || _caption.mainLine.back() == ' ' || _caption.mainLine.back() == '(')
             return;
         _caption.width += KOVTextWidth(" ", _caption.height);
         _caption.mainLine += ' ';
