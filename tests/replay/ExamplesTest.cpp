@@ -515,8 +515,8 @@ TEST_F(ExampleDrawing, TheSizeOfEqualHolesCountsThem)
                        std::abs(2 * hole.Number("radius") - dimension.Number("value")) < 1e-6;
             });
             if (alike > 1) {
-                ASSERT_TRUE(dimension.Has("before")) << dimension.Text("text");
-                EXPECT_EQ(dimension.Text("before"), std::to_string(alike) + "x");
+                // The count comes first, before a sign or a thread's designation.
+                EXPECT_TRUE(dimension.Text("text").starts_with(std::to_string(alike) + "x ")) << dimension.Text("text");
             }
         }
     }
