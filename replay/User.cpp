@@ -73,9 +73,12 @@ KOVIView_var User::FindView(const std::string& name) const
     });
     std::vector<std::string> known;
     for (const KOVISheet_var& sheet : sheets) {
+        const KOVUnicodeString sheetName = KOVIAlias_var(sheet)->GetAlias();
         for (const KOVIView_var& view : sheet->GetViews()) {
-            if (known.emplace_back(KOVIAlias_var(view)->GetAlias()) == name)
+            const KOVUnicodeString viewName = KOVIAlias_var(view)->GetAlias();
+            if (viewName == name)
                 return view;
+            known.push_back(viewName + " (" + sheetName + ")");
         }
     }
     throw Unknown("view", name, known);

@@ -54,11 +54,18 @@ TEST_F(Measuring, EachTypeMeasuresItsGeometry)
         {"curve-length hook follow offset", 70, "70"},
         {"curve-length hook 0 100 p", 30, "30"},
         {"diameter hole before 2x fit H7 after THRU", 30, "2x Ø30 H7 THRU"},
+        {"diameter hole before M", 30, "M30"},
+        {"diameter hole before \"6x M\"", 30, "6x M30"},
+        {"diameter hole before \"6x <THREADPREFIX>\"", 30, "6x M30"},
+        {"radius hole before \"6x M\"", 15, "6x M R15"},
         {"distance base top half before Ø", 50, "Ø50"},
         {"distance base top before R", 25, "R25"},
         {"length base tolerance 0.1 -0.1", 100, "100 ±0.1"},
         {"length base tolerance 0.021 0", 100, "100 +0.021/0"},
         {"length base dual", 100, "100 [3.937\"]"},
+        // An auxiliary value: its brackets embrace the number and its sign.
+        {"diameter hole before ( after )", 30, "(Ø30)"},
+        {"angle base ray before ( after )", 60, "(60°)"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.declaration);

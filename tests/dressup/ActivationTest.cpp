@@ -1,4 +1,3 @@
-#include "Refusal.h"
 #include "drawing/Constraint.h"
 #include "frame/Editor.h"
 #include "support/DrawingTest.h"
@@ -85,25 +84,26 @@ TEST_F(Activation, TheScriptNamesConstraintKindsAsThePanelDoes)
     Play("circle r1 60 0 5\n circle r2 60 20 5");
     const std::size_t stored = All("constraint").size();
     const std::pair<const char*, const char*> refused[] = {
-        {"Parallelism l1", "Parallelism does not fit l1; expected two lines"},
+        {"Parallelism l1", "Parallelism takes two elements; expected two lines"},
+        {"Parallelism l1 m1", "m1 lies in another view than l1; expected elements of one view"},
         {"Parallelism l1 l1", "l1 is named twice; expected different elements"},
         {"Radius l1", "Radius does not fit l1; expected a circle"},
         {"Concentricity l1 l2", "expected a point and a circle or two circles"},
-        {"Fix l1 l2 p", "Fix does not fit l1 l2 p; expected any point or curve"},
+        {"Fix l1 l2 p", "Fix takes one element; expected any point or curve"},
+        {"Horizontal l1 l2 p", "Horizontal takes one or two elements; expected a line or two points"},
         {"Symmetry r1 r2 p", "expected two points then a line, two lines then a line or two circles then a line"},
         {"MajorRadius r1", "MajorRadius is never applied here; expected another kind"},
     };
-    for (const auto& [line, complaint] : refused) {
-        try {
-            Play(std::string("constraint k ") + line);
-            ADD_FAILURE() << line << " was taken";
-        } catch (const replay::Refusal& refusal) {
-            EXPECT_THAT(refusal.what(), HasSubstr(complaint));
-        }
-    }
+    for (const auto& [line, complaint] : refused)
+        EXPECT_THAT(RefusalOf(std::string("constraint k ") + line), HasSubstr(complaint)) << line;
     EXPECT_EQ(All("constraint").size(), stored);
     Play("constraint k Concentricity r1 r2");
     EXPECT_EQ(Named("k").Number("type"), 5);
+
+    // A group is refused likewise.
+    EXPECT_THAT(RefusalOf("fix-together g l1 l1"), HasSubstr("l1 is named twice"));
+    EXPECT_THAT(RefusalOf("fix-together g l1 m1"), HasSubstr("m1 lies in another view than l1"));
+    EXPECT_THAT(All("fixTogether"), SizeIs(1));
 }
 
 namespace {

@@ -129,3 +129,17 @@ TEST_F(AxisLine, TwoPickedCirclesOfOneViewGetTheirAxisAndCenterLines)
     EXPECT_THAT(Axis().Point("to"), IsAt(48, 0));
     EXPECT_THAT(Points("centerLine", "centre"), ElementsAre(IsAt(0, 0), IsAt(40, 0)));
 }
+
+TEST_F(AxisLine, APickedCircleIsRefusedAgainAndConcentricPicksMakeNothing)
+{
+    Play("circle c1 0 0 5\n circle c2 0 0 10\n start KOVDrwAxisCenterCmd\n click 5 0\n click 5 0");
+    EXPECT_TRUE(IsRunning());
+    EXPECT_THAT(All("centerLine"), IsEmpty());
+
+    Play("click 10 0");
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(All("axisLine"), IsEmpty());
+    EXPECT_THAT(All("centerLine"), IsEmpty());
+    EXPECT_THAT(MessageKeys(), IsEmpty());
+    EXPECT_THAT(UndoTitles(), IsEmpty());
+}

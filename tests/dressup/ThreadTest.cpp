@@ -65,7 +65,14 @@ TEST_F(Thread, DeclaresWhatItsThreeDimensionalSpecificationSays)
 TEST_F(Thread, ARadiusThatIsNotPositiveOrAPlaceOutOfBoundsIsABadLine)
 {
     EXPECT_THROW(Play("thread t 0 0 0"), std::runtime_error);
-    EXPECT_THROW(Play("thread t 2000000 0 5"), std::runtime_error);
+    // Each refusal says what was wrong, and what would be taken.
+    const std::pair<const char*, const char*> refused[] = {
+        {"0 0 0.001", "the radius 0.001 is too small for a thread; expected more than 0.001"},
+        {"0 0 1000000", "the radius 1000000 is larger than a drawing; expected less than 1000000"},
+        {"2000000 0 5", "the thread lies beyond the bounds of a drawing"},
+    };
+    for (const auto& [place, complaint] : refused)
+        EXPECT_THAT(RefusalOf(std::string("thread t ") + place), HasSubstr(complaint)) << place;
     EXPECT_THAT(All(), IsEmpty());
 }
 

@@ -264,12 +264,13 @@ TEST_F(WeldBead, ASpinnerAtZeroBuildsNothingWhateverTheType)
 
 TEST_F(WeldBead, AStoredThicknessOrStepThatIsNotAPositiveNumberIsTakenAsTheDefault)
 {
-    for (const char* value : {"-5.0", "0.0", "nan", "inf"}) {
+    for (const double value : {-5.0, 0.0, std::numeric_limits<double>::quiet_NaN(), HUGE_VAL}) {
         SCOPED_TRACE(value);
         Restart();
         SetUp();
-        Play(std::string("set WeldGeoSettings WeldGeoThickness ") + value + "\n set WeldGeoSettings WeldGeoThickStep " +
-             value);
+        KOVSettingRepository* settings = KOVSettingRepository::GetRepository("WeldGeoSettings");
+        settings->WriteSetting("WeldGeoThickness", value);
+        settings->WriteSetting("WeldGeoThickStep", value);
         Play(PickAB);
         EXPECT_NEAR(Only("areaFill").Number("area"), 100, 1e-6);
         EXPECT_THAT(Only("areaFill").Points("box"), ElementsAre(IsAt(0, 0), IsAt(14.142136, 14.142136, 1e-5)));
@@ -288,4 +289,38 @@ TEST_F(WeldBead, ARememberedThicknessBeyondWhatACircleLeavesStartsAtTheMost)
     const double thickness = KOVReadSetting("WeldGeoSettings", "WeldGeoThickness", 0.0);
     EXPECT_GT(thickness, 0);
     EXPECT_LT(thickness, 500);
+}
+
+TEST_F(WeldBead, ARememberedThicknessBeyondTheSpinnersRangeStartsAtItsMostBetweenLinesToo)
+{
+    for (const char* thickness : {"1e12", "1e154"}) {
+        SCOPED_TRACE(thickness);
+        Restart();
+        SetUp();
+        Play(std::string("set WeldGeoSettings WeldGeoThickness ") + thickness + "\n" + PickAB);
+        EXPECT_THAT(Only("areaFill").Points("box"), ElementsAre(IsAt(0, 0), IsAt(14142.136, 14142.136, 1e-3)));
+        Play("press ok");
+        EXPECT_THAT(UndoTitles(), SizeIs(1));
+        EXPECT_EQ(KOVReadSetting("WeldGeoSettings", "WeldGeoThickness", 0.0), 10000);
+    }
+}
+
+TEST_F(WeldBead, AStoredAngleBeyondTheSpinnersRangeIsTakenAsTheDefault)
+{
+    constexpr const char* PickBA = "start KOVWeldingGeoCmd\n click 100 130\n click 130 100";
+    for (const int type : {4, 6}) {
+        Restart();
+        SetUp();
+        Play("set WeldGeoSettings WeldGeoType " + std::to_string(type) + "\n" + PickBA);
+        const std::vector<KOVMathPoint2D> box = Only("areaFill").Points("box");
+        for (const char* angle : {"-1.0", "3.14159", "1.6"}) {
+            SCOPED_TRACE(std::string(angle) + " with type " + std::to_string(type));
+            Restart();
+            SetUp();
+            Play(std::string("set WeldGeoSettings WeldGeoAngle ") + angle + "\n set WeldGeoSettings WeldGeoType " +
+                 std::to_string(type) + "\n" + PickBA);
+            EXPECT_THAT(Only("areaFill").Points("box"),
+                        ElementsAre(IsAt(box[0].x, box[0].y), IsAt(box[1].x, box[1].y)));
+        }
+    }
 }

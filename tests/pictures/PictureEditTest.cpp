@@ -70,16 +70,23 @@ TEST_F(PictureEdit, TurnsTheImageAndItsFrameAboutItsCentreAndKeepsItsFormat)
     }
 }
 
-/// 16384 x 3906 pixels, as many as a picture may have, take far more memory to turn than a small picture.
-TEST_F(PictureEdit, TheLargestPictureIsTurnedAndMirroredAsASmallOneIs)
+/// Pictures that take far more memory to turn than a small one are turned as a small one is: 16384 x 3906 pixels, as
+/// many as a picture may have, and a TIFF of 120 pages of 2000 x 1000 grey pixels, each page the same deflated strip,
+/// of which only the first page is shown and turned.
+TEST_F(PictureEdit, TheLargestPictureAndATiffOfManyPagesAreTurnedAndMirroredAsASmallOneIs)
 {
-    Play("view v 100 100\n picture p " + PictureFile("largest.png") + " 50 40 size 100 80");
-    Play("double-click 150 140\n press Rotate\n press Mirror");
-    EXPECT_EQ(Label("Failure"), std::nullopt);
-    Play("press ok");
-    EXPECT_THAT(NumbersOf(Only("picture"), "pixels"), ElementsAre(3906, 16384));
-    EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(80, 100));
-    EXPECT_THAT(UndoTitles(), ElementsAre("Edit picture"));
+    for (const auto& [file, pixels] : {std::pair{"largest.png", std::vector<double>{3906, 16384}},
+                                       std::pair{"pages.tif", std::vector<double>{1000, 2000}}}) {
+        SCOPED_TRACE(file);
+        Restart();
+        Play("view v 100 100\n picture p " + PictureFile(file) + " 50 40 size 100 80");
+        Play("double-click 150 140\n press Rotate\n press Mirror");
+        EXPECT_EQ(Label("Failure"), std::nullopt);
+        Play("press ok");
+        EXPECT_EQ(NumbersOf(Only("picture"), "pixels"), pixels);
+        EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(80, 100));
+        EXPECT_THAT(UndoTitles(), ElementsAre("Edit picture"));
+    }
 }
 
 TEST_F(PictureEdit, AnEditThatCantBeMadeIsSaidOnThePanelAndOKThenChangesNothing)

@@ -106,7 +106,9 @@ TEST_F(PictureHandles, ADragThatThePictureCantTakeLeavesItAndTheNextDragStartsAf
         Restart();
         PlacePicture();
         Play(drag);
-        EXPECT_THAT(TakeFailedChecks(), ElementsAre(HasSubstr("could not take its new frame")));
+        EXPECT_THAT(
+            TakeFailedChecks(),
+            ElementsAre(StartsWith(">> ASSERTION FAILED BOOL IS FALSE: The picture could not take its new frame")));
         EXPECT_THAT(Box(), ElementsAre(IsAt(0, 0), IsAt(100, 50)));
         EXPECT_THAT(UndoTitles(), IsEmpty());
 

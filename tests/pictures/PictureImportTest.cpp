@@ -51,6 +51,18 @@ TEST_F(PictureImport, TakesItsSizeFromTheFileOrFromNinetySixPixelsAnInch)
     }
 }
 
+/// Its size is reckoned in single precision in every build, the optimised one too. The figures are the compiler's own,
+/// reckoned as it compiles: no optimiser can take their rounding away.
+TEST_F(PictureImport, TakesTheSizeOfARasterPictureInSinglePrecision)
+{
+    constexpr double pixel = 25.4 / 96;
+    constexpr float width = 100 * pixel;
+    constexpr float height = 50 * pixel;
+    static_assert(width != 100 * pixel);
+    Insert("plain.png");
+    EXPECT_THAT(NumbersOf(Only("picture"), "size"), ElementsAre(double{width}, double{height}));
+}
+
 TEST_F(PictureImport, KnowsThePixelsOfARasterPictureWithoutDecodingThem)
 {
     Insert("half.png");
@@ -70,6 +82,30 @@ TEST_F(PictureImport, RefusesAFileThatIsNoPictureAndEnds)
     EXPECT_FALSE(IsRunning());
     Play("click 160 180");
     EXPECT_THAT(All("picture"), IsEmpty());
+}
+
+/// A click that lies beyond the bounds of a drawing in the view, and a picture larger than a drawing, 16,384 pixels of
+/// a metre or a million millimetres wide, are said, and leave nothing.
+TEST_F(PictureImport, APlaceOrAPictureBeyondTheBoundsOfADrawingIsRefusedAndSaid)
+{
+    struct Case
+    {
+        const char* view;
+        const char* file;
+        const char* key;
+    };
+    for (const Case& sample :
+         {Case{"view v 10 10 scale 0.0001", "half.png", "PlaceBeyondDrawing"},
+          Case{"view v 10 10", "metre.png", "PictureTooLarge"}, Case{"view v 10 10", "vast.svg", "PictureTooLarge"}}) {
+        SCOPED_TRACE(sample.file);
+        Restart();
+        Play(std::string(sample.view) + "\n start KOVDrwImportPictureCmd\n file " + PictureFile(sample.file) +
+             "\n move 400 280\n click 400 280");
+        EXPECT_THAT(MessageKeys(), ElementsAre(sample.key));
+        EXPECT_THAT(All("picture"), IsEmpty());
+        EXPECT_THAT(UndoTitles(), IsEmpty());
+        EXPECT_FALSE(IsRunning());
+    }
 }
 
 TEST_F(PictureImport, CancellingTheFileBoxEndsTheCommand)

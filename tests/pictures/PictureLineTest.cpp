@@ -93,7 +93,7 @@ TEST_F(PictureLine, SaysWhatOfAnSvgFileItPassedOver)
     EXPECT_THAT(All("picture"), SizeIs(1));
 }
 
-TEST_F(PictureLine, RefusesASizeWithoutAreaOrLargerThanADrawing)
+TEST_F(PictureLine, RefusesWhatLeavesNoAreaOrLiesBeyondADrawing)
 {
     const std::string picture = "picture p " + PictureFile("half.png") + " 30 40 size ";
     const struct
@@ -101,10 +101,9 @@ TEST_F(PictureLine, RefusesASizeWithoutAreaOrLargerThanADrawing)
         std::string line;
         const char* reason;
     } cases[] = {
-        {picture + "1e-300 1e-300", "leaves no area"},
-        {picture + "10 0.0001", "leaves no area"},
-        {"embedded e 10 20 40 1e-9", "leaves no area"},
-        {picture + "10 1e7", "larger than a drawing"},
+        {picture + "1e-300 1e-300", "leaves no area"},          {picture + "10 0.0001", "leaves no area"},
+        {"embedded e 10 20 40 1e-9", "leaves no area"},         {picture + "10 1e7", "larger than a drawing"},
+        {"embedded e 2e6 20 40 30", "can't be inserted there"},
     };
     for (const auto& sample : cases) {
         SCOPED_TRACE(sample.line);

@@ -1,8 +1,13 @@
 #include "drawing/Dimension.h"
+#include "drawing/DimensionSystem.h"
 #include "drawing/EngineeringSymbols.h"
+#include "drawing/Generated.h"
+#include "drawing/Leader.h"
 #include "geometry/Intersection.h"
 #include "support/DrawingTest.h"
 #include "visualisation/GeoVisu.h"
+
+#include <map>
 
 namespace {
 
@@ -70,6 +75,16 @@ bool RunsThrough(const Item& line, KOVMathPoint2D point, bool vertical)
            std::min(along(from), along(to)) < along(point) && along(point) < std::max(along(from), along(to));
 }
 
+/// How far two segments run on one another: zero unless they lie on one line.
+double Overlap(const KOVMathSegment2D& a, const KOVMathSegment2D& b)
+{
+    if (a.Line().DistanceTo(b.start) > 1e-6 || a.Line().DistanceTo(b.end) > 1e-6)
+        return 0.0;
+    const double length = a.Length();
+    const auto at = [&](KOVMathPoint2D point) { return (point - a.start).Dot(a.end - a.start) / length; };
+    return std::min(length, std::max(at(b.start), at(b.end))) - std::max(0.0, std::min(at(b.start), at(b.end)));
+}
+
 } // namespace
 
 TEST_P(Example, RunsToItsEndWithoutAMessage)
@@ -121,16 +136,9 @@ TEST_F(ExampleDrawing, TheFlangeIsOnePartInBothViewsAndEachMarkOnItReadsClearly)
         for (std::size_t end = 0; end < ends.size(); end += line.Has("reference") ? 2 : 1)
             branches.push_back({line.Point("centre"), ends[end]});
     }
-    const auto overlap = [](const KOVMathSegment2D& a, const KOVMathSegment2D& b) {
-        if (a.Line().DistanceTo(b.start) > 1e-6 || a.Line().DistanceTo(b.end) > 1e-6)
-            return 0.0;
-        const double length = a.Length();
-        const auto at = [&](KOVMathPoint2D point) { return (point - a.start).Dot(a.end - a.start) / length; };
-        return std::min(length, std::max(at(b.start), at(b.end))) - std::max(0.0, std::min(at(b.start), at(b.end)));
-    };
     for (std::size_t i = 0; i < branches.size(); ++i) {
         for (std::size_t j = i + 1; j < branches.size(); ++j)
-            EXPECT_LE(overlap(branches[i], branches[j]), 1e-6) << "branches " << i << " and " << j;
+            EXPECT_LE(Overlap(branches[i], branches[j]), 1e-6) << "branches " << i << " and " << j;
     }
 
     // An arrow alone says nothing: each leads from a note to what it names.
@@ -221,7 +229,8 @@ TEST_F(ExampleDrawing, TheConstrainedWedgeStaysClosed)
 
 TEST_F(ExampleDrawing, EveryHoleHasItsCenterLines)
 {
-    for (const char* example : {"chamfer-thread", "constraints", "dimension-types", "feature-dimensions", "painter"}) {
+    for (const char* example : {"bracket", "chamfer-thread", "constraints", "datums", "dimension-types",
+                                "feature-dimensions", "flange", "painter"}) {
         SCOPED_TRACE(example);
         PlayExample(example);
         for (const Item& circle : All("circle")) {
@@ -303,7 +312,10 @@ TEST_F(ExampleDrawing, ACountBeforeASizeCountsTheHolesOfThatSize)
                 return circle.view == dimension.view &&
                        std::abs(2 * circle.Number("radius") - dimension.Number("value")) < 1e-6;
             };
-            EXPECT_EQ(std::ranges::count_if(All("circle"), ofTheSize), std::stoi(before)) << dimension.Text("text");
+            // A tapped hole counts by its thread.
+            EXPECT_EQ(std::ranges::count_if(All("circle"), ofTheSize) + std::ranges::count_if(All("thread"), ofTheSize),
+                      std::stoi(before))
+                << dimension.Text("text");
         }
     }
 }
@@ -335,6 +347,316 @@ TEST_F(ExampleDrawing, OnlyASectionIsHatched)
             if (fill.Text("pattern") == "hatching") {
                 EXPECT_EQ(KOVIView_var(user->FindView(fill.view))->GetViewType(), KOVDrwViewType::Section) << fill.view;
             }
+        }
+    }
+}
+
+// What a drawing office asks of the parts that the examples of dimension changes and handles, pictures, sections,
+// welds, the import, the assembly and the hole table draw.
+
+TEST_F(ExampleDrawing, EachSizeIsGivenOnceWithTheCountOfEqualFeaturesAndAnyAuxiliaryValueInParentheses)
+{
+    const struct
+    {
+        const char* example;
+        std::vector<std::string> sizes;
+    } cases[] = {
+        // The slope by its run and its angle, and the length of the boss's rim only for information.
+        {"dimension-changes", {"40", "45°", "80", "60", "Ø30", "R30", "Ø36", "(84.82)", "45", "35", "36", "150"}},
+        // The right side and the slope fix the top; both holes stand at one height, on one axis.
+        {"dimension-handles", {"25", "60", "90", "50", "135°", "R10", "2x Ø10", "20", "30"}},
+        {"pictures", {"160", "100", "20", "120", "20", "60", "4x Ø12"}},
+        // The holes are sized and placed by the table.
+        {"hole-table", {"190", "130"}},
+        // The heads' places are those that the positioning gave them.
+        {"details", {"300", "120", "40", "110", "110"}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.example);
+        PlayExample(each.example);
+        EXPECT_THAT(Texts("dimension", "text"), testing::UnorderedElementsAreArray(each.sizes));
+    }
+}
+
+TEST_F(ExampleDrawing, EachHoleOfTheseExamplesHasItsCenterLines)
+{
+    const struct
+    {
+        const char* example;
+        // Where the axes of holes seen from the side stand, along x.
+        std::vector<double> axesAcross;
+    } cases[] = {{"details", {}},  {"dimension-changes", {}}, {"dimension-handles", {}},
+                 {"pictures", {}}, {"section", {-74, 74}},    {"import", {}},
+                 {"assembly", {}}, {"hole-table", {}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.example);
+        PlayExample(each.example);
+        std::vector<Item> holes = All("circle");
+        std::ranges::move(All("ellipse"), std::back_inserter(holes));
+        // The hole table's origin is marked by a small circle of its own.
+        std::erase_if(holes, [](const Item& circle) {
+            return circle.Point("centre") == KOVMathPoint2D{} && circle.Has("radius") && circle.Number("radius") == 1;
+        });
+        for (const Item& hole : holes) {
+            const KOVMathPoint2D centre = hole.Point("centre");
+            const auto marked = [&](const Item& centerLine) {
+                return centerLine.view == hole.view && centerLine.Point("centre").DistanceTo(centre) < 1e-6;
+            };
+            // Or by hand, by two chain lines that cross at its centre, in any direction.
+            std::vector<KOVMathVector2D> directions;
+            for (const Item& line : LinesIn(hole.view)) {
+                const KOVMathSegment2D segment{line.Point("from"), line.Point("to")};
+                const KOVMathVector2D along = (segment.end - segment.start) / segment.Length();
+                if (LookOf(line).lineType == KOVLineType::Chain && segment.DistanceTo(centre) < 1e-6 &&
+                    std::ranges::none_of(
+                        directions, [&](KOVMathVector2D direction) { return std::abs(direction.Cross(along)) < 1e-6; }))
+                    directions.push_back(along);
+            }
+            EXPECT_TRUE(std::ranges::any_of(All("centerLine"), marked) || directions.size() >= 2)
+                << testing::PrintToString(hole);
+        }
+        std::vector<double> across;
+        for (const Item& axis : All("axisLine")) {
+            if (axis.Point("from").x == axis.Point("to").x)
+                across.push_back(axis.Point("from").x);
+        }
+        EXPECT_THAT(across, testing::UnorderedElementsAreArray(each.axesAcross));
+    }
+}
+
+TEST_F(ExampleDrawing, APlacedDetailDrawsNoLineOnAnotherOfItsView)
+{
+    PlayExample("details");
+    const auto segmentOf = [](const Item& line) { return KOVMathSegment2D{line.Point("from"), line.Point("to")}; };
+    const auto chain = [](const Item& line) { return LookOf(line).lineType == KOVLineType::Chain; };
+    for (const Item& ditto : All("ditto")) {
+        std::vector<double> m;
+        for (const KOVDescribedValue& number : std::get<KOVDescribedValue::List>(ditto.Field("matrix").value))
+            m.push_back(std::get<double>(number.value));
+        const auto placed = [&](KOVMathPoint2D p) {
+            return KOVMathPoint2D{m[0] * p.x + m[2] * p.y + m[4], m[1] * p.x + m[3] * p.y + m[5]};
+        };
+        for (const Item& own : LinesIn(ditto.Text("detail"))) {
+            const KOVMathSegment2D shown{placed(own.Point("from")), placed(own.Point("to"))};
+            for (const Item& line : LinesIn(ditto.view)) {
+                EXPECT_FALSE(chain(own) && chain(line) && Overlap(shown, segmentOf(line)) > 1e-6)
+                    << testing::PrintToString(own) << " on " << testing::PrintToString(line);
+            }
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, TheEdgesThatPartOnePieceFromAnotherAreDrawn)
+{
+    // The web stands on the base, a piece of its own that the fillets join to it.
+    PlayExample("weld");
+    EXPECT_TRUE(std::ranges::any_of(LinesIn("joints"), [](const Item& line) {
+        const KOVMathPoint2D from = line.Point("from"), to = line.Point("to");
+        return from.y == 12 && to.y == 12 && std::min(from.x, to.x) == 44 && std::max(from.x, to.x) == 56;
+    }));
+
+    // The rocker's hub is thicker than its arm: its edge is seen across the arm, right of the hub's axis.
+    PlayExample("import");
+    EXPECT_TRUE(std::ranges::any_of(All("arc"), [](const Item& arc) {
+        const KOVMathPoint2D angles = arc.Point("angles");
+        const auto covers = [&](double angle) { return angles.x < angle && angle < angles.y; };
+        return std::abs(arc.Number("radius") - 45) < 1e-6 && (covers(0) || covers(360));
+    }));
+}
+
+TEST_F(ExampleDrawing, ABalloonsLeaderEndsOnItsOwnPartInADotInsideItOrAnArrowheadOnAnOutlineOfItsOwn)
+{
+    PlayExample("assembly");
+    const std::map<std::string, KOVDrwSymbolType> ends = {{"1", KOVDrwSymbolType::FilledArrow},
+                                                          {"2", KOVDrwSymbolType::FilledArrow},
+                                                          {"3", KOVDrwSymbolType::Dot},
+                                                          {"4", KOVDrwSymbolType::Dot},
+                                                          {"5 (2x)", KOVDrwSymbolType::Dot}};
+    ASSERT_EQ(All("balloon").size(), ends.size());
+    for (const Item& balloon : All("balloon")) {
+        SCOPED_TRACE(balloon.Text("text"));
+        const KOVIDrwEltWithLeader_var leaders = balloon.object;
+        ASSERT_EQ(leaders->GetNbLeader(), 1);
+        const KOVIDrwLeader_var leader = leaders->GetLeader(1);
+        EXPECT_EQ(leader->GetSymbolType(), ends.at(balloon.Text("text")));
+        const KOVIDrawItem_var element = leader->GetAttachedElement();
+        EXPECT_TRUE(element && element->GetProduct());
+    }
+}
+
+namespace {
+
+/// The examples that draw a part and size it as a drawing office would.
+constexpr std::array SizedParts{"bracket", "chamfer-thread", "datums", "dimension-types", "flange", "painter"};
+
+bool Auxiliary(const Item& dimension)
+{
+    const std::string text = dimension.Text("text");
+    return text.starts_with('(') && text.ends_with(')');
+}
+
+KOVDrwDimType TypeOf(const Item& dimension)
+{
+    return static_cast<KOVDrwDimType>(dimension.Number("type"));
+}
+
+} // namespace
+
+TEST_F(ExampleDrawing, AClosedChainGivesOneOfItsSizesAsAnAuxiliaryValue)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        const std::vector<Item> dimensions = All("dimension");
+        for (const Item& system : All("dimensionSystem")) {
+            if (static_cast<KOVDimSystemType>(system.Number("type")) != KOVDimSystemType::Chained)
+                continue;
+            std::vector<Item> chain;
+            for (const KOVIDrwDimDimension_var& member : KOVIDrwDimSystem_var(system.object)->GetDimensions())
+                std::ranges::copy_if(dimensions, std::back_inserter(chain), [&](const Item& dimension) {
+                    return KOVBaseUnknown_var(dimension.object) == KOVBaseUnknown_var(member);
+                });
+            ASSERT_FALSE(chain.empty());
+            double sum = 0;
+            for (const Item& link : chain)
+                sum += link.Number("value");
+            // A chain of lengths closes on the size of its whole span; one of angles about an apex also on the angle
+            // that completes the turn.
+            const std::vector<KOVMathPoint2D> first = chain.front().Points("line");
+            const KOVMathVector2D along = (first[1] - first[0]).Normalized();
+            const auto span = [&](const std::vector<Item>& links) {
+                std::vector<double> at;
+                for (const Item& link : links)
+                    for (const KOVMathPoint2D point : link.Points("measured"))
+                        at.push_back(point.AsVector().Dot(along));
+                return std::pair{std::ranges::min(at), std::ranges::max(at)};
+            };
+            const bool angles = chain.front().Has("apex");
+            for (const Item& other : dimensions) {
+                if (other.view != system.view || other.Has("apex") != angles ||
+                    std::ranges::any_of(chain, [&](const Item& link) { return link.object == other.object; }))
+                    continue;
+                const double value = other.Number("value");
+                const bool closes =
+                    angles ? other.Point("apex").DistanceTo(chain.front().Point("apex")) < 1e-6 &&
+                                 (std::abs(value - sum) < 1e-3 || std::abs(value + sum - 360) < 1e-3)
+                           : std::abs(value - sum) < 1e-6 && std::abs(span({other}).first - span(chain).first) < 1e-6;
+                if (closes) {
+                    EXPECT_EQ(std::ranges::count_if(chain, Auxiliary) + Auxiliary(other), 1) << other.Text("text");
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, TheSizeOfEqualHolesCountsThem)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        std::vector<Item> holes = All("circle");
+        std::ranges::move(All("thread"), std::back_inserter(holes));
+        for (const Item& dimension : All("dimension")) {
+            if (TypeOf(dimension) != KOVDrwDimType::DiameterCenter &&
+                TypeOf(dimension) != KOVDrwDimType::DiameterTangent)
+                continue;
+            const long alike = std::ranges::count_if(holes, [&](const Item& hole) {
+                return hole.view == dimension.view &&
+                       std::abs(2 * hole.Number("radius") - dimension.Number("value")) < 1e-6;
+            });
+            if (alike > 1) {
+                // The count comes first, before a sign or a thread's designation.
+                EXPECT_TRUE(dimension.Text("text").starts_with(std::to_string(alike) + "x ")) << dimension.Text("text");
+            }
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, ARadiusStandsOnAnArc)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        for (const Item& dimension : All("dimension")) {
+            const KOVDrwDimType type = TypeOf(dimension);
+            // A cylinder, and an edge seen as a line, are sized by their diameter.
+            EXPECT_NE(type, KOVDrwDimType::RadiusCylinder) << dimension.Text("text");
+            EXPECT_NE(type, KOVDrwDimType::RadiusEdge) << dimension.Text("text");
+            if (type != KOVDrwDimType::RadiusCenter && type != KOVDrwDimType::RadiusTangent)
+                continue;
+            const KOVMathPoint2D centre = dimension.Points("line").front();
+            EXPECT_FALSE(std::ranges::any_of(All("circle"),
+                                             [&](const Item& circle) {
+                                                 return circle.view == dimension.view &&
+                                                        circle.Point("centre").DistanceTo(centre) < 1e-6 &&
+                                                        std::abs(circle.Number("radius") - dimension.Number("value")) <
+                                                            1e-6;
+                                             }))
+                << dimension.Text("text") << " on a full circle";
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, ASectionIsNamedAndSoIsThePlaneThatCutsIt)
+{
+    for (const char* example : SizedParts) {
+        SCOPED_TRACE(example);
+        PlayExample(example);
+        const std::vector<Item> texts = All("text");
+        std::set<std::string> views;
+        for (const Item& element : All())
+            views.insert(element.view);
+        for (const std::string& view : views) {
+            if (KOVIView_var(user->FindView(view))->GetViewType() != KOVDrwViewType::Section)
+                continue;
+            // The section reads "A-A"; the view that it is cut from has an "A" at each end of the plane, by the arrows
+            // that look the way that it is seen.
+            const auto name = std::ranges::find_if(texts, [&](const Item& text) {
+                const std::string letters = text.Text("text");
+                return text.view == view && letters.size() == 3 && letters[1] == '-' && letters[0] == letters[2];
+            });
+            ASSERT_NE(name, texts.end()) << view << " has no name";
+            const std::string letter = name->Text("text").substr(0, 1);
+            EXPECT_TRUE(std::ranges::any_of(
+                views,
+                [&](const std::string& other) {
+                    const auto in = [&](const Item& element) { return element.view == other; };
+                    return std::ranges::count_if(
+                               texts, [&](const Item& text) { return in(text) && text.Text("text") == letter; }) == 2 &&
+                           std::ranges::count_if(All("arrow"), in) == 2;
+                }))
+                << "no plane cuts " << view;
+        }
+    }
+}
+
+TEST_F(ExampleDrawing, EachSizeAndSymbolIsWrittenOnceAsTheStandardWritesIt)
+{
+    const struct
+    {
+        const char* example;
+        const char* kind;
+        std::string text;
+    } cases[] = {
+        // A cone is sized by its diameters and its length, and its angle follows from them.
+        {"dimension-types", "dimension", "(29.86°)"},
+        // A thread is given once, where it is seen as a circle.
+        {"chamfer-thread", "dimension", "M10"},
+        {"datums", "welding", "a5 ◺"},
+        {"painter", "tolerance", "⏥|0.05"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.example);
+        PlayExample(each.example);
+        EXPECT_EQ(std::ranges::count(Texts(each.kind, "text"), each.text), 1) << each.text;
+    }
+    // A face's finish is a roughness symbol, not a note that names it.
+    PlayExample("painter");
+    EXPECT_THAT(All("roughness"), testing::SizeIs(1));
+    for (const Item& callout : All("callout")) {
+        for (const KOVDescribedValue& text : std::get<KOVDescribedValue::List>(callout.Field("texts").value)) {
+            const std::string written = std::get<KOVUnicodeString>(text.value);
+            EXPECT_FALSE(written.starts_with("Flat") || written.starts_with("Ra ")) << written;
         }
     }
 }

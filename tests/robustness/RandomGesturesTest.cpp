@@ -31,6 +31,47 @@ bool IsFinite(const KOVDescribedValue& described)
     return !number || std::isfinite(*number);
 }
 
+/// The failed checks that random gestures may well raise because a command is meant to check there, each beside the
+/// behaviour that asks for it. Any other failed check is a fault.
+struct ExpectedCheck
+{
+    const char* source;
+    const char* kind;
+    const char* text;
+    const char* behaviour;
+};
+
+constexpr ExpectedCheck expectedChecks[] = {
+    {"KOVVelQDim.m/src/KOVDrwDimModificationCmds.cpp", "ON POINTER ", "NULL handler",
+     "The measuring mode, orientation, representation mode and partial length commands pass over each selected "
+     "element that is no dimension, with a check."},
+    {"KOVVelQDim.m/src/KOVDrwDimModificationCmds.cpp", "BOOL IS FALSE", "",
+     "The partial length command checks that each selected dimension's partial length was inverted; a dimension "
+     "that is no partial one has none."},
+    {"KOVVelPicture.m/src/KOVDrwPictureEditCmd.cpp", "ON POINTER ", "NULL handler",
+     "The picture edition, started by its name, has no picture: it checks for one and ends."},
+    {"KOVVelActivateFixTogether.m/src/KOVDrwActivateFixTogether.cpp", "BOOL IS FALSE", "",
+     "The switch of constraints and fix-together groups, started with nothing selected, checks for a selection and "
+     "ends."},
+    {"KOVVelDetailDitto.m/src/KOVDrwDittoManipulatorAgentHandles.cpp", "BOOL IS FALSE", "Element type not supported !!",
+     "A drag of a ditto's corner turns or scales the dittos selected with it, and passes over each other selected "
+     "element that has handles, with a check that it is no ditto."},
+    {"KOVVelDetailDitto.m/src/KOVDrwDittoManipulatorAgent.cpp", "BOOL IS FALSE", "",
+     "The same drag checks that it read the placement of each element that it turns or scales; one that is no ditto "
+     "has none."},
+    {"KOVVelImportFile.m/src/KOVImportCmd.cpp", "", "Unsupported format",
+     "The import of a file of a kind that it does not read imports nothing, with a check."},
+};
+
+bool IsExpected(const std::string& check)
+{
+    return std::ranges::any_of(expectedChecks, [&](const ExpectedCheck& expected) {
+        const std::string raised =
+            std::string(expected.kind) + ": " + expected.text + " [File: " + expected.source + ":";
+        return check.find(raised) != std::string::npos;
+    });
+}
+
 /// Thinks of the next line of a script, from what is on the screen.
 class Monkey
 {
@@ -213,8 +254,8 @@ protected:
             Do("redo");
         Do("activate block");
         EXPECT_EQ(replay::ReportDrawing(), last);
-        // Random input may well fail a check of a command's own; using an empty handle or a bad position is a fault.
-        EXPECT_THAT(TakeFailedChecks(), testing::Each(testing::Not(testing::HasSubstr("[File: host/"))));
+        for (const std::string& check : TakeFailedChecks())
+            EXPECT_TRUE(IsExpected(check)) << check;
     }
 
     /// The report, but for which elements are selected and which sheet is shown, which are no part of the history.

@@ -1,5 +1,7 @@
 #include "support/DrawingTest.h"
 
+#include "Refusal.h"
+
 #include "frame/StateCommand.h"
 #include "system/Log.h"
 
@@ -177,6 +179,16 @@ std::string DrawingTest::Prompt() const
 std::vector<std::string> DrawingTest::MessageKeys() const
 {
     return Each(KOVLog::Get().messages, [](const KOVShownMessage& message) { return message.key; });
+}
+
+std::string DrawingTest::RefusalOf(std::string_view script)
+{
+    try {
+        Play(script);
+    } catch (const replay::Refusal& refusal) {
+        return refusal.what();
+    }
+    return {};
 }
 
 std::vector<std::string> DrawingTest::TakeFailedChecks()

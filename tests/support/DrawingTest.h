@@ -60,6 +60,8 @@ class DrawingTest : public testing::Test
 protected:
     /// Lines of the script language.
     void Play(std::string_view script) { replay::Play(*user, script, "test"); }
+    /// What the lines are refused with; empty when they are all taken.
+    std::string RefusalOf(std::string_view script);
     /// Starts again with a new drawing and default settings, for the next case of a table.
     void Restart();
 

@@ -253,7 +253,8 @@ TEST_F(Positioning, WhatEndsWhereItStartedLeavesNoEntry)
 {
     // Taking the moved text out puts it back; so does moving it there and back.
     for (const char* work : {"press _pushIncX\n click 22 99", "press _pushIncX\n enter _spinnerMove 0"}) {
-        for (const char* closing : {"press ok", "press close", "press cancel"}) {
+        for (const char* closing :
+             {"press ok", "press close", "press cancel", "escape", "start KOVDrwAxisCenterCmd\n escape"}) {
             SCOPED_TRACE(std::string(work) + " " + closing);
             Restart();
             Play("text t 10 100 Only\n select t\n start KOVDrwPositioningCmd\n" + std::string(work) + "\n" + closing);

@@ -156,6 +156,12 @@ TEST_F(NewSheet, ByScriptIsCurrentWithItsMainViewActiveAndIsNoStepOfTheHistory)
     Play("activate dv");
     EXPECT_TRUE(KOVDftEditorToolbox::GetActiveWorkingSheet()->IsDetail());
     EXPECT_THAT(Views(), SizeIs(3));
+
+    // An unknown name is told with each view once, by its sheet, those of the active sheet first.
+    EXPECT_THAT(RefusalOf("activate nowhere"),
+                EndsWith("expected one of: Main View (Details), Background View (Details), dv "
+                         "(Details), Main View (Sheet.1), Background View (Sheet.1), Main View "
+                         "(Layout), Background View (Layout)"));
 }
 
 TEST_F(NewSheet, WithoutAModeReportsTheCheckAndMakesAnOrdinarySheet)

@@ -2,6 +2,8 @@
 #include "support/DrawingTest.h"
 #include "system/Dictionary.h"
 
+#include <dlfcn.h>
+
 using namespace testing;
 
 namespace {
@@ -35,6 +37,9 @@ TEST_F(ViewExtensions, ASketchSelectionGetsThePickInSpaceInViewsAndDetails)
                                                                    {user->Find("d"), {110, 110}}};
     for (const auto& [holder, at] : cases) {
         SCOPED_TRACE(holder->GetLateType());
+        // The library gives details the selection of its own, whether or not the host makes a detail a view.
+        EXPECT_EQ(reinterpret_cast<void*>(KOVDictionary::FindOwnCreator(holder->GetLateType(), "KOVISktSelectionCmd")),
+                  dlsym(RTLD_DEFAULT, "CreateBOAKOVISktSelectionCmdKOVEViewSktSelectionCmd"));
         const KOVISktSelectionCmd_var selection = holder;
         ASSERT_TRUE(selection);
         const std::vector<KOVPickPath> picks = user->Editor().GetViewer().Pick(at);

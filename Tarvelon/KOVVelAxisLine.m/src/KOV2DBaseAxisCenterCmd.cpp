@@ -18,19 +18,24 @@ KOVIView_var ViewOf(const KOVPathElement* path)
     return path ? path->FindElement<KOVIView>() : nullptr;
 }
 
-/// The positions, counting from 1, of the two points farthest apart; the first such pair wins. Points that lie
-/// together are no pair: concentric circles give no axis, and a circle is never paired with itself.
+/// Centres that lie together are no pair: concentric circles give no axis, and a circle is never paired with itself.
+bool AreApart(double distance)
+{
+    return distance > KOVGetDefaultTolerance();
+}
+
+/// The positions, counting from 1, of the two points farthest apart; the first such pair wins.
 std::optional<std::pair<int, int>> FarthestApart(const KOVMathSetOfPointsND& points)
 {
     std::optional<std::pair<int, int>> best;
-    double bestDistance = KOVGetDefaultTolerance();
+    double bestDistance = 0;
     const int count = points.GetNumberOfPoints();
     for (int i = 0; i < count; ++i) {
         for (int j = 0; j < count; ++j) {
             const double* a = points.GetPoint(i);
             const double* b = points.GetPoint(j);
             const double distance = std::hypot(a[0] - b[0], a[1] - b[1]);
-            if (distance > bestDistance) {
+            if (AreApart(distance) && distance > bestDistance) {
                 bestDistance = distance;
                 best = {i + 1, j + 1};
             }
@@ -61,6 +66,12 @@ void KOV2DBaseAxisCenterCmd::BuildGraph()
         agent->SetBehavior(pickBehavior);
         agent->SetElementType(PUXCircle2D::ClassName());
     }
+    // The first circle, picked again, is refused: the command waits for another.
+    _secondAgent->SetFilter([this](KOVDialogAgent*) {
+        const KOVBaseUnknown_var first = _firstAgent->GetElementValue();
+        const KOVBaseUnknown_var candidate = _secondAgent->GetElementValue();
+        return !first || !candidate || !first->IsEqual(candidate.Get());
+    });
 
     KOVDialogState* first = GetInitialState("State1");
     first->AddDialogAgent(_firstAgent);
@@ -185,6 +196,11 @@ bool KOV2DBaseAxisCenterCmd::MarkCircles(const std::vector<KOVBaseUnknown_var>& 
 
 bool KOV2DBaseAxisCenterCmd::CreateAxisCenterLine(void*)
 {
+    // Concentric circles give no axis, picked as selected: nothing is made.
+    const PUXCircle2D_var first = _firstCircle;
+    const PUXCircle2D_var second = _secondCircle;
+    if (!first || !second || !AreApart(first->GetArc().centre.DistanceTo(second->GetArc().centre)))
+        return false;
     return MarkCircles({});
 }
 

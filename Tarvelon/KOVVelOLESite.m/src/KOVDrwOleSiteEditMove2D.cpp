@@ -47,10 +47,8 @@ std::optional<std::array<KOVISpecAttrKey, 4>> PlacementKeys(const KOVISpecAttrAc
     for (std::size_t each = 0; each < keys.size(); ++each) {
         const std::optional<KOVISpecAttrKey> key =
             attributes ? attributes->GetAttrKey(PlacementAttributes[each]) : std::nullopt;
-        if (!key) {
-            KOV_FAIL_CHECK("NULL handler");
+        if (!KOV_CHECK_HANDLE(key))
             return std::nullopt;
-        }
         keys[each] = *key;
     }
     return keys;
@@ -104,10 +102,8 @@ KOVCommand* KOVDrwOleSiteEditMove2D::CreateTranslateManipulator()
 {
     const KOVISpecObject_var feature = GetImpl();
     const KOVI2DGeoVisu_var visu = GetImpl();
-    if (!feature || !visu) {
-        KOV_FAIL_CHECK("NULL handler");
+    if (!KOV_CHECK_HANDLE(feature) || !KOV_CHECK_HANDLE(visu))
         return nullptr;
-    }
     ReadFrame();
     auto* agent = new KOV2DManipulatorAgent(GetImpl());
     _agent = agent;
@@ -170,10 +166,6 @@ void KOVDrwOleSiteEditMove2D::Move(const KOVMathTransformation2D& total)
         q1 = q0 + a;
         q2 = q0 - b;
     }
-    // A corner brought onto the opposite side leaves no object: it keeps the last placement that had area.
-    const double least = GetDrwTolerance(KOVDrwTolerance::Length);
-    if (std::abs(a.x) < least || std::abs(b.y) < least)
-        return;
     const KOVMathPoint2D viewOrigin = _converter.SheetToView(q0);
     const KOVMathTransformation2D turned = KOVMathTransformation2D::Rotation(_viewAngle, viewOrigin);
     const KOVMathPoint2D r0 = turned * viewOrigin;
@@ -181,6 +173,10 @@ void KOVDrwOleSiteEditMove2D::Move(const KOVMathTransformation2D& total)
     const KOVMathPoint2D r2 = turned * _converter.SheetToView(q2);
 
     const std::array values{r0.x, r0.y, r1.x - r0.x, r2.y - r0.y};
+    // A corner brought onto the opposite side leaves no object, and one taken far away a placement that no drawing
+    // holds: the object keeps the last placement that it could take, as reckoned in its view's units.
+    if (!KOVDrwInsertedObjects::IsPlaceable(r0, values[2], values[3]))
+        return;
     for (std::size_t each = 0; each < values.size(); ++each)
         attributes->SetReal((*keys)[each], values[each]);
     KOVRokVisuEventsToolbox::DispatchModify(inserted);

@@ -228,19 +228,27 @@ bool KOVDrwImportPictureCmd::PlaceAction(void*)
             if (factory && !KOVPemWIVToolbox::GetLockStatus(view)) {
                 _picture = image->GetType() == KOVImage::Type::Pixel ? factory->CreatePixelPicture(image, {})
                                                                      : factory->CreateVectorPicture(image, {});
-                if (!_picture)
+                // Made at the view's origin, a picture is refused only for a size that no drawing holds.
+                if (!_picture) {
+                    KOVDrwError("PictureTooLarge", ClassName(), DRWERRORBEHAVIOR::ShowAndReturn).Throw();
                     RequestDelayedDestruction();
+                }
             }
         }
     }
     if (_picture) {
         if (_pointAgent) {
-            KOVMathPoint2D point{static_cast<double>(static_cast<float>(_pointAgent->GetX())),
-                                 static_cast<double>(static_cast<float>(_pointAgent->GetY()))};
+            KOVMathPoint2D point{KOVSinglePrecision(_pointAgent->GetX()), KOVSinglePrecision(_pointAgent->GetY())};
             const bool shift = HasAny(_pointAgent->GetModifier(), KOVModifiers::Shift);
             if (KOVHuxSnapToolbox::MustSnapOnGridDraftSettings(nullptr, nullptr, shift) == S_OK)
                 point = KOVHuxSnapToolbox::SnapOnGrid(point);
-            _picture->SetPosition(point);
+            // Where the view's coordinates pass the bounds of a drawing, the picture is taken back.
+            if (!Succeeded(_picture->SetPosition(point))) {
+                KOVDftModelToolbox::DeleteSpec(_picture);
+                _picture = nullptr;
+                KOVDrwError("PlaceBeyondDrawing", ClassName(), DRWERRORBEHAVIOR::ShowAndReturn).Throw();
+                return true;
+            }
         }
         KOVRokVisuEventsToolbox::DispatchModify(_picture);
         KOVSktEditorToolbox::PutElemInSO(_picture);

@@ -407,9 +407,7 @@ void KOVDrwPictureManipAgent::EndOfManipulation(KOVCommand* sender, KOVNotificat
     const KOVString handleName = sender->GetName();
     const KOVIDrwPicture_var picture = GetElement();
     const bool changes = picture && !picture->IsNull() && !(_dragTransformation == KOVMathTransformation2D());
-    const bool written = changes && WriteDrag();
-    if (changes && !written)
-        KOV_FAIL_CHECK("The picture could not take its new frame.");
+    const bool written = changes && KOV_CHECK_TEXT(WriteDrag(), "The picture could not take its new frame.");
 
     RemoveHandles();
     CreateHandles();

@@ -19,11 +19,10 @@ std::shared_ptr<const KOVImage> KOVPictureServices::Open(const KOVUnicodeString&
 KOVMathVector2D KOVPictureServices::SizeOf(const KOVImage& image)
 {
     if (const auto* pixels = dynamic_cast<const KOVPixelImage*>(&image))
-        return {static_cast<double>(static_cast<float>(pixels->size.columns * pixels->pixel.x)),
-                static_cast<double>(static_cast<float>(pixels->size.rows * pixels->pixel.y))};
+        return {KOVSinglePrecision(pixels->size.columns * pixels->pixel.x),
+                KOVSinglePrecision(pixels->size.rows * pixels->pixel.y)};
     const auto* vector = dynamic_cast<const KOVVectorImage*>(&image);
-    return vector ? KOVMathVector2D{static_cast<double>(static_cast<float>(vector->width)),
-                                    static_cast<double>(static_cast<float>(vector->height))}
+    return vector ? KOVMathVector2D{KOVSinglePrecision(vector->width), KOVSinglePrecision(vector->height)}
                   : KOVMathVector2D();
 }
 

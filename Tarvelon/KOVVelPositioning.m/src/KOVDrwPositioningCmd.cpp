@@ -48,8 +48,13 @@ private:
 
 KOV_COMMAND(KOVDrwPositioningCmd);
 
-KOVStatusChangeRC KOVDrwPositioningCmd::Cancel(KOVCommand*, KOVNotification*)
+KOVStatusChangeRC KOVDrwPositioningCmd::Cancel(KOVCommand*, KOVNotification* notification)
 {
+    // Escape, or another command, keeps the positions; when every element stands where it was captured, as OK and
+    // closing do, it leaves nothing to undo.
+    const auto* end = KOVSysDynamicCast<KOVStateCancelNotification>(notification);
+    if (end && end->GetType() != KOVCancelType::NormalEnd && _panel && _panel->LeavesEverythingInPlace())
+        ExecuteUndoAtEnd();
     _elements.clear();
     return KOVStatusChangeRC::Completed;
 }

@@ -75,7 +75,12 @@ void KOVWeldingGeoDlgWindow::ReadSettings()
     // A thickness that is not positive would grow the bead into the opposite corner, or not at all, and a step that
     // is not would turn the spinner's arrows round.
     _thickness = ReadPositive(*settings, ThicknessKey, _thickness);
-    settings->ReadSetting(AngleKey, &_angle);
+    // An angle beyond the spinner's range would build a groove on the wrong side of the face, or one of any height.
+    double angle = _angle;
+    settings->ReadSetting(AngleKey, &angle);
+    if (angle >= KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Degree, _angleMinimum) &&
+        angle <= KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Degree, _angleMaximum))
+        _angle = angle;
     const double thicknessStep = KOVPemFrameToolbox::ConvertUnitToMKS(KOVUnit::Millimetre, _thicknessStep);
     _thicknessStep = KOVPemFrameToolbox::ConvertMKSToUnit(KOVUnit::Millimetre,
                                                           ReadPositive(*settings, ThicknessStepKey, thicknessStep));

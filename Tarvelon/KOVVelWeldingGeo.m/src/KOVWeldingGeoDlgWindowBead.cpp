@@ -133,11 +133,11 @@ void KOVWeldingGeoDlgWindow::Init(const KOVI2DWireFactory_var& wireFactory, KOVG
             _thicknessMaximum = maximum;
             KOVPemFrameToolbox::SetLengthMinMaxStep(*_thicknessSpinner, _thicknessMinimum, _thicknessMaximum,
                                                     _thicknessStep);
-            // A thickness remembered from a wider pair would build nothing here: the thickest bead that fits is
-            // nearer to what was asked.
-            _thickness = std::min(_thickness, _thicknessMaximum);
         }
     }
+    // A thickness remembered from a wider pair, or beyond the spinner's range, would build nothing here or a bead that
+    // no spinner could show: the thickest bead that the range allows is nearer to what was asked.
+    _thickness = std::min(_thickness, _thicknessMaximum);
     // A pick on the faces' meeting, or tangents that cancel, leave no side in which a bead could grow.
     _initialised = buildable;
     _thicknessSpinner->SetValue(_thickness / MillimetresPerMetre, true);

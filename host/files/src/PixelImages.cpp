@@ -90,13 +90,17 @@ private:
     ExceptionInfo _info;
 };
 
-/// Settings that name the coder outright, so that the library never guesses from the content.
+/// Settings that name the coder outright, so that the library never guesses from the content. Of a file of many
+/// pages, such as a TIFF, only the first is read: it is the one that the header gives the size of and the picture
+/// shows, and the others could hold far more pixels than the limits allow one picture.
 OwnedImageInfo InfoFor(const Coder& coder)
 {
     OwnedImageInfo info(CloneImageInfo(nullptr));
     std::snprintf(info->magick, sizeof info->magick, "%s", coder.magick);
     std::snprintf(info->filename, sizeof info->filename, "%s:picture", coder.magick);
     info->affirm = MagickTrue;
+    info->subimage = 0;
+    info->subrange = 1;
     return info;
 }
 
@@ -326,8 +330,7 @@ std::shared_ptr<KOVPixelImage> KOVPixelImage::Mirrored() const
 
 KOVMathVector2D KOVPixelImage::GetNaturalSize() const
 {
-    return {static_cast<double>(static_cast<float>(size.columns * pixel.x)),
-            static_cast<double>(static_cast<float>(size.rows * pixel.y))};
+    return {KOVSinglePrecision(size.columns * pixel.x), KOVSinglePrecision(size.rows * pixel.y)};
 }
 
 std::string KOVPixelImage::GetFormatName() const

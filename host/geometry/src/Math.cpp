@@ -22,6 +22,15 @@ double KOVLineAngle(double radians)
     return angle <= -KOVPi / 2 ? KOVPi / 2 : angle;
 }
 
+double KOVSinglePrecision(double value)
+{
+    // A cast to float and back must round, but an optimiser has been seen to drop the pair once it had vectorised the
+    // arithmetic around it. A volatile object is stored and read as the program says, whatever the optimiser makes of
+    // the rest, so the value that comes back is the float's.
+    const volatile float rounded = static_cast<float>(value);
+    return rounded;
+}
+
 KOVMathVector2D KOVMathVector2D::Normalized() const
 {
     const double norm = Norm();

@@ -145,6 +145,13 @@ KOVDictionary::Creator KOVDictionary::FindCreator(const KOVBaseUnknown& object, 
     return creator;
 }
 
+KOVDictionary::Creator KOVDictionary::FindOwnCreator(std::string_view lateType, std::string_view interfaceName)
+{
+    const auto* creators = Find(TheEntries().creatorsByInterface, interfaceName);
+    const Creator* creator = creators ? Find(*creators, lateType) : nullptr;
+    return creator ? *creator : nullptr;
+}
+
 bool KOVDictionary::DeriveLateType(const KOVString& lateType, const KOVString& baseType)
 {
     TheEntries().found.clear();

@@ -3,6 +3,7 @@
 #include "geometry/Math.h"
 #include "system/Notification.h"
 
+#include <array>
 #include <vector>
 
 KOV_HANDLE(KOVI2DConstraintAnalysis);
@@ -47,9 +48,10 @@ enum class KOVCstType : int
 std::optional<KOVCstType> KOVCstTypeNamed(std::string_view name);
 /// Those names, in the order of the enumeration.
 std::vector<std::string> KOVCstTypeNames();
-/// The choices of elements that suit a kind, as KOVI2DConstraintAnalysis offers it, in words: "a circle", "two lines",
-/// "two points then a line"; none for a kind that this host cannot apply.
-std::vector<std::string> KOVCstTypeSuits(KOVCstType type);
+/// The choices of elements that suit a kind, as KOVI2DConstraintAnalysis offers it, in words, by their number: those of
+/// one element first ("a circle"), then of two ("two lines"), then of three ("two points then a line"); none for a kind
+/// that this host cannot apply.
+std::array<std::vector<std::string>, 3> KOVCstTypeSuits(KOVCstType type);
 
 enum class KOVCstValMode
 {

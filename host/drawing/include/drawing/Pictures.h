@@ -84,8 +84,11 @@ class KOVIOleInsertedObject : public virtual KOVBaseUnknown
 
 namespace KOVDrwInsertedObjects {
 
+/// Whether an object can stand there in a drawing, in its view's units: its corner within the bounds of a drawing, and
+/// each side at least a drawing's least length and less than its bounds.
+bool IsPlaceable(KOVMathPoint2D corner, double width, double height);
 /// An object of that name in the view, its lower left corner at a point of the view, of that size upright on the
-/// sheet, in the view's units; empty when it can't be made there.
+/// sheet, in the view's units; empty when it can't be made there or can't stand there.
 KOVIOleInsertedObject_var Insert(const KOVIView_var& view, const KOVUnicodeString& name, KOVMathPoint2D corner,
                                  double width, double height);
 

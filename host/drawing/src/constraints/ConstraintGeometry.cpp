@@ -343,7 +343,7 @@ void ApplyConstraint(KOVCstType type, const std::vector<KOVCstLeg>& given)
 
 } // namespace host
 
-std::vector<std::string> KOVCstTypeSuits(KOVCstType type)
+std::array<std::vector<std::string>, 3> KOVCstTypeSuits(KOVCstType type)
 {
     using namespace host;
     std::vector<std::string> ones;
@@ -370,8 +370,5 @@ std::vector<std::string> KOVCstTypeSuits(KOVCstType type)
         ones = {"any point or curve"};
     if (twos.size() == pairs)
         twos = {"any two points or curves"};
-    std::vector<std::string> all = ones;
-    all.insert(all.end(), twos.begin(), twos.end());
-    all.insert(all.end(), threes.begin(), threes.end());
-    return all;
+    return {ones, twos, threes};
 }

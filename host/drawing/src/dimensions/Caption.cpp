@@ -77,12 +77,12 @@ public:
 
     double Position() const { return _caption.width; }
 
-    /// `attached` leaves out the blank that parts it from what stands before.
+    /// `attached` leaves out the blank that parts it from what stands before, as a closing bracket does.
     void Write(const std::string& text, bool attached = false)
     {
         if (text.empty())
             return;
-        if (!attached)
+        if (!attached && text.front() != ')')
             Blank();
         _caption.runs.push_back({text, {_caption.width, 0}, _caption.height});
         _caption.width += KOVTextWidth(text, _caption.height);
@@ -127,7 +127,8 @@ public:
 private:
     void Blank()
     {
-        if (_caption.mainLine.empty() || _caption.mainLine.back() == ' ')
+        // Nor does an opening bracket stand apart from what it encloses.
+        if (_caption.mainLine.empty() || _caption.mainLine.back() == ' ' || _caption.mainLine.back() == '(')
             return;
         _caption.width += KOVTextWidth(" ", _caption.height);
         _caption.mainLine += ' ';
@@ -186,6 +187,17 @@ bool IsSizeSign(const std::string& text)
     return text == KindTextsOf(RadiusCenter).before || text == KindTextsOf(DiameterCenter).before;
 }
 
+/// The words before a thread's designation, such as a count ("6x"), when the text before the value ends in the
+/// designation, as its token or written out on a diameter; nothing when it is no thread's.
+std::optional<std::string> BeforeThread(KOVDrwDimType type, const std::string& before)
+{
+    const std::size_t blank = before.find_last_of(' ');
+    const std::string designation = blank == std::string::npos ? before : before.substr(blank + 1);
+    if (designation != KOVDimTexts::ThreadPrefix && !(IsDiameter(type) && designation == ThreadDesignation))
+        return std::nullopt;
+    return blank == std::string::npos ? std::string() : before.substr(0, before.find_last_not_of(' ', blank) + 1);
+}
+
 } // namespace
 
 Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double textHeight, double gap,
@@ -196,15 +208,17 @@ Caption Compose(KOVDrwDimType type, double value, const Wording& wording, double
         value = KOVToDegrees(value);
     const std::optional<KOVDimFakeValue>& fake = wording.fake;
     const bool outOfScale = fake && fake->mode == KOVDimFakeValue::Mode::Numerical;
-    // A thread's designation stands in place of the diameter sign, also when it was written out.
-    const bool thread = wording.texts.before == KOVDimTexts::ThreadPrefix ||
-                        (IsDiameter(type) && wording.texts.before == ThreadDesignation);
+    // A thread's designation stands in place of the diameter sign, also when it was written out, and after a count.
+    const std::optional<std::string> beforeThread = BeforeThread(type, wording.texts.before);
+    const bool thread = beforeThread.has_value();
     const KOVDimKindTexts kindTexts = wording.kindTexts.value_or(KindTextsOf(type));
     const bool plain = (fake && !outOfScale) || thread;
     const std::string prefix = plain ? "" : kindTexts.before;
     const std::string suffix = plain ? "" : kindTexts.after;
 
     Typesetter line(textHeight);
+    if (thread)
+        line.Write(*beforeThread);
     line.Write(thread ? ThreadDesignation : wording.texts.before);
     if (IsCurvilinear(type))
         line.WriteArcSign();

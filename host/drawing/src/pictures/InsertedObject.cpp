@@ -53,6 +53,9 @@ class InsertedObject final : public Element, public KOVIOleInsertedObject, publi
     {
         if (!Field(key.name) || !std::isfinite(value))
             return E_FAIL;
+        // The same value again is no change, and leaves nothing to undo.
+        if (*Field(key.name) == value)
+            return S_OK;
         const auto offset = Field(key.name) - &_placement->x;
         Placement changed = *_placement;
         (&changed.x)[offset] = value;
@@ -106,11 +109,19 @@ private:
 
 } // namespace host
 
+bool KOVDrwInsertedObjects::IsPlaceable(KOVMathPoint2D corner, double width, double height)
+{
+    const double least = GetDrwTolerance(KOVDrwTolerance::Length);
+    const double bound = GetDrwTolerance(KOVDrwTolerance::Infinite);
+    const auto isSide = [&](double side) { return side >= least && side < bound; };
+    return corner.IsFinite() && corner.AsVector().Norm() < bound && isSide(width) && isSide(height);
+}
+
 KOVIOleInsertedObject_var KOVDrwInsertedObjects::Insert(const KOVIView_var& view, const KOVUnicodeString& name,
                                                         KOVMathPoint2D corner, double width, double height)
 {
     auto* owner = view ? dynamic_cast<host::View*>(view->GetImpl()) : nullptr;
-    if (!owner || !corner.IsFinite() || !(std::isfinite(width) && std::isfinite(height)))
+    if (!owner || !IsPlaceable(corner, width, height))
         return {};
     const KOVHandle<host::InsertedObject> object =
         owner->Create<host::InsertedObject>(host::Placement{corner.x, corner.y, width, height});

@@ -33,6 +33,8 @@ double KOVPositiveAngle(double radians);
 double KOVSignedAngle(double radians);
 /// The angle of a line, which has no sense, in (-pi/2, pi/2]: a direction and its opposite give the same.
 double KOVLineAngle(double radians);
+/// The value as a float holds it, widened again: rounded to single precision in every build.
+double KOVSinglePrecision(double value);
 
 /// A displacement in the plane.
 struct KOVMathVector2D

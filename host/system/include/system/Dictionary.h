@@ -46,6 +46,8 @@ public:
                            std::initializer_list<const char*> furtherTypes);
     /// The creator for the object's late type, the types that one derives from, then its class and base classes.
     static Creator FindCreator(const KOVBaseUnknown& object, std::string_view interfaceName);
+    /// The creator entered for the late type itself, none that it would take from a type that it derives from.
+    static Creator FindOwnCreator(std::string_view lateType, std::string_view interfaceName);
 
     /// Objects of the late type also get the extensions of the base type.
     static bool DeriveLateType(const KOVString& lateType, const KOVString& baseType);
