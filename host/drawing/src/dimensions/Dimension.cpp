@@ -44,9 +44,6 @@ Point OriginOf(const Figure& figure)
     return sector ? sector->apex : figure.subject.definition.supports.front().Origin();
 }
 
-/// The ends of a center line, counted from 1.
-constexpr std::size_t CenterLineEnds = 4;
-
 /// Where the straight branches of the view's center lines that cross at the point end.
 std::vector<Point> StraightBranchEnds(const View& view, Point centre)
 {
@@ -55,13 +52,9 @@ std::vector<Point> StraightBranchEnds(const View& view, Point centre)
         const KOVIDrwCenterLine_var line = element;
         if (!line || !line->GetCenter().IsNear(centre, Negligible))
             continue;
-        int kind = 0;
-        const std::vector<Point> points = line->GetPointsAndKind(kind);
-        // The centre comes first; a pivoting line's even ends lie on arcs.
-        const bool pivoting = kind == static_cast<int>(KOVDrwCenterLineKind::Pivoting);
-        for (std::size_t end = 1; end < points.size() && end <= CenterLineEnds; ++end) {
-            if (!pivoting || end % 2 == 1)
-                ends.push_back(points[end]);
+        for (const KOVMathSegment2D& segment : line->GetSegments()) {
+            ends.push_back(segment.start);
+            ends.push_back(segment.end);
         }
     }
     return ends;
