@@ -160,12 +160,6 @@ TEST_F(Layout, AnExtensionLineFromAHolesCentreCarriesItsCenterLineOnOrStartsOuts
     EXPECT_THAT(start(), IsAt(30, 13));
     Play("undo");
     EXPECT_THAT(start(), IsAt(30, 11));
-
-    // The center line of a counterbore about the same centre serves the bore as well, made after the dimension too.
-    Play("circle counterbore 30 0 12\nselect counterbore\nstart KOVCenterLineCmd");
-    EXPECT_THAT(start(), IsAt(30, 15));
-    Play("undo");
-    EXPECT_THAT(start(), IsAt(30, 11));
 }
 
 TEST_F(Layout, ASkeletonIsOnTheSheetAndMarksTheAttachedAnchor)

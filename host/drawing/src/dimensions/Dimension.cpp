@@ -44,17 +44,23 @@ Point OriginOf(const Figure& figure)
     return sector ? sector->apex : figure.subject.definition.supports.front().Origin();
 }
 
-/// Where the straight branches of the view's center lines that cross at the point end.
-std::vector<Point> StraightBranchEnds(const View& view, Point centre)
+/// Where the straight branches end of the center lines that cross at the point and stand on the elements: a center line
+/// depends on its circle, so it is found among the circle's dependents without a search of the whole view.
+std::vector<Point> StraightBranchEnds(const std::vector<KOVBaseUnknown_var>& elements, Point centre)
 {
     std::vector<Point> ends;
-    for (const KOVISpecObject_var& element : view.GetElements()) {
-        const KOVIDrwCenterLine_var line = element;
-        if (!line || !line->GetCenter().IsNear(centre, Negligible))
+    for (const KOVBaseUnknown_var& element : elements) {
+        const KOVHandle<Feature> feature = element;
+        if (!feature)
             continue;
-        for (const KOVMathSegment2D& segment : line->GetSegments()) {
-            ends.push_back(segment.start);
-            ends.push_back(segment.end);
+        for (const KOVHandle<Feature>& dependent : feature->Dependents()) {
+            const KOVIDrwCenterLine_var line = KOVBaseUnknown_var(dependent.Get());
+            if (!line || !line->GetCenter().IsNear(centre, Negligible))
+                continue;
+            for (const KOVMathSegment2D& segment : line->GetSegments()) {
+                ends.push_back(segment.start);
+                ends.push_back(segment.end);
+            }
         }
     }
     return ends;
@@ -124,8 +130,8 @@ Figure Dimension::Compute(const Paper& paper) const
     }
     figure.measure = std::move(measure.value());
     for (std::optional<Hole>& hole : figure.measure.holes) {
-        if (hole && OwningView())
-            hole->branchEnds = StraightBranchEnds(*OwningView(), hole->circle.centre);
+        if (hole)
+            hole->branchEnds = StraightBranchEnds(GetMeasuredElements(), hole->circle.centre);
     }
     if (const std::optional<Definition> whole = figure.subject.Unbroken(OwningView()))
         figure.measure.value = MeasureOf(*whole).value_or(figure.measure).value;

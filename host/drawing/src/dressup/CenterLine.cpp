@@ -2,7 +2,6 @@
 #include "drawing/Sketch.h"
 #include "dressup/Overrun.h"
 #include "model/AnnotationFactory.h"
-#include "model/View.h"
 
 #include <algorithm>
 
@@ -172,20 +171,11 @@ protected:
         _extensions.Edit().fill(OnPaper(dressUpOverrun));
     }
 
-    /// A dimension from the centre of a circle that the line crosses at carries the line's branches on, so it changes
-    /// with them: the line of a counterbore serves the bore within it too.
+    /// A dimension from the circle's centre carries the line's branches on, so it changes with them.
     void OnTouch() override
     {
-        const View* view = OwningView();
-        if (!view)
-            return;
-        const KOVMathPoint2D centre = GetShape().centre;
-        for (const KOVISpecObject_var& element : view->GetElements()) {
-            const PUXCircle2D_var circle = element;
-            const KOVHandle<Feature> feature = element;
-            if (circle && feature && circle->GetArc().centre.IsNear(centre, GetDrwTolerance(KOVDrwTolerance::Length)))
-                feature->TouchDependents();
-        }
+        if (const KOVHandle<Feature> element = _element)
+            element->TouchDependents();
     }
 
     void Draw(KOV2DBagRep& bag) const override
